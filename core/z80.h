@@ -1,0 +1,130 @@
+// Z80 — the processor shared by every Zoop program.
+//
+// One class holds the register file (flags as eight separate bytes), the interrupt
+// state and the 64 KB memory image. A board reaches it only through the six virtual
+// operations (destructor, readByte, writeByte, writePort, readPort, interruptCheck):
+// it overrides them to supply its memory map, its ports and its interrupt wiring.
+//
+// Programs call run(), which executes time slices of sliceCycles T-states and calls
+// interruptCheck() at the end of each slice until requestStop() is seen there.
+// Tests, the exerciser harness and tools call step(), one instruction at a time:
+//
+//     Z80 cpu(3.0);  cpu.reset();
+//     int counter = -cpu.sliceCycles;
+//     counter += cpu.step(counter);      // one instruction; returns its T-states
+//
+// Registers are public fields with their machine names so a test or a board can set
+// and read any state directly.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+namespace zoop {
+
+class Z80 {
+public:
+    explicit Z80(double clockMHz);
+
+    // The six virtual operations, in slot order.
+    virtual ~Z80();
+    virtual int readByte(int address);                             // 0..65535 -> 0..255
+    virtual void writeByte(int address, int value);                // stores value & 0xFF
+    virtual void writePort(int port, int value, int sliceCounter); // does nothing
+    virtual int readPort(int port);                                // 0xFF for every port
+    virtual int interruptCheck();  // default acceptance; returns the T-states it used
+
+    Z80(const Z80&) = delete;
+    Z80& operator=(const Z80&) = delete;
+
+    // Starting state: every register 0, iff1 = iff2 = 0, interrupt mode 0.
+    void reset();
+
+    // Time-slice loop. Returns only after requestStop(), checked once per slice end.
+    void run();
+    // Executes one instruction with the slice counter as it stands before it (minus
+    // the T-states left in the slice) and returns its T-states.
+    int step(int sliceCounter);
+    // Thread-safe: run() returns at the next slice end.
+    void requestStop() { stopRequest.store(true, std::memory_order_relaxed); }
+    bool stopRequested() const { return stopRequest.load(std::memory_order_relaxed); }
+
+    // z80_state.cpp — register and stack operations.
+    int packF() const;
+    void unpackF(int f);
+    int getAF() const { return (regA << 8) | packF(); }
+    void setAF(int v) { regA = (v >> 8) & 0xFF; unpackF(v); }
+    int getA() const { return regA; }
+    void setA(int v) { regA = v; }
+    int getB() const { return regB; }
+    void setB(int v) { regB = v; }
+    int getC() const { return regC; }
+    void setC(int v) { regC = v; }
+    int getD() const { return regDE >> 8; }
+    void setD(int v) { regDE = (v << 8) | (regDE & 0xFF); }
+    int getE() const { return regDE & 0xFF; }
+    void setE(int v) { regDE = (regDE & 0xFF00) | v; }
+    int getH() const { return regHL >> 8; }
+    void setH(int v) { regHL = (v << 8) | (regHL & 0xFF); }
+    int getL() const { return regHL & 0xFF; }
+    void setL(int v) { regHL = (regHL & 0xFF00) | v; }
+    int getBC() const { return (regB << 8) | regC; }
+    void setBC(int v) { regB = (v >> 8) & 0xFF; regC = v & 0xFF; }
+    int getDE() const { return regDE; }
+    void setDE(int v) { regDE = v; }
+    int getHL() const { return regHL; }
+    void setHL(int v) { regHL = v; }
+    int getSP() const { return regSP; }
+    void setSP(int v) { regSP = v; }
+    int getPC() const { return regPC; }
+    void setPC(int v) { regPC = v; }
+    int getIX() const { return regIX; }
+    void setIX(int v) { regIX = v; }
+    int getIY() const { return regIY; }
+    void setIY(int v) { regIY = v; }
+    int getIndexReg() const { return indexReg; }
+    void setIndexReg(int v) { indexReg = v; }
+    void setIff1(int v) { iff1 = static_cast<uint8_t>(v); }
+    void setIff2(int v) { iff2 = static_cast<uint8_t>(v); }
+    int getR() const { return refreshBit7 | static_cast<int>(refreshCount & 0x7F); }
+
+    void exAfAf();
+    void exx();
+    int fetchByte();
+    int fetchWord();
+    int readWord(int address);
+    void writeWord(int address, int value);
+    void pushWord(int value);
+    int popWord();
+
+    // --- State. Every field holds an 8- or 16-bit value in a 32-bit integer. ---
+    int sliceCycles;  // T-states per 20 ms slice, set once by the constructor
+    int regA = 0;
+    int regB = 0, regC = 0;  // BC is two fields
+    int regDE = 0;           // D is the high byte
+    int regHL = 0;           // H is the high byte
+    uint8_t flagS = 0, flagZ = 0, flagY = 0, flagH = 0, flagX = 0, flagPV = 0, flagN = 0,
+            flagC = 0;  // bits 7..0 of F
+    int altAF = 0, altHL = 0, altBC = 0, altDE = 0;
+    int regIX = 0, regIY = 0;
+    int indexReg = 0;  // IX or IY while a DD/FD instruction runs
+    int regSP = 0, regPC = 0;
+    int regI = 0;
+    // Counts M1 fetches; its low 7 bits are bits 0..6 of R. Unsigned so that it wraps
+    // with defined behaviour after 2^32 fetches; only the low 7 bits are ever visible.
+    uint32_t refreshCount = 0;
+    int refreshBit7 = 0;  // 0 or 0x80
+    uint8_t iff1 = 1, iff2 = 1;
+    int interruptMode = 2;
+    std::unique_ptr<uint8_t[]> memory;  // the 64 KB memory image
+
+    // parityTable[n] is 1 when n has an even number of set bits.
+    static const std::array<uint8_t, 256> parityTable;
+
+protected:
+    std::atomic<bool> stopRequest{false};
+};
+
+}  // namespace zoop

@@ -1,0 +1,78 @@
+// ArcadeMachine — the machine base between the Z80 and a board.
+//
+// It adds the keyboard bindings that turn key presses into bit changes of input
+// latch bytes in the memory image, the seventh virtual operation loadRoms(), the
+// ROM chunk loader, and renderDivisor (a board draws a frame on every
+// renderDivisor-th interrupt hook call it counts).
+//
+//     class QuarbleBoard final : public ArcadeMachine { ... bool loadRoms() override; };
+//     machine.handleKey(KeyEvent::press, 38);     // user-interface thread
+//     uint8_t inputs = readLatch(0xF100);         // board, emulation thread
+//
+// Latch bytes are shared between the two threads: handleKey() changes them with
+// single-byte atomic read-modify-writes, and boards read them with readLatch().
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/z80.h"
+#include "machine/input_binding.h"
+
+namespace zoop {
+
+enum class KeyEvent { press, release };
+
+// Which virtual-key codes a machine can bind: slot = key - firstKey.
+struct BindingLayout {
+    int firstKey;
+    int slotCount;
+};
+inline constexpr BindingLayout kArrowDigitLayout{37, 17};  // keys 37..53
+inline constexpr BindingLayout kFullKeyLayout{0, 256};     // keys 0..255
+
+inline constexpr int kKeyOne = 49;    // '1'
+inline constexpr int kKeyThree = 51;  // '3'
+
+class ArcadeMachine : public Z80 {
+public:
+    ArcadeMachine(double clockMHz, BindingLayout layout);
+    ~ArcadeMachine() override;
+
+    // Slot 6: loads the board's ROM set; true only when every file was read whole.
+    virtual bool loadRoms();
+
+    // Creates a bit binding (kind 1, step 0) in the key's slot, replacing any other.
+    void addBinding(int key, bool pressSets, int latchAddress, int mask);
+    // Stores a record built by the board in the key's slot.
+    void setBinding(int key, std::unique_ptr<InputBinding> binding);
+    // Applies a press or release of a virtual-key code; '1' applies '3' first.
+    void handleKey(KeyEvent event, int key);
+
+    // Reads size bytes of fileName (relative to the current directory) into the memory
+    // image at loadAddress. True only when exactly size bytes were read. A failed chunk's
+    // name is added to missingFiles().
+    bool loadChunk(const char* fileName, int loadAddress, int size);
+    const std::vector<std::string>& missingFiles() const { return missingFileNames; }
+
+    // Atomic read of a latch byte, safe while the user-interface thread changes it.
+    uint8_t readLatch(int address) const;
+    // Atomic store of a latch byte (construction and tests).
+    void writeLatch(int address, uint8_t value);
+
+    int renderDivisor = 1;
+    const BindingLayout bindingLayout;
+    std::vector<std::unique_ptr<InputBinding>> bindings;  // one slot per bindable key
+
+private:
+    void applyBinding(KeyEvent event, int key);
+    std::vector<std::string> missingFileNames;
+};
+
+// The missing-ROM message of a program ("Zoop Quarble", ...): three paragraphs
+// separated by one empty line.
+std::string missingRomMessage(std::string_view programName);
+
+}  // namespace zoop

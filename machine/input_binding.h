@@ -1,0 +1,33 @@
+// InputBinding — one key's effect on one input latch byte of the memory image.
+//
+// A bit binding (kind 1) sets or clears the masked bits on a press and does the
+// opposite on a release; a counter binding (kind 2) adds `step` per press, held at
+// 255. Any other kind is inert on a press. ArcadeMachine owns the records and
+// applies them in handleKey().
+#pragma once
+
+#include <cstdint>
+
+namespace zoop {
+
+struct InputBinding {
+    static constexpr int kBitKind = 1;
+    static constexpr int kCounterKind = 2;
+
+    InputBinding(int kind, bool pressSets, int latchAddress, int mask, int step)
+        : kind(kind),
+          pressSets(pressSets ? 1 : 0),
+          latchAddress(latchAddress),
+          setMask(static_cast<uint32_t>(mask) & 0xFF),
+          clearMask(~static_cast<uint32_t>(mask) & 0xFF),
+          step(step) {}
+
+    int kind;
+    uint8_t pressSets;  // non-zero: active high (press sets, release clears)
+    int latchAddress;
+    uint32_t setMask;    // 0..255
+    uint32_t clearMask;  // 0..255, the complement of setMask
+    int step;            // counter step, used as an unsigned byte
+};
+
+}  // namespace zoop

@@ -1,0 +1,16 @@
+#include "shell/pacing.h"
+
+namespace zoop {
+
+void FramePacer::paceFrame() {
+    // Unsigned difference: a wrap of the tick count between two frames still gives
+    // the true elapsed time.
+    const uint32_t elapsed = clock.tickCount() - lastFrameTick;
+    if (elapsed < static_cast<uint32_t>(framePeriodMs)) {
+        clock.sleep(static_cast<uint32_t>(framePeriodMs) - elapsed);
+    }
+    lastFrameTick = clock.tickCount();
+    if (invalidateWindow) invalidateWindow();
+}
+
+}  // namespace zoop

@@ -1,0 +1,35 @@
+// Frame pacing: every drawn frame ends in paceFrame(), which sleeps until
+// framePeriodMs have passed since the end of the previous frame's pacing, then asks
+// the window to repaint. Time comes from an injected millisecond clock so tests and
+// the headless runner can use a virtual one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace zoop {
+
+class MillisecondClock {
+public:
+    virtual ~MillisecondClock() = default;
+    virtual uint32_t tickCount() = 0;     // monotonic milliseconds, wraps at 2^32
+    virtual void sleep(uint32_t ms) = 0;  // blocks the calling thread
+};
+
+class FramePacer {
+public:
+    static constexpr int framePeriodMs = 20;
+
+    FramePacer(MillisecondClock& clock, std::function<void()> invalidateWindow)
+        : clock(clock), invalidateWindow(std::move(invalidateWindow)) {}
+
+    void paceFrame();
+
+    uint32_t lastFrameTick = 0;
+
+private:
+    MillisecondClock& clock;
+    std::function<void()> invalidateWindow;
+};
+
+}  // namespace zoop
