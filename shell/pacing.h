@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 namespace zoop {
 
@@ -20,8 +21,8 @@ class FramePacer {
 public:
     static constexpr int framePeriodMs = 20;
 
-    FramePacer(MillisecondClock& clock, std::function<void()> invalidateWindow)
-        : clock(clock), invalidateWindow(std::move(invalidateWindow)) {}
+    FramePacer(MillisecondClock& frameClock, std::function<void()> invalidate)
+        : clock(frameClock), invalidateWindow(std::move(invalidate)) {}
 
     void paceFrame();
 

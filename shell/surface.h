@@ -10,6 +10,7 @@
 // that lies partly outside its source surface copies only the part inside.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
