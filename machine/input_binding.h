@@ -14,13 +14,13 @@ struct InputBinding {
     static constexpr int kBitKind = 1;
     static constexpr int kCounterKind = 2;
 
-    InputBinding(int kind, bool pressSets, int latchAddress, int mask, int step)
-        : kind(kind),
-          pressSets(pressSets ? 1 : 0),
-          latchAddress(latchAddress),
+    InputBinding(int bindingKind, bool setsOnPress, int address, int mask, int counterStep)
+        : kind(bindingKind),
+          pressSets(setsOnPress ? 1 : 0),
+          latchAddress(address),
           setMask(static_cast<uint32_t>(mask) & 0xFF),
           clearMask(~static_cast<uint32_t>(mask) & 0xFF),
-          step(step) {}
+          step(counterStep) {}
 
     int kind;
     uint8_t pressSets;  // non-zero: active high (press sets, release clears)
