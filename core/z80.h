@@ -90,6 +90,23 @@ public:
     void setIff2(int v) { iff2 = static_cast<uint8_t>(v); }
     int getR() const { return refreshBit7 | static_cast<int>(refreshCount & 0x7F); }
 
+    int getFlagS() const { return flagS; }
+    void setFlagS(int v) { flagS = static_cast<uint8_t>(v); }
+    int getFlagZ() const { return flagZ; }
+    void setFlagZ(int v) { flagZ = static_cast<uint8_t>(v); }
+    int getFlagY() const { return flagY; }
+    void setFlagY(int v) { flagY = static_cast<uint8_t>(v); }
+    int getFlagH() const { return flagH; }
+    void setFlagH(int v) { flagH = static_cast<uint8_t>(v); }
+    int getFlagX() const { return flagX; }
+    void setFlagX(int v) { flagX = static_cast<uint8_t>(v); }
+    int getFlagPV() const { return flagPV; }
+    void setFlagPV(int v) { flagPV = static_cast<uint8_t>(v); }
+    int getFlagN() const { return flagN; }
+    void setFlagN(int v) { flagN = static_cast<uint8_t>(v); }
+    int getFlagC() const { return flagC; }
+    void setFlagC(int v) { flagC = static_cast<uint8_t>(v); }
+
     void exAfAf();
     void exx();
     int fetchByte();
@@ -98,6 +115,20 @@ public:
     void writeWord(int address, int value);
     void pushWord(int value);
     int popWord();
+
+    // z80_alu.h — the 8-bit accumulator operations and the bit operations, defined
+    // inline so the instruction switch compiles them in place.
+    inline void aluAdd(int v);
+    inline void aluAdc(int v);
+    inline void aluSub(int v);
+    inline void aluSbc(int v);
+    inline void aluCp(int v);
+    inline void aluAnd(int v);
+    inline void aluOr(int v);
+    inline void aluXor(int v);
+    inline void testBit(int mask, int v);                      // BIT: flags only
+    static int clearBits(int mask, int v) { return v & ~mask; }  // RES
+    static int setBits(int mask, int v) { return v | mask; }     // SET
 
     // --- State. Every field holds an 8- or 16-bit value in a 32-bit integer. ---
     int sliceCycles;  // T-states per 20 ms slice, set once by the constructor
@@ -125,6 +156,33 @@ public:
 
 protected:
     std::atomic<bool> stopRequest{false};
+
+private:
+    // z80_alu.h — the other flag rules, carried out inside the instructions.
+    inline int inc8(int v);
+    inline int dec8(int v);
+    inline int rotateShift(int kind, int v);  // kind = bits 5..3 of a CB opcode
+    inline int add16(int x, int y);           // ADD HL/IX/IY,rr
+    inline void adcHL(int y);
+    inline void sbcHL(int y);
+    inline void daa();
+    inline void setSZYX(int r8);
+
+    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched.
+    inline int execute(int sliceCounter);
+    int executeHalt(int sliceCounter);
+
+    // z80_cb.cpp
+    int executeCB();
+
+    // z80_ed.cpp
+    int executeED(int sliceCounter);
+
+    // z80_index.cpp
+    int executeIndexed();
+    void executeIndexedBit(int op, int address);
 };
 
 }  // namespace zoop
+
+#include "core/z80_alu.h"  // IWYU pragma: export

@@ -1,0 +1,135 @@
+// Construction, reset, the base bus operations, the default interrupt acceptance and
+// the register and stack operations.
+#include "core/z80.h"
+
+#include <utility>
+
+namespace zoop {
+
+namespace {
+
+constexpr std::array<uint8_t, 256> makeParityTable() {
+    std::array<uint8_t, 256> table{};
+    for (int n = 0; n < 256; ++n) {
+        int bits = 0;
+        for (int v = n; v != 0; v >>= 1) bits += v & 1;
+        table[n] = static_cast<uint8_t>((bits & 1) == 0);
+    }
+    return table;
+}
+
+}  // namespace
+
+const std::array<uint8_t, 256> Z80::parityTable = makeParityTable();
+
+Z80::Z80(double clockMHz)
+    : sliceCycles(static_cast<int>(clockMHz * 1000000.0 * 0.02)),
+      memory(std::make_unique<uint8_t[]>(0x10000)) {}
+
+Z80::~Z80() = default;
+
+void Z80::reset() {
+    regA = 0;
+    unpackF(0);
+    regB = regC = 0;
+    regDE = regHL = 0;
+    altAF = altBC = altDE = altHL = 0;
+    regIX = regIY = 0;
+    regSP = regPC = 0;
+    regI = 0;
+    refreshCount = 0;
+    refreshBit7 = 0;
+    iff1 = iff2 = 0;
+    interruptMode = 0;
+}
+
+int Z80::readByte(int address) { return memory[address]; }
+
+void Z80::writeByte(int address, int value) { memory[address] = static_cast<uint8_t>(value); }
+
+void Z80::writePort(int, int, int) {}
+
+int Z80::readPort(int) { return 0xFF; }
+
+int Z80::interruptCheck() {
+    if (iff1 == 0) return 0;
+    if (interruptMode < 0 || interruptMode > 2) return 0;
+    if (interruptMode != 2) {
+        // Mode 0 behaves as if the device put RST 38h on the bus.
+        pushWord(regPC);
+        iff1 = iff2 = 0;
+        regPC = 0x0038;
+        return 13;
+    }
+    // Mode 2: the device's vector byte is taken to be 0xFF.
+    pushWord(regPC);
+    iff1 = iff2 = 0;
+    regPC = readWord(((regI << 8) | 0xFF) & 0xFFFF);
+    return 19;
+}
+
+int Z80::packF() const {
+    return (flagS << 7) | (flagZ << 6) | (flagY << 5) | (flagH << 4) | (flagX << 3) |
+           (flagPV << 2) | (flagN << 1) | flagC;
+}
+
+void Z80::unpackF(int f) {
+    flagS = static_cast<uint8_t>((f >> 7) & 1);
+    flagZ = static_cast<uint8_t>((f >> 6) & 1);
+    flagY = static_cast<uint8_t>((f >> 5) & 1);
+    flagH = static_cast<uint8_t>((f >> 4) & 1);
+    flagX = static_cast<uint8_t>((f >> 3) & 1);
+    flagPV = static_cast<uint8_t>((f >> 2) & 1);
+    flagN = static_cast<uint8_t>((f >> 1) & 1);
+    flagC = static_cast<uint8_t>(f & 1);
+}
+
+void Z80::exAfAf() {
+    int af = getAF();
+    setAF(altAF);
+    altAF = af;
+}
+
+void Z80::exx() {
+    int bc = getBC();
+    setBC(altBC);
+    altBC = bc;
+    std::swap(regDE, altDE);
+    std::swap(regHL, altHL);
+}
+
+int Z80::fetchByte() {
+    int v = readByte(regPC);
+    regPC = (regPC + 1) & 0xFFFF;
+    return v;
+}
+
+int Z80::fetchWord() {
+    int low = fetchByte();
+    int high = fetchByte();
+    return low | (high << 8);
+}
+
+int Z80::readWord(int address) {
+    int low = readByte(address);
+    int high = readByte((address + 1) & 0xFFFF);
+    return low | (high << 8);
+}
+
+void Z80::writeWord(int address, int value) {
+    writeByte(address, value & 0xFF);
+    writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
+}
+
+void Z80::pushWord(int value) {
+    regSP = (regSP - 2) & 0xFFFF;
+    writeWord(regSP, value);
+}
+
+int Z80::popWord() {
+    int v = readWord(regSP);
+    regSP = (regSP + 2) & 0xFFFF;
+    return v;
+}
+
+}  // namespace zoop
