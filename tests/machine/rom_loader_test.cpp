@@ -1,0 +1,150 @@
+// Reading ROM files from the current directory into the memory image, and the
+// message shown when a set is incomplete.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "machine/arcade_machine.h"
+
+namespace zoop {
+namespace {
+
+namespace fs = std::filesystem;
+
+class TestMachine : public ArcadeMachine {
+public:
+    TestMachine() : ArcadeMachine(3.0, kArrowDigitLayout) {}
+};
+
+// Runs each test in a fresh temporary directory, which is the current directory.
+class RomFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = fs::current_path();
+        std::string pattern = (fs::temp_directory_path() / "zoop-roms-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder = pattern;
+        fs::current_path(folder);
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        std::error_code ignored;
+        fs::permissions(folder / "locked", fs::perms::owner_all, ignored);
+        fs::remove_all(folder, ignored);
+    }
+
+    // A file whose byte i is (seed + i) & 0xFF.
+    static void writeFile(const std::string& name, int size, int seed) {
+        std::ofstream out(name, std::ios::binary);
+        for (int i = 0; i < size; ++i) out.put(static_cast<char>((seed + i) & 0xFF));
+    }
+    static bool holds(const TestMachine& m, int address, int size, int seed) {
+        for (int i = 0; i < size; ++i) {
+            if (m.memory[address + i] != ((seed + i) & 0xFF)) return false;
+        }
+        return true;
+    }
+
+    fs::path previous;
+    fs::path folder;
+    TestMachine m;
+};
+
+TEST_F(RomFolder, ExactSizeLoadsTheChunkAndNothingAround) {
+    writeFile("game.1a", 0x800, 7);
+    EXPECT_TRUE(m.loadChunk("game.1a", 0x1000, 0x800));
+    EXPECT_TRUE(holds(m, 0x1000, 0x800, 7));
+    EXPECT_EQ(m.memory[0x0FFF], 0xFF);
+    EXPECT_EQ(m.memory[0x1800], 0xFF);
+    EXPECT_TRUE(m.missingFiles().empty());
+}
+
+TEST_F(RomFolder, EveryChunkIsAttemptedAfterAMissingOne) {
+    writeFile("game.1a", 0x100, 1);
+    writeFile("game.1c", 0x100, 3);
+    bool all = true;
+    all = m.loadChunk("game.1a", 0x0000, 0x100) && all;
+    all = m.loadChunk("game.1b", 0x0100, 0x100) && all;
+    all = m.loadChunk("game.1c", 0x0200, 0x100) && all;
+    EXPECT_FALSE(all);
+    EXPECT_TRUE(holds(m, 0x0000, 0x100, 1));
+    EXPECT_EQ(m.memory[0x0100], 0xFF);
+    EXPECT_TRUE(holds(m, 0x0200, 0x100, 3));
+    EXPECT_EQ(m.missingFiles(), std::vector<std::string>{"game.1b"});
+}
+
+TEST_F(RomFolder, LengthDecidesTheResult) {
+    struct Case {
+        int fileSize;
+        bool loaded;
+    };
+    const Case cases[] = {{0x3FF, false}, {0x401, true}, {0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fileSize);
+        TestMachine fresh;
+        writeFile("game.2a", c.fileSize, 9);
+        EXPECT_EQ(fresh.loadChunk("game.2a", 0x4000, 0x400), c.loaded);
+        // What the file held is kept; nothing lands past the chunk.
+        const int delivered = std::min(c.fileSize, 0x400);
+        EXPECT_TRUE(holds(fresh, 0x4000, delivered, 9));
+        EXPECT_EQ(fresh.memory[0x4000 + delivered], 0xFF);
+        EXPECT_EQ(fresh.missingFiles().size(), c.loaded ? 0u : 1u);
+    }
+}
+
+TEST_F(RomFolder, ADirectoryWithTheFilesNameCountsAsMissing) {
+    fs::create_directory("game.3a");
+    EXPECT_FALSE(m.loadChunk("game.3a", 0x0000, 0x100));
+    EXPECT_FALSE(m.loadChunk("game.3a", 0x0000, 0));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+    EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.3a", "game.3a"}));
+}
+
+TEST_F(RomFolder, AnUnreadableFileCountsAsMissing) {
+    writeFile("locked", 0x100, 5);
+    fs::permissions("locked", fs::perms::none);
+    if (access("locked", R_OK) == 0) GTEST_SKIP() << "running with rights that read any file";
+    EXPECT_FALSE(m.loadChunk("locked", 0x0000, 0x100));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+}
+
+TEST_F(RomFolder, NamesAreLookedUpInTheCurrentDirectoryOnly) {
+    fs::create_directory("sub");
+    writeFile("sub/game.4a", 0x10, 2);
+    EXPECT_FALSE(m.loadChunk("game.4a", 0x0000, 0x10));
+    fs::current_path("sub");
+    EXPECT_TRUE(m.loadChunk("game.4a", 0x0000, 0x10));
+}
+
+TEST_F(RomFolder, AChunkRunningPastTheImageLoadsWhatFitsAndFails) {
+    writeFile("game.5a", 0x20, 4);
+    EXPECT_FALSE(m.loadChunk("game.5a", 0xFFF0, 0x20));
+    EXPECT_TRUE(holds(m, 0xFFF0, 0x10, 4));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+    EXPECT_FALSE(m.loadChunk("game.5a", 0x10000, 0x10));
+    EXPECT_FALSE(m.loadChunk("game.5a", -1, 0x10));
+}
+
+TEST(MissingRomMessage, IsThreeParagraphsNamingTheProgram) {
+    EXPECT_EQ(missingRomMessage("Zoop Quarble"),
+              "One or more of the ROM files could not be found/loaded.\n"
+              "\n"
+              "Zoop Quarble is an EMULATOR, and requires these ROM files in order to work "
+              "properly. Due to copyright reasons, they cannot be supplied with this program.\n"
+              "\n"
+              "Please see the README.TXT file for information on how to obtain these files.");
+    // Every program's text fits the 511-character string buffer it is loaded into.
+    for (const char* name :
+         {"Zoop Quarble", "Zoop Trovel", "Zoop Hobarth", "Zoop Pellorin", "Zoop Juxlow"}) {
+        EXPECT_LT(missingRomMessage(name).size(), 511u) << name;
+    }
+}
+
+}  // namespace
+}  // namespace zoop
