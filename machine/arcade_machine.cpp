@@ -7,6 +7,9 @@ namespace zoop {
 
 namespace {
 
+static_assert(std::atomic_ref<uint8_t>::is_always_lock_free,
+              "latch bytes are shared without a lock");
+
 // The latch bytes are shared with the user-interface thread, so every access to one
 // goes through an atomic view of that single byte. Addresses wrap into the 64 KB image.
 std::atomic_ref<uint8_t> latchByte(uint8_t* memory, int address) {
