@@ -1,0 +1,33 @@
+// The shell's main function, written once over a Host: single-instance test, window,
+// surfaces and sheets, splash and start timer, message loop with the window
+// procedure, and the orderly shutdown (the emulation thread is stopped and joined
+// before the surfaces go). runProgram() calls it over SDL2; tests and zoop-run call it
+// over the headless host.
+//
+//     HeadlessHost host(options);
+//     int result = runApp(host, quarbleProgram, quarbleResources(), board, attach);
+#pragma once
+
+#include <functional>
+
+#include "machine/arcade_machine.h"
+#include "shell/display.h"
+#include "shell/host/host.h"
+#include "shell/programs.h"
+#include "shell/resources.h"
+
+namespace zoop {
+
+struct AppOptions {
+    // Every sheet replaced by the standard probe sheet of its bitmap id (font kept).
+    bool probeSheets = false;
+    // Called on the user-interface thread once the emulation thread has stopped and
+    // before the surfaces are released.
+    std::function<void(const Display&)> beforeRelease;
+};
+
+int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,
+           ArcadeMachine& machine, const std::function<void(Display&)>& attachDisplay,
+           const AppOptions& options = {});
+
+}  // namespace zoop

@@ -1,0 +1,178 @@
+// HeadlessHost — the Host for tests and zoop-run: no window system, a virtual clock,
+// scripted events, captured frames and message boxes. Deterministic.
+//
+// Time. The clock starts at options.startTick and moves only when something waits:
+// the emulation thread's sleep() advances it by the time slept, and while the
+// emulation thread is not running (before the start timer, inside a message box,
+// after it ended) an idle message loop jumps it to the next timer tick or scripted
+// event. With options.realTime the clock and the sleeps are real instead.
+//
+// Lockstep. Every frame ends in invalidate() on the emulation thread. There the host
+// queues the paint, then the events scripted for after that frame, and blocks the
+// emulation thread until the message loop has dispatched all of them. So a key
+// scripted after frame N reaches the window procedure, and the bindings, exactly
+// between frame N and frame N + 1. Events scripted after frame 0 are dispatched
+// before the emulation thread's body starts.
+//
+//     HeadlessHost host({.frameLimit = 100});
+//     host.postAfterFrame(10, HeadlessHost::keyDown(39));
+//     runApp(host, program, resources, board, attach);
+//     host.framesDrawn(); host.lastPresented(); host.messageBoxes();
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/host/host.h"
+
+namespace zoop {
+
+// The programs running at once on one headless desktop, by window class name.
+class HeadlessDesktop {
+public:
+    bool acquire(std::string_view className);
+    void release(std::string_view className);
+
+private:
+    std::mutex lock;
+    std::set<std::string, std::less<>> heldClasses;
+};
+
+struct HeadlessOptions {
+    bool realTime = false;       // real clock and sleeps (zoop-run --paced)
+    uint32_t startTick = 0;      // tick count at start (virtual clock)
+    Point cursor{320, 240};      // where the cursor stands on the screen
+    uint64_t frameLimit = 0;     // quit right after this many drawn frames; 0: no limit
+    bool quitOnMessageBox = false;  // a message box is recorded, closed at once, and the
+                                    // message loop ends
+    bool windowFails = false;    // createWindow() fails
+    HeadlessDesktop* desktop = nullptr;  // shared single-instance registry; none: always alone
+};
+
+struct MessageBoxRecord {
+    std::string caption;
+    std::string text;
+    uint32_t tick;  // tick count when it opened
+};
+
+class HeadlessHost final : public Host {
+public:
+    explicit HeadlessHost(HeadlessOptions options = {});
+    ~HeadlessHost() override;
+
+    // --- Script (before or during the run) ---
+    // Delivered after the events already queued.
+    void post(HostEvent event);
+    // Delivered once the clock has advanced msAfterStart past the start. With
+    // screenCoordinates, x and y of a mouse event are screen positions, turned into
+    // client coordinates of the window's position when the event is delivered.
+    void postAt(uint64_t msAfterStart, HostEvent event, bool screenCoordinates = false);
+    // Delivered between drawn frame `frame` and the next (0: before the emulation starts).
+    void postAfterFrame(uint64_t frame, HostEvent event);
+    // Closes an open message box once the clock has advanced msAfterStart.
+    void closeMessageBoxAt(uint64_t msAfterStart);
+
+    static HostEvent keyDown(int key) { return {HostEventType::keyDown, key}; }
+    static HostEvent keyUp(int key) { return {HostEventType::keyUp, key}; }
+    static HostEvent mouse(HostEventType type, int x, int y, bool leftButton) {
+        return {type, 0, x, y, leftButton};
+    }
+
+    // --- Results (read once runApp has returned, or from the window procedure) ---
+    uint64_t framesDrawn() const;
+    const Surface& lastPresented() const { return presented; }
+    int presentCount() const { return presents; }
+    std::vector<MessageBoxRecord> messageBoxes() const;
+    int threadsStarted() const;
+    bool windowExists() const { return windowOpen; }
+    bool windowWasCreated() const { return windowCreated; }
+    Point windowSize() const { return {windowWidth, windowHeight}; }
+    bool mouseCaptured() const { return captured; }
+    bool timerRunning() const;
+    // The loop ran out of script and quit by itself.
+    bool scriptExhausted() const;
+    uint64_t msSinceStart() const;
+
+    // --- Host ---
+    bool acquireSingleInstance(std::string_view className) override;
+    Point cursorPosition() override { return opts.cursor; }
+    bool createWindow(int x, int y, int width, int height) override;
+    void destroyWindow() override;
+    void setArrowCursor() override {}
+    bool waitEvent(HostEvent& event) override;
+    void invalidate() override;
+    void postQuit() override;
+    void present(const Surface& surface) override;
+    Point windowPosition() override;
+    Point clientToScreen(Point client) override;
+    void moveWindow(int x, int y) override;
+    void captureMouse() override { captured = true; }
+    void releaseMouse() override { captured = false; }
+    void setTimer(uint32_t periodMs) override;
+    void killTimer() override;
+    void messageBox(std::string_view caption, std::string_view text) override;
+    bool canCloseMessageBox() const override { return true; }
+    bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
+                      std::string& error) override;
+    std::thread startThread(std::function<void()> body) override;
+    void closeWaits() override;
+    uint32_t tickCount() override;
+    void sleep(uint32_t ms) override;
+
+private:
+    struct Queued {
+        HostEvent event;
+        bool screenCoordinates = false;
+    };
+    struct Timed {
+        uint64_t at;
+        Queued queued;
+        bool closesMessageBox = false;
+    };
+
+    uint64_t nowLocked() const;
+    bool moveDueLocked();                 // due timed events and timer ticks -> queue
+    bool nextDueLocked(uint64_t& when) const;
+    void waitForDispatchLocked(std::unique_lock<std::mutex>& held);
+
+    HeadlessOptions opts;
+    mutable std::mutex lock;
+    std::condition_variable changed;
+    std::deque<Queued> queue;
+    std::vector<Timed> timed;  // in order of time, then of posting
+    std::map<uint64_t, std::vector<Queued>> afterFrame;
+    uint64_t virtualMs = 0;    // virtual time since start
+    std::chrono::steady_clock::time_point realStart;
+    bool uiWaiting = false;    // the message loop waits inside waitEvent()
+    bool emulationBusy = false;
+    bool released = false;     // closeWaits() was called
+    bool boxOpen = false;
+    bool boxCloseRequested = false;
+    bool exhausted = false;
+    bool timerArmed = false;
+    uint64_t timerDue = 0;
+    uint32_t timerPeriod = 0;
+    uint64_t frames = 0;
+    int threadCount = 0;
+    std::vector<MessageBoxRecord> boxes;
+
+    // Touched by the user-interface thread only.
+    std::string heldClass;
+    bool windowCreated = false;
+    bool windowOpen = false;
+    Point position;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    bool captured = false;
+    Surface presented;
+    int presents = 0;
+};
+
+}  // namespace zoop

@@ -1,0 +1,109 @@
+// Host — what the shell needs of a window system, in one small interface.
+//
+// The shell (shell/app) is written once over this interface; shell/host/sdl puts a
+// real borderless window on the desktop and shell/host/headless drives the same
+// code from a script over a virtual clock for tests and zoop-run.
+//
+// The user-interface thread owns the host: it creates the window, waits for events
+// and dispatches them to the window procedure. Three calls are made from the
+// emulation thread as well and are thread-safe: invalidate(), messageBox() and the
+// clock (tickCount(), sleep()). The emulation thread itself is started through
+// startThread(), so a scripted host knows when it runs.
+//
+//     if (!host.acquireSingleInstance(table.windowClassName)) return 0;
+//     host.createWindow(x, y, width, height);
+//     for (HostEvent event; host.waitEvent(event) && event.type != HostEventType::quit;)
+//         windowProcedure(event);
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "shell/pacing.h"
+#include "shell/surface.h"
+
+namespace zoop {
+
+struct Point {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Point&) const = default;
+};
+
+enum class HostEventType {
+    paint,            // the window needs its picture again
+    keyDown,          // key: Windows virtual-key number; repeated while a key is held
+    keyUp,            // key: Windows virtual-key number
+    leftButtonDown,   // x, y: client coordinates
+    leftButtonUp,     // x, y: client coordinates
+    mouseMove,        // x, y: client coordinates; leftButton: the button is held
+    timer,            // the window's timer ticked
+    close,            // the system's close command for the window
+    quit,             // the message loop ends (posted quit, signal, end of a script)
+};
+
+struct HostEvent {
+    HostEventType type = HostEventType::paint;
+    int key = 0;
+    int x = 0;
+    int y = 0;
+    bool leftButton = false;
+};
+
+class Host : public MillisecondClock {
+public:
+    ~Host() override = default;
+
+    // False when another copy of the program (same class name) is running.
+    virtual bool acquireSingleInstance(std::string_view className) = 0;
+    virtual Point cursorPosition() = 0;  // screen coordinates
+
+    // A borderless window without a taskbar entry, shown at once.
+    virtual bool createWindow(int x, int y, int width, int height) = 0;
+    virtual void destroyWindow() = 0;
+    virtual void setArrowCursor() = 0;
+
+    // Blocks until the next event. False only if the host can deliver no more.
+    virtual bool waitEvent(HostEvent& event) = 0;
+    // Thread-safe: queue a paint of the whole window.
+    virtual void invalidate() = 0;
+    // Ends the message loop: waitEvent() delivers quit after the events queued before.
+    virtual void postQuit() = 0;
+    // Shows the window-sized top-left part of the surface; called while painting.
+    virtual void present(const Surface& surface) = 0;
+
+    virtual Point windowPosition() = 0;
+    virtual Point clientToScreen(Point client) = 0;
+    virtual void moveWindow(int x, int y) = 0;  // keeps size and stacking order
+    virtual void captureMouse() = 0;
+    virtual void releaseMouse() = 0;
+
+    // The window's one timer: ticks every periodMs until killTimer().
+    virtual void setTimer(uint32_t periodMs) = 0;
+    virtual void killTimer() = 0;
+
+    // Thread-safe: a modal box with one OK button, owned by the window; returns when
+    // it is closed.
+    virtual void messageBox(std::string_view caption, std::string_view text) = 0;
+    // Whether closeWaits() can end an open message box.
+    virtual bool canCloseMessageBox() const = 0;
+
+    // Decodes a complete .bmp file into a surface.
+    virtual bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
+                              std::string& error) = 0;
+
+    // Starts the program's emulation thread.
+    virtual std::thread startThread(std::function<void()> body) {
+        return std::thread(std::move(body));
+    }
+    // Called on the user-interface thread after the message loop has ended and the
+    // stop has been requested: wakes the emulation thread from any wait of its own
+    // inside the host (a message box, when canCloseMessageBox()), so it can be joined.
+    virtual void closeWaits() {}
+};
+
+}  // namespace zoop

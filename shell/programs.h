@@ -1,0 +1,58 @@
+// The table of shell constants of each program: everything in which the five
+// programs' start-up, window procedure and splash differ. One aggregate per program,
+// built with designated initialisers in programs.cpp and checked once at start-up.
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "machine/arcade_machine.h"
+
+namespace zoop {
+
+// Which keys the window procedure passes to the machine's bindings.
+enum class WindowProcedureVariant {
+    arrowsAndDigits,  // variant A: codes 37 to 53
+    allKeys,          // variant B: every code 0 to 255
+};
+
+struct SurfaceSize {
+    int width = 0;  // 0 x 0: the program has no such surface
+    int height = 0;
+    bool exists() const { return width > 0 && height > 0; }
+};
+
+struct SplashLine {
+    std::string_view text;
+    int y;
+};
+
+// A plain copy from the second sheet onto the splash.
+struct SplashPicture {
+    int sourceX, sourceY, width, height;
+    int destX, destY;
+};
+
+struct ProgramTable {
+    std::string_view windowClassName;
+    std::string_view programName;  // "Zoop Quarble", ...
+    int windowWidth;
+    int windowHeight;
+    int cornerOffsetX;  // the window's corner lies this far left of the cursor
+    int cornerOffsetY;  // ... and this far up
+    SurfaceSize present;
+    SurfaceSize background;
+    SurfaceSize composite;  // none in a program with two frame surfaces
+    int fontBitmapId;
+    int firstSheetBitmapId;   // -> Display::tileSheet
+    int secondSheetBitmapId;  // -> Display::spriteSheet
+    std::span<const SplashLine> splashLines;  // top to bottom
+    std::span<const SplashPicture> splashPictures;
+    BindingLayout keyLayout;
+    WindowProcedureVariant variant;
+};
+
+extern const ProgramTable quarbleProgram, trovelProgram, hobarthProgram, pellorinProgram,
+    juxlowProgram;
+
+}  // namespace zoop
