@@ -1,0 +1,152 @@
+// The Quarble board: memory map, port 0, the interrupt hook and the ROM set.
+#include "boards/quarble/quarble_board.h"
+
+#include <algorithm>
+
+namespace zoop {
+
+namespace {
+
+// Keys of the board, in the order they are bound. Every key is active low: a press
+// clears the bit, a release sets it.
+struct KeyBinding {
+    int key;  // virtual-key code
+    int latchAddress;
+    int mask;
+};
+constexpr std::array<KeyBinding, 6> kKeyBindings{{
+    // key            latch                   mask   read at
+    {38,         QuarbleBoard::kLatch0, 0x01},  // Up     0x5000 bit 0
+    {37,         QuarbleBoard::kLatch0, 0x02},  // Left   0x5000 bit 1
+    {39,         QuarbleBoard::kLatch0, 0x04},  // Right  0x5000 bit 2
+    {40,         QuarbleBoard::kLatch0, 0x08},  // Down   0x5000 bit 3
+    {kKeyOne,    QuarbleBoard::kLatch1, 0x20},  // '1'    0x5040 bit 5
+    {kKeyThree,  QuarbleBoard::kLatch0, 0x20},  // '3'    0x5000 bit 5 (reached through '1')
+}};
+
+constexpr bool isLatch(int address) {
+    return address == QuarbleBoard::kLatch0 || address == QuarbleBoard::kLatch1;
+}
+
+}  // namespace
+
+QuarbleBoard::QuarbleBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        addBinding(binding.key, /*pressSets=*/false, binding.latchAddress, binding.mask);
+    }
+    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
+    writeLatch(kLatch0, 0xFF);
+    writeLatch(kLatch1, 0xFF);
+    dirtyCount = 0;
+    renderDivisor = kRenderDivisor;
+}
+
+// Memory map:
+//   0000-3FFF  program ROM (four 4 KB files); writes ignored
+//   4000-43FF  tile-code RAM, one byte per video cell; a change lists the cell
+//   4400-47FF  colour RAM, same cell order (low five bits); a change lists the cell
+//   4800-4FEF  work RAM
+//   4FF0-4FFF  sprite attribute and colour bytes, slots 0..7
+//   5000       read: IN0 = latch F100 | 0x10; write: stored
+//   5040       read: IN1 = latch F101 | 0x10
+//   5040-505F  write: sound registers, low four bits stored
+//   5060-506F  sprite horizontal and vertical registers, slots 0..7
+//   5080       read: setting switches, 0xF5
+//   F100-F101  input latch bytes, shared with the user-interface thread
+//   everything else from 4000 up: plain memory
+// Only 5000, 5040 and 5080 are decoded on reads: their neighbours read as RAM.
+int QuarbleBoard::readByte(int address) {
+    switch (address) {
+        case kInput0:
+            return readLatch(kLatch0) | kInputAlwaysHigh;
+        case kInput1:
+            return readLatch(kLatch1) | kInputAlwaysHigh;
+        case kSwitches:
+            return kSwitchesValue;
+        case kLatch0:
+        case kLatch1:
+            return readLatch(address);
+        default:
+            return memory[address];
+    }
+}
+
+void QuarbleBoard::writeByte(int address, int value) {
+    const auto byte = static_cast<uint8_t>(value);
+    if (address < kRomEnd) return;  // program ROM
+    if (address < kWorkRam) {
+        // Tile-code and colour RAM: a cell is listed whenever either byte changes.
+        if (memory[address] == byte) return;
+        listChangedCell((address - kTileRam) % kVideoCells);
+        memory[address] = byte;
+        return;
+    }
+    if (address >= kSoundFirst && address <= kSoundLast) {
+        memory[address] = byte & kSoundBitsMask;
+        return;
+    }
+    if (isLatch(address)) {
+        writeLatch(address, byte);
+        return;
+    }
+    memory[address] = byte;
+}
+
+void QuarbleBoard::listChangedCell(int offset) {
+    if (redrawAllCells) return;  // every cell is drawn at the next frame anyway
+    if (dirtyCount == kDirtyCapacity) {
+        // The list is full: drop it and redraw everything instead of writing past it.
+        dirtyCount = 0;
+        redrawAllCells = true;
+        return;
+    }
+    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+}
+
+// Port 0 chooses the mode-2 interrupt target. The port is compared whole: an
+// OUT (C),r with B non-zero does not reach it.
+void QuarbleBoard::writePort(int port, int value, int /*sliceCounter*/) {
+    if (port != kVectorPort) return;
+    if (value == kSelectVector1) {
+        vectorSelect = 1;
+    } else if (value == kSelectVector2) {
+        vectorSelect = 2;
+    }
+}
+
+// Called at the end of every 60000 T-state slice. A frame is drawn on every second
+// call whether or not the processor accepts interrupts.
+int QuarbleBoard::interruptCheck() {
+    ++hookCalls;
+    if (hookCalls % static_cast<uint32_t>(renderDivisor) == 0 && display != nullptr) {
+        renderFrame(*display);
+    }
+    if (iff1 == 0) return 0;
+    switch (interruptMode) {
+        case 0:
+        case 1:
+            pushWord(regPC);
+            iff1 = iff2 = 0;
+            regPC = kRestartTarget;
+            return kMode01Cycles;
+        case 2:
+            // The target is fixed by the board; I and the bus are not consulted.
+            pushWord(regPC);
+            iff1 = iff2 = 0;
+            regPC = vectorSelect == 1 ? kVector1Target : kVector2Target;
+            return kMode2Cycles;
+        default:
+            return 0;
+    }
+}
+
+bool QuarbleBoard::loadRoms() {
+    bool complete = true;
+    for (const RomChunk& chunk : kRomTable) {
+        // Every file is attempted, even after one has failed.
+        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
+    }
+    return complete;
+}
+
+}  // namespace zoop
