@@ -1,0 +1,55 @@
+// A Quarble board with a display over probe sheets and a virtual clock, so a test can
+// run the interrupt hook, count the frames it draws and read where every pixel came from.
+#pragma once
+
+#include <cstdint>
+
+#include "boards/quarble/quarble_board.h"
+#include "shell/display.h"
+#include "shell/probe_sheet.h"
+
+namespace zoop::testing {
+
+inline constexpr int kTileSheetId = 102;
+inline constexpr int kSpriteSheetId = 103;
+
+class VirtualClock : public MillisecondClock {
+public:
+    uint32_t tickCount() override { return now; }
+    void sleep(uint32_t ms) override { now += ms; }
+    uint32_t now = 1000;
+};
+
+struct QuarbleRig {
+    QuarbleRig() : pacer(clock, [this] { ++framesPaced; }) {
+        display.presentSurface = Surface(56, 72);
+        display.backgroundSurface = Surface(56, 72);
+        display.tileSheet = makeProbeSheet(kTileSheetId, 512, 64);
+        display.spriteSheet = makeProbeSheet(kSpriteSheetId, 256, 512);
+        display.pacer = &pacer;
+        board.attachDisplay(display);
+    }
+
+    // Writes a cell's tile code and colour through the board's own bus operation.
+    void setCell(int offset, int tileCode, int colour) {
+        board.writeByte(QuarbleBoard::kTileRam + offset, tileCode);
+        board.writeByte(QuarbleBoard::kColourRam + offset, colour);
+    }
+
+    void setSprite(int slot, int attribute, int colour, int horizontal, int vertical) {
+        board.writeByte(QuarbleBoard::kSpriteAttributes + 2 * slot, attribute);
+        board.writeByte(QuarbleBoard::kSpriteAttributes + 2 * slot + 1, colour);
+        board.writeByte(QuarbleBoard::kSpriteCoordinates + 2 * slot, horizontal);
+        board.writeByte(QuarbleBoard::kSpriteCoordinates + 2 * slot + 1, vertical);
+    }
+
+    void renderFrame() { board.renderFrame(display); }
+
+    QuarbleBoard board;
+    VirtualClock clock;
+    int framesPaced = 0;
+    FramePacer pacer;
+    Display display;
+};
+
+}  // namespace zoop::testing
