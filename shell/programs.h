@@ -4,6 +4,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "machine/arcade_machine.h"
@@ -54,5 +55,12 @@ struct ProgramTable {
 
 extern const ProgramTable quarbleProgram, trovelProgram, hobarthProgram, pellorinProgram,
     juxlowProgram;
+
+}  // namespace zoop
+
+namespace zoop {
+
+// What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
+std::string programTableProblem(const ProgramTable& program);
 
 }  // namespace zoop

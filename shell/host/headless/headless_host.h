@@ -94,6 +94,8 @@ public:
     bool windowExists() const { return windowOpen; }
     bool windowWasCreated() const { return windowCreated; }
     Point windowSize() const { return {windowWidth, windowHeight}; }
+    Point createdAt() const { return createdPosition; }
+    const std::vector<Point>& windowMoves() const { return moves; }
     bool mouseCaptured() const { return captured; }
     bool timerRunning() const;
     // The loop ran out of script and quit by itself.
@@ -168,6 +170,8 @@ private:
     bool windowCreated = false;
     bool windowOpen = false;
     Point position;
+    Point createdPosition;
+    std::vector<Point> moves;
     int windowWidth = 0;
     int windowHeight = 0;
     bool captured = false;

@@ -1,0 +1,107 @@
+#include "shell/app.h"
+
+#include <cstdio>
+#include <string>
+
+#include "shell/emulation.h"
+#include "shell/pacing.h"
+#include "shell/probe_sheet.h"
+#include "shell/splash.h"
+#include "shell/window_procedure.h"
+
+namespace zoop {
+
+namespace {
+
+constexpr int kFallbackSheetSize = 512;  // probe sheet size when a sheet did not decode
+
+void report(const ProgramTable& program, const std::string& text) {
+    std::fprintf(stderr, "%.*s: %s\n", static_cast<int>(program.programName.size()),
+                 program.programName.data(), text.c_str());
+}
+
+// A bitmap that is missing or does not decode leaves its surface empty: transfers
+// from it draw nothing, and the program goes on.
+void loadBitmap(Host& host, const ProgramTable& program, const ResourceTable& resources, int id,
+                Surface& surface) {
+    const BitmapResource* bitmap = resources.findBitmap(id);
+    if (!bitmap) {
+        report(program, "bitmap " + std::to_string(id) + " is not in the program");
+        return;
+    }
+    std::string error;
+    if (!host.decodeBitmap(bitmap->bytes, surface, error)) {
+        report(program, "bitmap " + std::to_string(id) + " does not decode: " + error);
+        surface = Surface();
+    }
+}
+
+void replaceByProbe(Surface& sheet, int id) {
+    const int width = sheet.empty() ? kFallbackSheetSize : sheet.width();
+    const int height = sheet.empty() ? kFallbackSheetSize : sheet.height();
+    sheet = makeProbeSheet(id, width, height);
+}
+
+}  // namespace
+
+int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,
+           ArcadeMachine& machine, const std::function<void(Display&)>& attachDisplay,
+           const AppOptions& options) {
+    if (const std::string problem = programTableProblem(program); !problem.empty()) {
+        std::fprintf(stderr, "%s\n", problem.c_str());
+        return 1;
+    }
+    if (machine.bindingLayout.firstKey != program.keyLayout.firstKey ||
+        machine.bindingLayout.slotCount != program.keyLayout.slotCount) {
+        report(program, "the board's key layout differs from the program's");
+        return 1;
+    }
+
+    // Another copy runs: end at once, leaving it alone.
+    if (!host.acquireSingleInstance(program.windowClassName)) return 0;
+
+    // The window opens centred on the cursor.
+    const Point cursor = host.cursorPosition();
+    if (!host.createWindow(cursor.x - program.cornerOffsetX, cursor.y - program.cornerOffsetY,
+                           program.windowWidth, program.windowHeight)) {
+        return 0;
+    }
+    host.setArrowCursor();
+
+    Display display;
+    loadBitmap(host, program, resources, program.fontBitmapId, display.fontSurface);
+    loadBitmap(host, program, resources, program.firstSheetBitmapId, display.tileSheet);
+    loadBitmap(host, program, resources, program.secondSheetBitmapId, display.spriteSheet);
+    if (options.probeSheets) {
+        replaceByProbe(display.tileSheet, program.firstSheetBitmapId);
+        replaceByProbe(display.spriteSheet, program.secondSheetBitmapId);
+    }
+
+    display.presentSurface = Surface(program.present.width, program.present.height);
+    display.backgroundSurface = Surface(program.background.width, program.background.height);
+    if (program.composite.exists()) {
+        display.compositeSurface = Surface(program.composite.width, program.composite.height);
+    }
+    FramePacer pacer(host, [&host] { host.invalidate(); });
+    display.pacer = &pacer;
+    // The board takes its surfaces (and completes its sheets, where it does) here.
+    if (attachDisplay) attachDisplay(display);
+
+    EmulationThread emulation(host, machine, program.programName, resources.string1);
+    WindowProcedure procedure(host, machine, display, program.variant, emulation);
+    drawSplash(display, program, host);
+
+    HostEvent event;
+    while (host.waitEvent(event) && event.type != HostEventType::quit) {
+        procedure.handle(event);
+    }
+
+    // The emulation thread stops before the surfaces and the machine go.
+    emulation.stop();
+    if (options.beforeRelease) options.beforeRelease(display);
+    host.killTimer();
+    host.destroyWindow();
+    return 0;
+}
+
+}  // namespace zoop

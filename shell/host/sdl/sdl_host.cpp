@@ -1,0 +1,236 @@
+#include "shell/host/sdl/sdl_host.h"
+
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/key_map.h"
+
+namespace zoop {
+
+namespace {
+
+// Message boxes still open on some thread. Static, because a thread left inside a
+// box at exit must not touch the host once the box returns.
+std::atomic<int> openMessageBoxes{0};
+
+}  // namespace
+
+SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
+
+SdlHost::~SdlHost() {
+    destroyWindow();
+    if (arrowCursor) SDL_FreeCursor(arrowCursor);
+    // SDL stays up while a box is open on another thread; the process exit ends both.
+    if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
+}
+
+bool SdlHost::startVideo() {
+    if (videoStarted) return true;
+    // The first click on the window also starts a drag.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    videoStarted = true;
+    paintEventType = SDL_RegisterEvents(1);
+    return paintEventType != static_cast<uint32_t>(-1);
+}
+
+bool SdlHost::acquireSingleInstance(std::string_view className) {
+    std::string error;
+    switch (instanceLock.acquire(className, {}, error)) {
+    case InstanceLockResult::acquired: return true;
+    case InstanceLockResult::heldElsewhere: return false;
+    case InstanceLockResult::unavailable:
+        // Whether another copy runs cannot be told; this one runs.
+        std::fprintf(stderr, "single-instance lock unavailable (%s)\n", error.c_str());
+        return true;
+    }
+    return true;
+}
+
+Point SdlHost::cursorPosition() {
+    if (!startVideo()) return {};
+    Point cursor;
+    SDL_GetGlobalMouseState(&cursor.x, &cursor.y);
+    return cursor;
+}
+
+bool SdlHost::createWindow(int x, int y, int width, int height) {
+    if (!startVideo()) return false;
+    window = SDL_CreateWindow("", x, y, width, height,
+                              SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN);
+    if (!window) {
+        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        return false;
+    }
+    windowWidth = width;
+    windowHeight = height;
+    return true;
+}
+
+void SdlHost::destroyWindow() {
+    if (!window) return;
+    SDL_DestroyWindow(window);
+    window = nullptr;
+}
+
+void SdlHost::setArrowCursor() {
+    if (!arrowCursor) arrowCursor = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (arrowCursor) SDL_SetCursor(arrowCursor);
+}
+
+bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
+    event = {};
+    switch (sdlEvent.type) {
+    case SDL_QUIT: event.type = HostEventType::quit; return true;
+    case SDL_WINDOWEVENT:
+        if (sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            event.type = HostEventType::paint;
+            return true;
+        }
+        if (sdlEvent.window.event == SDL_WINDOWEVENT_CLOSE) {
+            event.type = HostEventType::close;
+            return true;
+        }
+        return false;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        event.key = virtualKeyOf(sdlEvent.key.keysym.sym);
+        if (event.key < 0) return false;
+        // Repeats of a held key come as further key-downs.
+        event.type = sdlEvent.type == SDL_KEYDOWN ? HostEventType::keyDown : HostEventType::keyUp;
+        return true;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
+        event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? HostEventType::leftButtonDown
+                                                          : HostEventType::leftButtonUp;
+        event.x = sdlEvent.button.x;
+        event.y = sdlEvent.button.y;
+        return true;
+    case SDL_MOUSEMOTION:
+        event.type = HostEventType::mouseMove;
+        event.x = sdlEvent.motion.x;
+        event.y = sdlEvent.motion.y;
+        event.leftButton = (sdlEvent.motion.state & SDL_BUTTON_LMASK) != 0;
+        return true;
+    default:
+        if (sdlEvent.type == paintEventType) {
+            paintPending.store(false);
+            event.type = HostEventType::paint;
+            return true;
+        }
+        return false;
+    }
+}
+
+bool SdlHost::waitEvent(HostEvent& event) {
+    for (;;) {
+        int timeout = -1;
+        if (timerArmed) {
+            const uint32_t now = tickCount();
+            const auto late = static_cast<int32_t>(now - timerDue);
+            if (late >= 0) {
+                timerDue = now + timerPeriod;
+                event = {HostEventType::timer};
+                return true;
+            }
+            timeout = -late;
+        }
+        SDL_Event sdlEvent;
+        const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
+                                    : SDL_WaitEventTimeout(&sdlEvent, timeout);
+        if (!got) {
+            if (timeout < 0) return false;  // an error, not a timeout
+            continue;
+        }
+        if (translate(sdlEvent, event)) return true;
+    }
+}
+
+void SdlHost::invalidate() {
+    // One paint in the queue at a time, however often frames arrive.
+    if (paintPending.exchange(true)) return;
+    SDL_Event paint{};
+    paint.type = paintEventType;
+    if (SDL_PushEvent(&paint) != 1) paintPending.store(false);
+}
+
+void SdlHost::postQuit() {
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+}
+
+void SdlHost::present(const Surface& surface) {
+    if (!window || surface.empty()) return;
+    SDL_Surface* target = SDL_GetWindowSurface(window);
+    if (!target) return;
+    // The surface's 0x00RRGGBB pixels, read in place.
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<uint32_t*>(surface.row(0)), surface.width(), surface.height(), 32,
+        surface.width() * 4, SDL_PIXELFORMAT_RGB888);
+    if (!source) return;
+    SDL_Rect part{0, 0, windowWidth, windowHeight};
+    SDL_BlitSurface(source, &part, target, nullptr);
+    SDL_FreeSurface(source);
+    SDL_UpdateWindowSurface(window);
+}
+
+Point SdlHost::windowPosition() {
+    Point position;
+    if (window) SDL_GetWindowPosition(window, &position.x, &position.y);
+    return position;
+}
+
+Point SdlHost::clientToScreen(Point client) {
+    const Point position = windowPosition();
+    return {position.x + client.x, position.y + client.y};
+}
+
+void SdlHost::moveWindow(int x, int y) {
+    if (window) SDL_SetWindowPosition(window, x, y);
+}
+
+void SdlHost::captureMouse() { SDL_CaptureMouse(SDL_TRUE); }
+
+void SdlHost::releaseMouse() { SDL_CaptureMouse(SDL_FALSE); }
+
+void SdlHost::setTimer(uint32_t periodMs) {
+    timerArmed = true;
+    timerPeriod = periodMs == 0 ? 1 : periodMs;
+    timerDue = tickCount() + timerPeriod;
+}
+
+void SdlHost::killTimer() { timerArmed = false; }
+
+void SdlHost::messageBox(std::string_view caption, std::string_view text) {
+    const std::string title(caption);
+    const std::string message(text);
+    SDL_Window* owner = window;
+    ++openMessageBoxes;
+    // Nothing of the host is touched once the box returns.
+    if (SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner) != 0) {
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    }
+    --openMessageBoxes;
+}
+
+bool SdlHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
+                           std::string& error) {
+    return zoop::decodeBitmap(bytes, surface, error);
+}
+
+uint32_t SdlHost::tickCount() {
+    const auto elapsed = std::chrono::steady_clock::now() - clockStart;
+    return static_cast<uint32_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
+}
+
+void SdlHost::sleep(uint32_t ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+}  // namespace zoop

@@ -1,0 +1,63 @@
+// SdlHost — the Host over SDL2: one borderless window without a taskbar entry,
+// presented through its window surface (no accelerated renderer), keys mapped to
+// Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
+// message box of SDL. SIGTERM and the close command arrive as quit and close.
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "shell/host/host.h"
+#include "shell/host/sdl/instance_lock.h"
+
+namespace zoop {
+
+class SdlHost final : public Host {
+public:
+    SdlHost();
+    ~SdlHost() override;
+
+    bool acquireSingleInstance(std::string_view className) override;
+    Point cursorPosition() override;
+    bool createWindow(int x, int y, int width, int height) override;
+    void destroyWindow() override;
+    void setArrowCursor() override;
+    bool waitEvent(HostEvent& event) override;
+    void invalidate() override;
+    void postQuit() override;
+    void present(const Surface& surface) override;
+    Point windowPosition() override;
+    Point clientToScreen(Point client) override;
+    void moveWindow(int x, int y) override;
+    void captureMouse() override;
+    void releaseMouse() override;
+    void setTimer(uint32_t periodMs) override;
+    void killTimer() override;
+    void messageBox(std::string_view caption, std::string_view text) override;
+    bool canCloseMessageBox() const override { return false; }
+    bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
+                      std::string& error) override;
+    uint32_t tickCount() override;
+    void sleep(uint32_t ms) override;
+
+private:
+    bool startVideo();
+    bool translate(const SDL_Event& sdlEvent, HostEvent& event);
+
+    bool videoStarted = false;
+    SDL_Window* window = nullptr;
+    SDL_Cursor* arrowCursor = nullptr;
+    int windowWidth = 0;
+    int windowHeight = 0;
+    uint32_t paintEventType = 0;
+    std::atomic<bool> paintPending{false};
+    bool timerArmed = false;
+    uint32_t timerDue = 0;
+    uint32_t timerPeriod = 0;
+    InstanceLock instanceLock;
+    const std::chrono::steady_clock::time_point clockStart;
+};
+
+}  // namespace zoop

@@ -1,0 +1,16 @@
+#include "shell/program_main.h"
+
+#include "shell/app.h"
+#include "shell/host/sdl/sdl_host.h"
+
+namespace zoop {
+
+int runProgram(const ProgramTable& program, const ResourceTable& resources,
+               ArcadeMachine& machine, AttachDisplay attachDisplay) {
+    SdlHost host;
+    std::function<void(Display&)> attach;
+    if (attachDisplay) attach = attachDisplay;
+    return runApp(host, program, resources, machine, attach);
+}
+
+}  // namespace zoop

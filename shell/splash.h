@@ -1,0 +1,21 @@
+// The splash screen: the program's lines in the five-pixel font, Zoop Quarble's
+// pictures from its sprite sheet, then a repaint and the 3000 ms start timer whose
+// first tick starts the emulation thread.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/display.h"
+#include "shell/host/host.h"
+#include "shell/programs.h"
+
+namespace zoop {
+
+inline constexpr uint32_t kStartDelayMs = 3000;
+
+// Draws the lines and pictures into presentSurface (which is black).
+void drawSplashPicture(Display& display, const ProgramTable& program);
+// drawSplashPicture, then marks the window for repainting and starts the start timer.
+void drawSplash(Display& display, const ProgramTable& program, Host& host);
+
+}  // namespace zoop

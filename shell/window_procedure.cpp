@@ -1,0 +1,70 @@
+#include "shell/window_procedure.h"
+
+#include <mutex>
+
+namespace zoop {
+
+bool variantPassesKey(WindowProcedureVariant variant, int key) {
+    switch (variant) {
+    case WindowProcedureVariant::arrowsAndDigits: return key >= 37 && key <= 53;
+    case WindowProcedureVariant::allKeys: return key >= 0 && key <= 255;
+    }
+    return false;
+}
+
+WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine,
+                                 Display& frames, WindowProcedureVariant keyVariant,
+                                 EmulationThread& emulationThread)
+    : host(windowHost),
+      machine(emulatedMachine),
+      display(frames),
+      variant(keyVariant),
+      emulation(emulationThread) {}
+
+void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
+    if (key == kKeyThree) return;  // reached only through '1'
+    if (variantPassesKey(variant, key)) machine.handleKey(keyEvent, key);
+}
+
+void WindowProcedure::handle(const HostEvent& event) {
+    switch (event.type) {
+    case HostEventType::paint: {
+        std::lock_guard held(display.presentLock);
+        host.present(display.presentSurface);
+        break;
+    }
+    case HostEventType::keyDown:
+        if (event.key == kKeyEscape) {
+            host.postQuit();
+        } else {
+            handleKey(KeyEvent::press, event.key);
+        }
+        break;
+    case HostEventType::keyUp: handleKey(KeyEvent::release, event.key); break;
+    case HostEventType::timer:
+        host.killTimer();
+        emulation.start();
+        break;
+    case HostEventType::leftButtonDown:
+        host.captureMouse();
+        dragging = true;
+        grabPoint = {event.x, event.y};
+        break;
+    case HostEventType::leftButtonUp:
+        dragging = false;
+        host.releaseMouse();
+        grabPoint = {event.x, event.y};
+        break;
+    case HostEventType::mouseMove:
+        if (dragging && event.leftButton) {
+            // The grabbed pixel stays under the cursor.
+            const Point screen = host.clientToScreen({event.x, event.y});
+            host.moveWindow(screen.x - grabPoint.x, screen.y - grabPoint.y);
+        }
+        break;
+    case HostEventType::close: host.postQuit(); break;  // the close command ends the program
+    case HostEventType::quit: break;                    // ends the message loop, never dispatched
+    }
+}
+
+}  // namespace zoop

@@ -1,0 +1,40 @@
+// The window procedure: repaints from presentSurface under its lock, passes keys to
+// the machine's bindings (variant A: codes 37 to 53, variant B: 0 to 255; '3' never),
+// quits on Escape and on the system's close command, starts the emulation thread on
+// the first timer tick, and drags the borderless window with the left button.
+#pragma once
+
+#include "machine/arcade_machine.h"
+#include "shell/display.h"
+#include "shell/emulation.h"
+#include "shell/host/host.h"
+#include "shell/programs.h"
+
+namespace zoop {
+
+inline constexpr int kKeyEscape = 27;
+
+// Whether the variant passes a key code to handleKey ('3' aside).
+bool variantPassesKey(WindowProcedureVariant variant, int key);
+
+class WindowProcedure {
+public:
+    WindowProcedure(Host& host, ArcadeMachine& machine, Display& display,
+                    WindowProcedureVariant variant, EmulationThread& emulation);
+
+    void handle(const HostEvent& event);
+
+    bool dragging = false;
+    Point grabPoint;  // client coordinates of the last left-button press or release
+
+private:
+    void handleKey(KeyEvent keyEvent, int key);
+
+    Host& host;
+    ArcadeMachine& machine;
+    Display& display;
+    WindowProcedureVariant variant;
+    EmulationThread& emulation;
+};
+
+}  // namespace zoop
