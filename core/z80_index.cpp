@@ -1,0 +1,165 @@
+// DD- and FD-prefixed instructions on the working index register indexReg (IX or IY,
+// copied in and out by the run loop), with the undocumented forms on its halves and the
+// DD CB / FD CB group with its register copies.
+#include "core/z80.h"
+#include "core/z80_regs.h"
+
+namespace zoop {
+
+namespace {
+
+// Register operand where H and L stand for the halves of the index register.
+template <int code>
+inline int getHalf(Z80& z) {
+    if constexpr (code == 4) return z.indexReg >> 8;
+    else if constexpr (code == 5) return z.indexReg & 0xFF;
+    else return regs::get8<code>(z);
+}
+
+template <int code>
+inline void setHalf(Z80& z, int v) {
+    if constexpr (code == 4) z.indexReg = (v << 8) | (z.indexReg & 0xFF);
+    else if constexpr (code == 5) z.indexReg = (z.indexReg & 0xFF00) | v;
+    else regs::set8<code>(z, v);
+}
+
+}  // namespace
+
+int Z80::executeIndexed() {
+    ++refreshCount;
+    const int op = fetchByte();
+    if (static_cast<unsigned>(op) > 0xFF) return 0;
+
+    // (IXY+d): the signed displacement is the next byte.
+    auto displaced = [this]() {
+        return (indexReg + static_cast<int8_t>(fetchByte())) & 0xFFFF;
+    };
+
+#define ZOOP_LD_FROM_HALVES(opH, r)                                  \
+    case opH: regs::set8<r>(*this, indexReg >> 8); return 8;          \
+    case opH + 1: regs::set8<r>(*this, indexReg & 0xFF); return 8;
+
+#define ZOOP_LD_TO_HALF(base, d)                                     \
+    case base + 0: setHalf<d>(*this, regB); return 8;                 \
+    case base + 1: setHalf<d>(*this, regC); return 8;                 \
+    case base + 2: setHalf<d>(*this, regDE >> 8); return 8;           \
+    case base + 3: setHalf<d>(*this, regDE & 0xFF); return 8;         \
+    case base + 4: setHalf<d>(*this, getHalf<4>(*this)); return 8;    \
+    case base + 5: setHalf<d>(*this, getHalf<5>(*this)); return 8;    \
+    case base + 7: setHalf<d>(*this, regA); return 8;
+
+#define ZOOP_ALU_INDEXED(base, fn)                                   \
+    case base + 4: fn(indexReg >> 8); return 8;                       \
+    case base + 5: fn(indexReg & 0xFF); return 8;                     \
+    case base + 6: fn(readByte(displaced())); return 19;
+
+    switch (op) {
+    case 0x09: indexReg = add16(indexReg, getBC()); return 15;
+    case 0x19: indexReg = add16(indexReg, regDE); return 15;
+    case 0x29: indexReg = add16(indexReg, indexReg); return 15;
+    case 0x39: indexReg = add16(indexReg, regSP); return 15;
+    case 0x21: indexReg = fetchWord(); return 14;
+    case 0x22: writeWord(fetchWord(), indexReg); return 20;
+    case 0x2A: indexReg = readWord(fetchWord()); return 20;
+    case 0x23: indexReg = (indexReg + 1) & 0xFFFF; return 10;
+    case 0x2B: indexReg = (indexReg - 1) & 0xFFFF; return 10;
+    case 0x24: setHalf<4>(*this, inc8(getHalf<4>(*this))); return 8;
+    case 0x25: setHalf<4>(*this, dec8(getHalf<4>(*this))); return 8;
+    case 0x2C: setHalf<5>(*this, inc8(getHalf<5>(*this))); return 8;
+    case 0x2D: setHalf<5>(*this, dec8(getHalf<5>(*this))); return 8;
+    case 0x26: setHalf<4>(*this, fetchByte()); return 11;
+    case 0x2E: setHalf<5>(*this, fetchByte()); return 11;
+    case 0x34: {
+        int address = displaced();
+        writeByte(address, inc8(readByte(address)));
+        return 23;
+    }
+    case 0x35: {
+        int address = displaced();
+        writeByte(address, dec8(readByte(address)));
+        return 23;
+    }
+    case 0x36: {  // the displacement comes before the immediate byte
+        int address = displaced();
+        writeByte(address, fetchByte());
+        return 19;
+    }
+
+    ZOOP_LD_FROM_HALVES(0x44, 0)
+    ZOOP_LD_FROM_HALVES(0x4C, 1)
+    ZOOP_LD_FROM_HALVES(0x54, 2)
+    ZOOP_LD_FROM_HALVES(0x5C, 3)
+    ZOOP_LD_FROM_HALVES(0x7C, 7)
+    ZOOP_LD_TO_HALF(0x60, 4)
+    ZOOP_LD_TO_HALF(0x68, 5)
+
+    // LD r,(IXY+d) and LD (IXY+d),r use the real H and L.
+    case 0x46: regB = readByte(displaced()); return 19;
+    case 0x4E: regC = readByte(displaced()); return 19;
+    case 0x56: regs::set8<2>(*this, readByte(displaced())); return 19;
+    case 0x5E: regs::set8<3>(*this, readByte(displaced())); return 19;
+    case 0x66: regs::set8<4>(*this, readByte(displaced())); return 19;
+    case 0x6E: regs::set8<5>(*this, readByte(displaced())); return 19;
+    case 0x7E: regA = readByte(displaced()); return 19;
+    case 0x70: writeByte(displaced(), regB); return 19;
+    case 0x71: writeByte(displaced(), regC); return 19;
+    case 0x72: writeByte(displaced(), regDE >> 8); return 19;
+    case 0x73: writeByte(displaced(), regDE & 0xFF); return 19;
+    case 0x74: writeByte(displaced(), regHL >> 8); return 19;
+    case 0x75: writeByte(displaced(), regHL & 0xFF); return 19;
+    case 0x77: writeByte(displaced(), regA); return 19;
+
+    ZOOP_ALU_INDEXED(0x80, aluAdd)
+    ZOOP_ALU_INDEXED(0x88, aluAdc)
+    ZOOP_ALU_INDEXED(0x90, aluSub)
+    ZOOP_ALU_INDEXED(0x98, aluSbc)
+    ZOOP_ALU_INDEXED(0xA0, aluAnd)
+    ZOOP_ALU_INDEXED(0xA8, aluXor)
+    ZOOP_ALU_INDEXED(0xB0, aluOr)
+    ZOOP_ALU_INDEXED(0xB8, aluCp)
+
+    case 0xCB: {  // DD CB d op: neither of the last two fetches is a refresh cycle
+        int address = displaced();
+        int bitOp = fetchByte();
+        executeIndexedBit(bitOp, address);
+        return (bitOp >= 0x40 && bitOp <= 0x7F) ? 20 : 23;
+    }
+    case 0xE1: indexReg = popWord(); return 14;
+    case 0xE3: {
+        int v = readWord(regSP);
+        writeWord(regSP, indexReg);
+        indexReg = v;
+        return 23;
+    }
+    case 0xE5: pushWord(indexReg); return 15;
+    case 0xE9: regPC = indexReg; return 8;
+    case 0xF9: regSP = indexReg; return 10;
+    default:
+        // No index form: the prefix was a 4 T-state NOP, and the byte runs as an
+        // ordinary instruction on the next pass of the loop.
+        regPC = (regPC - 1) & 0xFFFF;
+        --refreshCount;
+        return 4;
+    }
+
+#undef ZOOP_LD_FROM_HALVES
+#undef ZOOP_LD_TO_HALF
+#undef ZOOP_ALU_INDEXED
+}
+
+void Z80::executeIndexedBit(int op, int address) {
+    const int v = readByte(address);
+    const int kind = (op >> 3) & 7;
+    int result;
+    switch ((op >> 6) & 3) {
+    case 0: result = rotateShift(kind, v); break;
+    case 1: testBit(1 << kind, v); return;
+    case 2: result = clearBits(1 << kind, v); break;
+    default: result = setBits(1 << kind, v); break;
+    }
+    writeByte(address, result);
+    const int copy = op & 7;
+    if (copy != 6) regs::set8(*this, copy, result);  // H and L are the real ones
+}
+
+}  // namespace zoop
