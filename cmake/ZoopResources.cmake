@@ -1,0 +1,110 @@
+# zoop_add_resources(<board> PROGRAM_NAME <name> LAYOUT <layout> ART_DIR <dir> [BITMAPS <ids...>])
+#
+# Makes a program's resources at build time with tools/sheetgen and embeds them:
+#
+#     include(ZoopResources)
+#     zoop_add_resources(quarble PROGRAM_NAME "Zoop Quarble" LAYOUT quarble
+#                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
+#     target_link_libraries(zoop-quarble PRIVATE zoop_quarble_resources)
+#
+#     #include "quarble_resources.h"
+#     const zoop::ResourceTable& resources = zoop::quarbleResources();
+#     const zoop::BitmapResource* tiles = resources.findBitmap(102);  // complete .bmp bytes
+#
+# Defines the STATIC library zoop_<board>_resources, whose generated header
+# <board>_resources.h declares zoop::<board>Resources(): bitmap 101 (the font strip
+# in the program's colour), the layout's sheets and string 1 (the missing-ROM
+# message). The bitmap files are also left in ${CMAKE_BINARY_DIR}/sheets/<board>/
+# as <id>.bmp, for tests and for looking at.
+#
+# With -DZOOP_ART_DIR=<dir> the sheets are taken from <dir>/<board>/<id>.bmp instead
+# of being painted from ART_DIR; sheetgen checks each file's width, height and depth
+# against the layout and stops the build, naming the file, when one does not fit.
+#
+# BITMAPS lists the layout's sheet ids; it defaults to the table below.
+
+set(ZOOP_LAYOUT_SHEETS_quarble 102 103)
+set(ZOOP_LAYOUT_SHEETS_trovel 104 105)
+set(ZOOP_LAYOUT_SHEETS_hobarth 104 105)
+set(ZOOP_LAYOUT_SHEETS_pellorin 104 105)
+set(ZOOP_LAYOUT_SHEETS_juxlow 103 106)
+
+function(zoop_add_resources board)
+  cmake_parse_arguments(ARG "" "PROGRAM_NAME;LAYOUT;ART_DIR" "BITMAPS" ${ARGN})
+  foreach(required IN ITEMS PROGRAM_NAME LAYOUT ART_DIR)
+    if(NOT ARG_${required})
+      message(FATAL_ERROR "zoop_add_resources(${board}): ${required} is required")
+    endif()
+  endforeach()
+  if(NOT TARGET sheetgen)
+    message(FATAL_ERROR "zoop_add_resources(${board}): the sheetgen tool (tools/sheetgen) is not part of this build")
+  endif()
+  set(sheet_ids ${ARG_BITMAPS})
+  if(NOT sheet_ids)
+    set(sheet_ids ${ZOOP_LAYOUT_SHEETS_${ARG_LAYOUT}})
+  endif()
+  if(NOT sheet_ids)
+    message(FATAL_ERROR "zoop_add_resources(${board}): no sheet ids known for layout '${ARG_LAYOUT}'; pass BITMAPS")
+  endif()
+
+  set(sheet_dir ${CMAKE_BINARY_DIR}/sheets/${board})
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_resources)
+  set(sheetgen_exe $<TARGET_FILE:sheetgen>)
+
+  # Bitmap 101, the font strip.
+  add_custom_command(
+    OUTPUT ${sheet_dir}/101.bmp
+    COMMAND ${sheetgen_exe} font --program "${ARG_PROGRAM_NAME}" --out ${sheet_dir}/101.bmp
+    DEPENDS sheetgen
+    COMMENT "sheetgen: ${board} font strip (bitmap 101)"
+    VERBATIM)
+
+  # The sheets: painted from the board's art, or a builder's own, checked.
+  set(sheet_files "")
+  foreach(id IN LISTS sheet_ids)
+    list(APPEND sheet_files ${sheet_dir}/${id}.bmp)
+  endforeach()
+  if(ZOOP_ART_DIR)
+    set(own_dir ${ZOOP_ART_DIR}/${board})
+    set(own_files "")
+    foreach(id IN LISTS sheet_ids)
+      # Only files that exist are dependencies; sheetgen reports the missing ones.
+      if(EXISTS ${own_dir}/${id}.bmp)
+        list(APPEND own_files ${own_dir}/${id}.bmp)
+      endif()
+    endforeach()
+    add_custom_command(
+      OUTPUT ${sheet_files}
+      COMMAND ${sheetgen_exe} import --layout ${ARG_LAYOUT} --from ${own_dir} --out-dir ${sheet_dir}
+      DEPENDS sheetgen ${own_files}
+      COMMENT "sheetgen: ${board} sheets from ${own_dir}"
+      VERBATIM)
+  else()
+    file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art)
+    add_custom_command(
+      OUTPUT ${sheet_files}
+      COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}
+      DEPENDS sheetgen ${art_files}
+      COMMENT "sheetgen: ${board} sheets from ${ARG_ART_DIR}"
+      VERBATIM)
+  endif()
+
+  # The C++ that embeds them, with string 1.
+  set(bitmap_args --bitmap 101=${sheet_dir}/101.bmp)
+  foreach(id IN LISTS sheet_ids)
+    list(APPEND bitmap_args --bitmap ${id}=${sheet_dir}/${id}.bmp)
+  endforeach()
+  add_custom_command(
+    OUTPUT ${gen_dir}/${board}_resources.h ${gen_dir}/${board}_resources.cpp
+    COMMAND ${sheetgen_exe} embed --board ${board} --program "${ARG_PROGRAM_NAME}"
+            --out-dir ${gen_dir} ${bitmap_args}
+    DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files}
+    COMMENT "sheetgen: embedding the ${board} resources"
+    VERBATIM)
+
+  set(target zoop_${board}_resources)
+  add_library(${target} STATIC ${gen_dir}/${board}_resources.cpp ${gen_dir}/${board}_resources.h)
+  target_include_directories(${target} PUBLIC ${gen_dir} ${PROJECT_SOURCE_DIR})
+  # The byte arrays are long; keep the compile quick.
+  set_source_files_properties(${gen_dir}/${board}_resources.cpp PROPERTIES COMPILE_OPTIONS "-O0;-g0")
+endfunction()

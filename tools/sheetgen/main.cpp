@@ -1,0 +1,304 @@
+// sheetgen — makes a program's bitmaps and the C++ that embeds them. Run by the
+// build (cmake/ZoopResources.cmake); see `sheetgen --help`.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "machine/arcade_machine.h"
+#include "tools/sheetgen/art.h"
+#include "tools/sheetgen/bmp_info.h"
+#include "tools/sheetgen/bmp_writer.h"
+#include "tools/sheetgen/embed.h"
+#include "tools/sheetgen/font_strip.h"
+#include "tools/sheetgen/layout.h"
+#include "tools/sheetgen/reduce.h"
+
+namespace fs = std::filesystem;
+using namespace zoop::sheetgen;
+
+namespace {
+
+void printHelp() {
+    std::cout <<
+        "sheetgen: makes a program's bitmaps (font strip and sheets) and embeds them.\n"
+        "\n"
+        "  sheetgen font --program NAME --out FILE\n"
+        "      bitmap 101, the 140 x 5 font strip, in the program's colour\n"
+        "  sheetgen sheets --layout LAYOUT --art DIR --out-dir DIR\n"
+        "      paints each sheet of LAYOUT from the art in DIR, writes DIR/<id>.bmp\n"
+        "  sheetgen check --layout LAYOUT --from DIR\n"
+        "      checks a builder's own DIR/<id>.bmp against LAYOUT (width, height, depth)\n"
+        "  sheetgen import --layout LAYOUT --from DIR --out-dir DIR\n"
+        "      checks as above, then copies the files to --out-dir\n"
+        "  sheetgen string1 --program NAME [--out FILE]\n"
+        "      string 1, the program's missing-ROM message\n"
+        "  sheetgen embed --board BOARD --program NAME --out-dir DIR --bitmap ID=FILE...\n"
+        "      writes DIR/BOARD_resources.h and .cpp: the bitmaps and string 1\n"
+        "\n"
+        "Art (a board's art folder):\n"
+        "  palette.txt  <index> <red> <green> <blue> per line\n"
+        "  colours.txt  <code> <palette index of pen 0> <pen 1> ... per line; pen 0 black\n"
+        "  *.art        'tile CODE' + 8 rows of 8, 'sprite CODE' + 16 rows of 16, pens\n"
+        "               '.' (0) and '1'..'9'; 'tile CODE blank'; 'sprite CODE 2x2' for a\n"
+        "               32 x 32 picture split into CODE, CODE+1 (top), CODE+2, CODE+3.\n"
+        "               '#' starts a comment. Codes without art get a generated pattern.\n"
+        "\n"
+              << kReductionRuleText << "\nPrograms:";
+    for (const ProgramStyle& program : allPrograms()) {
+        std::cout << " \"" << program.name << "\"";
+    }
+    std::cout << "\nLayouts:\n";
+    for (const Layout* layout : allLayouts()) {
+        for (const SheetSpec& sheet : layout->sheets) {
+            std::cout << "  " << layout->name << " " << sheet.id << ": " << sheet.width << " x "
+                      << sheet.height << ", " << describe(sheet.format) << "; " << sheet.contents
+                      << "\n";
+        }
+    }
+}
+
+int fail(const std::string& message) {
+    std::cerr << "sheetgen: " << message << "\n";
+    return 1;
+}
+
+struct Options {
+    std::map<std::string, std::string> values;
+    std::vector<std::string> bitmaps;  // --bitmap, repeatable
+};
+
+bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
+    for (int i = 2; i < argc; ++i) {
+        const std::string name = argv[i];
+        if (name.rfind("--", 0) != 0 || i + 1 >= argc) {
+            error = "expected --option value, not '" + name + "' (see sheetgen --help)";
+            return false;
+        }
+        const std::string value = argv[++i];
+        if (name == "--bitmap") {
+            options.bitmaps.push_back(value);
+        } else {
+            options.values[name.substr(2)] = value;
+        }
+    }
+    return true;
+}
+
+bool need(const Options& options, const std::string& name, std::string& value,
+          std::string& error) {
+    const auto found = options.values.find(name);
+    if (found == options.values.end()) {
+        error = "missing --" + name + " (see sheetgen --help)";
+        return false;
+    }
+    value = found->second;
+    return true;
+}
+
+bool writeFile(const fs::path& path, const void* data, size_t size, std::string& error) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(static_cast<const char*>(data), static_cast<std::streamsize>(size));
+    out.close();
+    if (!out) {
+        error = path.string() + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+bool writeBitmapFile(const fs::path& path, const IndexedImage& image, BmpFormat format,
+                     std::string& error) {
+    std::vector<uint8_t> bytes;
+    if (!writeBmp(image, format, bytes, error)) {
+        error = path.string() + ": " + error;
+        return false;
+    }
+    return writeFile(path, bytes.data(), bytes.size(), error);
+}
+
+const Layout* needLayout(const Options& options, std::string& error) {
+    std::string name;
+    if (!need(options, "layout", name, error)) return nullptr;
+    const Layout* layout = findLayout(name);
+    if (!layout) error = "no layout '" + name + "' (see sheetgen --help)";
+    return layout;
+}
+
+const ProgramStyle* needProgram(const Options& options, std::string& error) {
+    std::string name;
+    if (!need(options, "program", name, error)) return nullptr;
+    const ProgramStyle* program = findProgram(name);
+    if (!program) error = "no program \"" + name + "\" (see sheetgen --help)";
+    return program;
+}
+
+int runFont(const Options& options) {
+    std::string error;
+    std::string out;
+    const ProgramStyle* program = needProgram(options, error);
+    if (!program || !need(options, "out", out, error)) return fail(error);
+    if (!writeBitmapFile(out, makeFontStrip(*program), program->fontFormat, error)) {
+        return fail(error);
+    }
+    return 0;
+}
+
+int runSheets(const Options& options) {
+    std::string error;
+    std::string artDir;
+    std::string outDir;
+    const Layout* layout = needLayout(options, error);
+    if (!layout || !need(options, "art", artDir, error) || !need(options, "out-dir", outDir, error)) {
+        return fail(error);
+    }
+    ArtSet art;
+    if (!loadArtDir(artDir, art, error)) return fail(error);
+    for (const SheetSpec& spec : layout->sheets) {
+        IndexedImage sheet;
+        if (!spec.build(art, sheet, error)) {
+            return fail(artDir + ": bitmap " + std::to_string(spec.id) + ": " + error);
+        }
+        const fs::path path = fs::path(outDir) / (std::to_string(spec.id) + ".bmp");
+        if (!writeBitmapFile(path, sheet, spec.format, error)) return fail(error);
+    }
+    return 0;
+}
+
+// Checks every sheet file of the layout in dir; reports each fault by file name.
+bool checkOverrides(const Layout& layout, const fs::path& dir) {
+    bool good = true;
+    for (const SheetSpec& spec : layout.sheets) {
+        const fs::path path = dir / (std::to_string(spec.id) + ".bmp");
+        std::vector<uint8_t> bytes;
+        std::string error;
+        BmpInfo info;
+        const std::string wanted = std::to_string(spec.width) + " x " +
+                                   std::to_string(spec.height) + " at " +
+                                   std::to_string(spec.format.bitsPerPixel) + " bits per pixel";
+        if (!readFileBytes(path, bytes, error) || !readBmpInfo(bytes, info, error)) {
+            fail(path.string() + ": " + error + "; bitmap " + std::to_string(spec.id) +
+                 " of layout " + std::string(layout.name) + " must be a .bmp file of " + wanted);
+            good = false;
+            continue;
+        }
+        std::string wrong;
+        auto add = [&](const char* what) { wrong += (wrong.empty() ? ", wrong " : " and ") + std::string(what); };
+        if (info.width != spec.width) add("width");
+        if (info.height != spec.height) add("height");
+        if (info.bitsPerPixel != spec.format.bitsPerPixel) add("depth");
+        if (!wrong.empty()) {
+            fail(path.string() + ": " + std::to_string(info.width) + " x " +
+                 std::to_string(info.height) + " at " + std::to_string(info.bitsPerPixel) +
+                 " bits per pixel" + wrong + "; bitmap " + std::to_string(spec.id) +
+                 " of layout " + std::string(layout.name) + " must be " + wanted);
+            good = false;
+        }
+    }
+    return good;
+}
+
+int runCheck(const Options& options, bool copy) {
+    std::string error;
+    std::string from;
+    std::string outDir;
+    const Layout* layout = needLayout(options, error);
+    if (!layout || !need(options, "from", from, error) ||
+        (copy && !need(options, "out-dir", outDir, error))) {
+        return fail(error);
+    }
+    if (!checkOverrides(*layout, from)) {
+        return fail("the sheets in " + from + " (ZOOP_ART_DIR) do not fit layout " +
+                    std::string(layout->name) + "; fix or remove them");
+    }
+    if (!copy) return 0;
+    for (const SheetSpec& spec : layout->sheets) {
+        const std::string name = std::to_string(spec.id) + ".bmp";
+        std::vector<uint8_t> bytes;
+        if (!readFileBytes(fs::path(from) / name, bytes, error) ||
+            !writeFile(fs::path(outDir) / name, bytes.data(), bytes.size(), error)) {
+            return fail(name + ": " + error);
+        }
+    }
+    return 0;
+}
+
+int runString1(const Options& options) {
+    std::string error;
+    const ProgramStyle* program = needProgram(options, error);
+    if (!program) return fail(error);
+    const std::string message = zoop::missingRomMessage(program->name);
+    const auto out = options.values.find("out");
+    if (out == options.values.end()) {
+        std::cout << message;
+        return 0;
+    }
+    return writeFile(out->second, message.data(), message.size(), error) ? 0 : fail(error);
+}
+
+int runEmbed(const Options& options) {
+    std::string error;
+    std::string board;
+    std::string outDir;
+    const ProgramStyle* program = needProgram(options, error);
+    if (!program || !need(options, "board", board, error) ||
+        !need(options, "out-dir", outDir, error)) {
+        return fail(error);
+    }
+    std::vector<EmbeddedBitmap> bitmaps;
+    for (const std::string& spec : options.bitmaps) {
+        const size_t eq = spec.find('=');
+        int id = 0;
+        try {
+            id = eq == std::string::npos ? 0 : std::stoi(spec.substr(0, eq));
+        } catch (...) {
+            id = 0;
+        }
+        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + spec + "'");
+        EmbeddedBitmap bitmap{id, fs::path(spec.substr(eq + 1)).filename().string(), {}};
+        BmpInfo info;
+        if (!readFileBytes(spec.substr(eq + 1), bitmap.bytes, error) ||
+            !readBmpInfo(bitmap.bytes, info, error)) {
+            return fail(spec.substr(eq + 1) + ": " + error);
+        }
+        bitmaps.push_back(std::move(bitmap));
+    }
+    const std::string header = resourcesHeader(board);
+    const std::string source =
+        resourcesSource(board, bitmaps, zoop::missingRomMessage(program->name));
+    const fs::path dir(outDir);
+    if (!writeFile(dir / (board + "_resources.h"), header.data(), header.size(), error) ||
+        !writeFile(dir / (board + "_resources.cpp"), source.data(), source.size(), error)) {
+        return fail(error);
+    }
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        printHelp();
+        return 1;
+    }
+    const std::string command = argv[1];
+    if (command == "--help" || command == "-h" || command == "help") {
+        printHelp();
+        return 0;
+    }
+    Options options;
+    std::string error;
+    if (!parseOptions(argc, argv, options, error)) return fail(error);
+    if (command == "font") return runFont(options);
+    if (command == "sheets") return runSheets(options);
+    if (command == "check") return runCheck(options, false);
+    if (command == "import") return runCheck(options, true);
+    if (command == "string1") return runString1(options);
+    if (command == "embed") return runEmbed(options);
+    return fail("no command '" + command + "' (see sheetgen --help)");
+}

@@ -1,0 +1,57 @@
+#include "tools/sheetgen/sheet_painter.h"
+
+#include "tools/sheetgen/pattern.h"
+
+namespace zoop::sheetgen {
+
+PenGrid tilePicture(const ArtSet& art, int code) {
+    const auto found = art.tiles.find(code);
+    return found != art.tiles.end() ? found->second : generatedPattern(code, kTileSize, kTileSize);
+}
+
+PenGrid spritePicture(const ArtSet& art, int code) {
+    const auto found = art.sprites.find(code);
+    return found != art.sprites.end() ? found->second
+                                      : generatedPattern(code, kSpriteSize, kSpriteSize);
+}
+
+void paintCell(IndexedImage& sheet, int left, int top, const PenGrid& picture,
+               const ColourCode& colour) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            sheet.set(left + x, top + y, colour[picture.at(x, y)]);
+        }
+    }
+}
+
+bool checkArtFits(const ArtSet& art, int maxColours, int colourCodes, int pens, int tileCodes,
+                  int spriteCodes, std::string& error) {
+    if (static_cast<int>(art.palette.size()) > maxColours) {
+        error = "the palette has " + std::to_string(art.palette.size()) +
+                " colours; this layout holds at most " + std::to_string(maxColours);
+        return false;
+    }
+    if (static_cast<int>(art.colourCodes.size()) < colourCodes) {
+        error = "the art defines " + std::to_string(art.colourCodes.size()) +
+                " colour codes; this layout needs " + std::to_string(colourCodes);
+        return false;
+    }
+    if (art.pensPerCode() != pens) {
+        error = "colour codes have " + std::to_string(art.pensPerCode()) +
+                " pens; this layout needs " + std::to_string(pens);
+        return false;
+    }
+    if (!art.tiles.empty() && art.tiles.rbegin()->first >= tileCodes) {
+        error = "tile " + std::to_string(art.tiles.rbegin()->first) + " is beyond the " +
+                std::to_string(tileCodes) + " tile codes of this layout";
+        return false;
+    }
+    if (!art.sprites.empty() && art.sprites.rbegin()->first >= spriteCodes) {
+        error = "sprite " + std::to_string(art.sprites.rbegin()->first) + " is beyond the " +
+                std::to_string(spriteCodes) + " sprite codes of this layout";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace zoop::sheetgen

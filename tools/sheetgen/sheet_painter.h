@@ -1,0 +1,27 @@
+// Helpers every layout paints its cells with: the picture of a code (its art, or a
+// generated pattern when it has none), and a reduced picture painted in one colour
+// code into a sheet.
+#pragma once
+
+#include <string>
+
+#include "tools/sheetgen/art.h"
+#include "tools/sheetgen/indexed_image.h"
+#include "tools/sheetgen/pen_grid.h"
+
+namespace zoop::sheetgen {
+
+PenGrid tilePicture(const ArtSet& art, int code);    // 8 x 8
+PenGrid spritePicture(const ArtSet& art, int code);  // 16 x 16
+
+// Pixel (x, y) of the picture becomes the palette index colour[pen] at
+// (left + x, top + y) of the sheet.
+void paintCell(IndexedImage& sheet, int left, int top, const PenGrid& picture,
+               const ColourCode& colour);
+
+// The art must have at most maxColours palette colours and at least colourCodes colour
+// codes of exactly pens pens; art for codes beyond tileCodes / spriteCodes is an error.
+bool checkArtFits(const ArtSet& art, int maxColours, int colourCodes, int pens, int tileCodes,
+                  int spriteCodes, std::string& error);
+
+}  // namespace zoop::sheetgen
