@@ -1,0 +1,98 @@
+// Every depth sheetgen writes comes back through the host decoder pixel for pixel,
+// and bytes that are not a bitmap fail with a reason instead of crashing.
+#include "shell/host/bitmap_decode.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/sheetgen/bmp_writer.h"
+
+namespace zoop {
+namespace {
+
+using sheetgen::BmpFormat;
+using sheetgen::Compression;
+using sheetgen::IndexedImage;
+using sheetgen::Rgb;
+
+uint32_t packed(Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
+
+// Long runs (past 255 pixels), short runs, stretches of differing pixels of odd and
+// even length, and an odd width, so every encoding path and row padding is used.
+IndexedImage fixture(int colours) {
+    std::vector<Rgb> palette;
+    for (int i = 0; i < colours; ++i) {
+        palette.push_back({static_cast<uint8_t>(17 * i), static_cast<uint8_t>(255 - 9 * i),
+                           static_cast<uint8_t>(i * 40 % 256)});
+    }
+    IndexedImage image(301, 7, palette);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            int index = 0;
+            if (y == 1) index = (x * 7 + 3) % colours;            // no two neighbours alike
+            if (y == 2) index = (x / 3) % colours;                 // runs of three
+            if (y == 3) index = x < 280 ? 5 : (x % 2 ? 1 : 2);     // a long run, then literals
+            if (y == 4) index = (x % 5 == 0) ? colours - 1 : 0;    // single dots
+            if (y == 5) index = x % 2;                              // alternating pair
+            if (y == 6) index = x == image.width - 1 ? 3 : 0;       // lone last pixel
+            image.set(x, y, static_cast<uint8_t>(index));
+        }
+    }
+    return image;
+}
+
+struct DepthCase {
+    BmpFormat format;
+    int colours;
+};
+
+class BitmapRoundTrip : public ::testing::TestWithParam<DepthCase> {};
+
+TEST_P(BitmapRoundTrip, DecodesEveryPixelAsWritten) {
+    const DepthCase& c = GetParam();
+    const IndexedImage image = fixture(c.colours);
+    std::vector<uint8_t> bytes;
+    std::string error;
+    ASSERT_TRUE(sheetgen::writeBmp(image, c.format, bytes, error)) << error;
+
+    Surface decoded;
+    ASSERT_TRUE(decodeBitmap(bytes, decoded, error)) << error;
+    ASSERT_EQ(decoded.width(), image.width);
+    ASSERT_EQ(decoded.height(), image.height);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            ASSERT_EQ(decoded.getPixel(x, y), packed(image.colourAt(x, y)))
+                << "pixel (" << x << ", " << y << ") of " << sheetgen::describe(c.format);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Depths, BitmapRoundTrip,
+                         ::testing::Values(DepthCase{{4, Compression::none}, 16},
+                                           DepthCase{{4, Compression::rle}, 16},
+                                           DepthCase{{8, Compression::none}, 200},
+                                           DepthCase{{8, Compression::rle}, 200},
+                                           DepthCase{{24, Compression::none}, 200}));
+
+TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
+    std::vector<uint8_t> good;
+    std::string error;
+    ASSERT_TRUE(sheetgen::writeBmp(fixture(16), {8, Compression::none}, good, error)) << error;
+
+    const std::vector<std::vector<uint8_t>> bad = {
+        {},
+        {'B', 'M'},
+        std::vector<uint8_t>(good.begin(), good.begin() + 30),  // headers cut short
+        std::vector<uint8_t>(200, 0x5A),                        // no bitmap at all
+        std::vector<uint8_t>(good.begin(), good.end() - 500),   // pixel rows cut short
+    };
+    for (const std::vector<uint8_t>& bytes : bad) {
+        Surface out(3, 3);
+        error.clear();
+        EXPECT_FALSE(decodeBitmap(bytes, out, error)) << bytes.size() << " bytes";
+        EXPECT_FALSE(error.empty());
+        EXPECT_TRUE(out.empty());
+    }
+}
+
+}  // namespace
+}  // namespace zoop
