@@ -1,0 +1,65 @@
+// Shared fixture of the shell tests: the test board's program run over the headless
+// host, in a scratch folder that holds (or lacks) the test ROM.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
+
+#include "shell/app.h"
+#include "shell/host/headless/headless_host.h"
+#include "tools/run/test_board.h"
+#include "tools/run/test_program.h"
+
+namespace zoop::testing {
+
+// The demo program of the test board: copies latch 0 to 8000 and counts at 8002.
+//     ld sp,0FF00h / loop: ld a,(0F100h) / ld (8000h),a / ld hl,(8002h) / inc hl /
+//     ld (8002h),hl / jr loop
+inline constexpr std::array<uint8_t, 18> kTestRom = {
+    0x31, 0x00, 0xFF, 0x3A, 0x00, 0xF1, 0x32, 0x00, 0x80,
+    0x2A, 0x02, 0x80, 0x23, 0x22, 0x02, 0x80, 0x18, 0xF1,
+};
+
+// A scratch folder made the current directory for the life of the object.
+class RomFolder {
+public:
+    explicit RomFolder(bool withRom) : previous(std::filesystem::current_path()) {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = std::filesystem::temp_directory_path() /
+                 ("zoop-shell-" + std::string(info->test_suite_name()) + "-" + info->name() +
+                  "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directories(folder);
+        if (withRom) {
+            std::array<char, TestBoard::kRomSize> image{};
+            std::copy(kTestRom.begin(), kTestRom.end(), image.begin());
+            std::ofstream(folder / TestBoard::kRomFile, std::ios::binary)
+                .write(image.data(), image.size());
+        }
+        std::filesystem::current_path(folder);
+    }
+    ~RomFolder() {
+        std::filesystem::current_path(previous);
+        std::filesystem::remove_all(folder);
+    }
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
+inline int runTestProgram(HeadlessHost& host, TestBoard& board,
+                          const ProgramTable& program = testProgram,
+                          const AppOptions& options = {}) {
+    return runApp(host, program, testResources(), board,
+                  [&board](Display& display) { board.attachDisplay(display); }, options);
+}
+
+}  // namespace zoop::testing

@@ -1,0 +1,301 @@
+// Start-up, window procedure, emulation thread and shutdown of a program, driven
+// over the headless host.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app_fixture.h"
+#include "shell/emulation.h"
+#include "shell/probe_sheet.h"
+#include "shell/splash.h"
+
+namespace zoop {
+namespace {
+
+using testing::RomFolder;
+using testing::runTestProgram;
+
+constexpr int kEscape = 27;
+
+HostEvent keyDown(int key) { return HeadlessHost::keyDown(key); }
+HostEvent keyUp(int key) { return HeadlessHost::keyUp(key); }
+
+TEST(StartUp, WindowOpensCentredOnTheCursorWithTheSplash) {
+    RomFolder folder(true);
+    HeadlessHost host({.cursor = {300, 200}});
+    host.postAt(100, keyDown(kEscape));
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.createdAt(), (Point{300 - 28, 200 - 36}));
+    EXPECT_EQ(host.windowSize(), (Point{56, 72}));
+    EXPECT_FALSE(host.windowExists());  // released at the end
+    // The splash was painted: its title "ZOOP TEST" (31 wide) starts at x = 12 on row 2.
+    ASSERT_EQ(host.lastPresented().width(), 56);
+    EXPECT_EQ(host.lastPresented().getPixel(12, 2), kTestFontColour);
+    EXPECT_EQ(host.lastPresented().getPixel(11, 2), 0u);
+}
+
+TEST(StartUp, EndsQuietlyWhenRefusedOrWithoutAWindow) {
+    RomFolder folder(true);
+    {
+        SCOPED_TRACE("another copy of the same program runs");
+        HeadlessDesktop desktop;
+        ASSERT_TRUE(desktop.acquire(testProgram.windowClassName));
+        HeadlessHost host({.desktop = &desktop});
+        TestBoard board;
+        EXPECT_EQ(runTestProgram(host, board), 0);
+        EXPECT_FALSE(host.windowWasCreated());
+        EXPECT_EQ(host.threadsStarted(), 0);
+    }
+    {
+        SCOPED_TRACE("the window cannot be created");
+        HeadlessHost host({.windowFails = true});
+        TestBoard board;
+        EXPECT_EQ(runTestProgram(host, board), 0);
+        EXPECT_EQ(host.presentCount(), 0);
+        EXPECT_EQ(host.threadsStarted(), 0);
+    }
+}
+
+TEST(StartUp, TwoDifferentProgramsRunSideBySide) {
+    RomFolder folder(true);
+    HeadlessDesktop desktop;
+    ASSERT_TRUE(desktop.acquire(testProgram.windowClassName));
+    {
+        HeadlessHost host({.desktop = &desktop});
+        host.postAt(100, keyDown(kEscape));
+        TestBoard board(kFullKeyLayout);
+        EXPECT_EQ(runTestProgram(host, board, testProgramAllKeys), 0);
+        EXPECT_TRUE(host.windowWasCreated());
+    }
+    // ... and the class is free again once the program has ended.
+    HeadlessHost again({.desktop = &desktop});
+    EXPECT_TRUE(again.acquireSingleInstance(testProgramAllKeys.windowClassName));
+}
+
+TEST(Shutdown, EscapeDuringTheSplashEndsBeforeTheEmulationThreadExists) {
+    RomFolder folder(true);
+    HeadlessHost host;
+    host.postAt(2999, keyDown(kEscape));
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.threadsStarted(), 0);
+    EXPECT_EQ(board.hookCalls, 0);
+    EXPECT_FALSE(host.scriptExhausted());
+}
+
+TEST(Shutdown, EscapeOrTheCloseCommandWhileRunningStopsAndJoinsTheThread) {
+    for (HostEventType how : {HostEventType::keyDown, HostEventType::close}) {
+        SCOPED_TRACE(how == HostEventType::close ? "close command" : "Escape");
+        RomFolder folder(true);
+        HeadlessHost host;
+        host.postAfterFrame(5, {how, kEscape});
+        TestBoard board;
+        EXPECT_EQ(runTestProgram(host, board), 0);
+        // The stop is seen at the slice end right after the fifth frame.
+        EXPECT_EQ(host.framesDrawn(), 5u);
+        EXPECT_EQ(board.framesRendered, 5);
+        EXPECT_EQ(board.hookCalls, 10);
+        EXPECT_FALSE(host.windowExists());
+    }
+}
+
+TEST(Shutdown, AnEscapeKeyUpChangesNothing) {
+    RomFolder folder(true);
+    HeadlessHost host({.frameLimit = 3});
+    host.postAfterFrame(1, keyUp(kEscape));
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.framesDrawn(), 3u);
+}
+
+TEST(EmulationThread, TheTimerStartsItOnceAfterTheSplash) {
+    RomFolder folder(true);
+    HeadlessHost host({.frameLimit = 6});
+    // A stray tick while running must not start a second thread.
+    host.postAfterFrame(2, {HostEventType::timer});
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.threadsStarted(), 1);
+    EXPECT_FALSE(host.timerRunning());
+    // Started at 3000 ms; the first frame does not wait, each later one its 20 ms.
+    EXPECT_EQ(host.msSinceStart(), kStartDelayMs + 5 * FramePacer::framePeriodMs);
+}
+
+TEST(EmulationThread, PacingHoldsAcrossATickCountWrap) {
+    RomFolder folder(true);
+    // The tick count passes 2^32 a few frames into the run.
+    HeadlessHost host({.startTick = 0xFFFFFFFFu - 3050, .frameLimit = 20});
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.msSinceStart(), kStartDelayMs + 19 * FramePacer::framePeriodMs);
+}
+
+TEST(EmulationThread, MissingRomShowsOneBoxAtThreeSecondsAndNeverRuns) {
+    RomFolder folder(false);
+    HeadlessHost host;
+    host.postAt(10000, keyDown(kEscape));  // while the box is still open
+    TestBoard board;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+
+    const std::vector<MessageBoxRecord> boxes = host.messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].text, testResources().string1);
+    EXPECT_EQ(boxes[0].tick, kStartDelayMs);
+    EXPECT_EQ(board.hookCalls, 0);
+    EXPECT_EQ(board.getPC(), 0);
+    EXPECT_EQ(host.framesDrawn(), 0u);
+    EXPECT_NE(errors.find(TestBoard::kRomFile), std::string::npos) << errors;
+}
+
+TEST(EmulationThread, AfterTheMissingRomBoxTheSplashStaysUntilEscape) {
+    RomFolder folder(false);
+    HeadlessHost host;
+    host.closeMessageBoxAt(4000);
+    host.post({HostEventType::paint});
+    host.postAt(9000, {HostEventType::paint});
+    host.postAt(9001, keyDown(kEscape));
+    TestBoard board;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runTestProgram(host, board), 0);
+    ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(host.messageBoxes().size(), 1u);
+    EXPECT_EQ(board.hookCalls, 0);
+    EXPECT_EQ(host.lastPresented().getPixel(12, 2), kTestFontColour);  // still the splash
+}
+
+TEST(EmulationThread, StringOneIsCutToWhatItsBufferHolds) {
+    const std::string longText(600, 'x');
+    EXPECT_EQ(missingRomBoxText(longText).size(), 510u);
+    EXPECT_EQ(missingRomBoxText("short"), "short");
+}
+
+// Keys pressed before the emulation starts act on the latch bytes at once.
+struct KeyCase {
+    const char* what;
+    const ProgramTable* program;
+    BindingLayout layout;
+    std::vector<HostEvent> keys;
+    uint8_t latch0;
+    uint8_t latch1;
+};
+
+TEST(WindowProcedure, PassesTheKeysOfItsVariant) {
+    ProgramTable variantAFullLayout = testProgramAllKeys;
+    variantAFullLayout.variant = WindowProcedureVariant::arrowsAndDigits;
+    const KeyCase cases[] = {
+        {"'3' alone does nothing", &testProgram, kArrowDigitLayout, {keyDown(51)}, 0xFF, 0xFF},
+        {"'1' applies both bindings", &testProgram, kArrowDigitLayout, {keyDown(49)}, 0xDF, 0xDF},
+        {"releasing '1' releases both", &testProgram, kArrowDigitLayout,
+         {keyDown(49), keyUp(49)}, 0xFF, 0xFF},
+        {"'3' up does not release what '1' pressed", &testProgram, kArrowDigitLayout,
+         {keyDown(49), keyUp(51)}, 0xDF, 0xDF},
+        {"a repeated key-down presses again", &testProgram, kArrowDigitLayout,
+         {keyDown(38), keyDown(38), keyDown(37)}, 0xFC, 0xFF},
+        {"variant A ignores Ctrl", &variantAFullLayout, kFullKeyLayout, {keyDown(17)}, 0xFF, 0xFF},
+        {"variant A ignores codes above 53", &variantAFullLayout, kFullKeyLayout, {keyDown(90)},
+         0xFF, 0xFF},
+        {"variant A passes the arrows", &variantAFullLayout, kFullKeyLayout, {keyDown(40)}, 0xF7,
+         0xFF},
+        {"variant B passes Ctrl", &testProgramAllKeys, kFullKeyLayout, {keyDown(17)}, 0xFF, 0xFE},
+        {"variant B passes 'Z'", &testProgramAllKeys, kFullKeyLayout, {keyDown(90)}, 0xFF, 0xFD},
+        {"variant B never passes '3'", &testProgramAllKeys, kFullKeyLayout, {keyDown(51)}, 0xFF,
+         0xFF},
+    };
+    for (const KeyCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomFolder folder(true);
+        HeadlessHost host;
+        for (const HostEvent& key : c.keys) host.postAt(100, key);
+        host.postAt(200, keyDown(kEscape));
+        TestBoard board(c.layout);
+        ASSERT_EQ(runTestProgram(host, board, *c.program), 0);
+        EXPECT_EQ(board.readLatch(TestBoard::kLatch0), c.latch0);
+        EXPECT_EQ(board.readLatch(TestBoard::kLatch1), c.latch1);
+    }
+}
+
+TEST(WindowProcedure, KeysScriptedBetweenFramesActExactlyThere) {
+    // Right held from after frame 5 to after frame 10: frames 6 to 10 see it.
+    auto run = [](Surface& picture, int& markerX) {
+        RomFolder folder(true);
+        HeadlessHost host({.frameLimit = 15});
+        host.postAfterFrame(5, keyDown(39));
+        host.postAfterFrame(10, keyUp(39));
+        TestBoard board;
+        ASSERT_EQ(runTestProgram(host, board), 0);
+        picture = host.lastPresented();
+        markerX = board.markerX;
+    };
+    Surface first, second;
+    int firstX = 0, secondX = 0;
+    run(first, firstX);
+    run(second, secondX);
+    EXPECT_EQ(firstX, TestBoard().markerX + 5);
+    EXPECT_EQ(first.getPixel(firstX, TestBoard().markerY), kTestMarkerColour);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(firstX, secondX);
+}
+
+TEST(WindowProcedure, DragKeepsTheGrabbedPixelUnderTheCursor) {
+    RomFolder folder(true);
+    const Point cursor{320, 240};
+    const Point window{cursor.x - 28, cursor.y - 36};
+    const Point grab{54, 10};  // near the right edge of the 56-pixel window
+    const std::vector<Point> path = {{350, 230}, {361, 215}, {362, 215}, {200, 100}, {900, 5}};
+    HeadlessHost host({.cursor = cursor});
+    host.postAt(10, HeadlessHost::mouse(HostEventType::leftButtonDown, grab.x, grab.y, true));
+    uint64_t at = 20;
+    for (Point p : path) {
+        host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, p.x, p.y, true), true);
+    }
+    const Point last = path.back();
+    host.postAt(at++, HeadlessHost::mouse(HostEventType::leftButtonUp, last.x, last.y, false), true);
+    // After the release, and with the button up, moves leave the window alone.
+    host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, 10, 10, false), true);
+    host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, 20, 20, true), true);
+    host.postAt(at++, keyDown(kEscape));
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board), 0);
+
+    ASSERT_EQ(host.createdAt(), window);
+    ASSERT_EQ(host.windowMoves().size(), path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(host.windowMoves()[i], (Point{path[i].x - grab.x, path[i].y - grab.y}));
+    }
+    EXPECT_FALSE(host.mouseCaptured());
+}
+
+TEST(WindowProcedure, AMoveWithTheButtonUpDuringADragDoesNotMove) {
+    RomFolder folder(true);
+    HeadlessHost host;
+    host.postAt(10, HeadlessHost::mouse(HostEventType::leftButtonDown, 5, 5, true));
+    host.postAt(11, HeadlessHost::mouse(HostEventType::mouseMove, 30, 30, false));
+    host.postAt(12, keyDown(kEscape));
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board), 0);
+    EXPECT_TRUE(host.windowMoves().empty());
+    EXPECT_TRUE(host.mouseCaptured());
+}
+
+TEST(StartUp, ProbeSheetsReplaceTheSheetsButNotTheFont) {
+    RomFolder folder(true);
+    HeadlessHost host({.frameLimit = 1});
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board, testProgram, {.probeSheets = true, .beforeRelease = {}}), 0);
+    const Surface& frame = host.lastPresented();
+    int x = -1, y = -1;
+    EXPECT_TRUE(decodeProbePixel(frame.getPixel(0, 0), 102, x, y));
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    EXPECT_TRUE(decodeProbePixel(frame.getPixel(board.markerX + 3, board.markerY + 1), 103, x, y));
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 1);
+}
+
+}  // namespace
+}  // namespace zoop
