@@ -19,7 +19,9 @@
 #
 # With -DZOOP_ART_DIR=<dir> the sheets are taken from <dir>/<board>/<id>.bmp instead
 # of being painted from ART_DIR; sheetgen checks each file's width, height and depth
-# against the layout and stops the build, naming the file, when one does not fit.
+# against the layout and stops the build, naming the file, when one does not fit or
+# is missing. A board without a <dir>/<board> folder keeps its generated sheets, so a
+# builder can bring art for some programs only.
 #
 # BITMAPS lists the layout's sheet ids; it defaults to the table below.
 
@@ -64,8 +66,12 @@ function(zoop_add_resources board)
   foreach(id IN LISTS sheet_ids)
     list(APPEND sheet_files ${sheet_dir}/${id}.bmp)
   endforeach()
-  if(ZOOP_ART_DIR)
+  if(ZOOP_ART_DIR AND NOT IS_DIRECTORY ${ZOOP_ART_DIR})
+    message(FATAL_ERROR "ZOOP_ART_DIR: '${ZOOP_ART_DIR}' is not a folder")
+  endif()
+  if(ZOOP_ART_DIR AND IS_DIRECTORY ${ZOOP_ART_DIR}/${board})
     set(own_dir ${ZOOP_ART_DIR}/${board})
+    message(STATUS "${board}: sheets from ${own_dir}")
     set(own_files "")
     foreach(id IN LISTS sheet_ids)
       # Only files that exist are dependencies; sheetgen reports the missing ones.
@@ -80,6 +86,9 @@ function(zoop_add_resources board)
       COMMENT "sheetgen: ${board} sheets from ${own_dir}"
       VERBATIM)
   else()
+    if(ZOOP_ART_DIR)
+      message(STATUS "${board}: generated sheets (no folder ${ZOOP_ART_DIR}/${board})")
+    endif()
     file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art)
     add_custom_command(
       OUTPUT ${sheet_files}

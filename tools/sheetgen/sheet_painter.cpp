@@ -16,10 +16,22 @@ PenGrid spritePicture(const ArtSet& art, int code) {
 }
 
 void paintCell(IndexedImage& sheet, int left, int top, const PenGrid& picture,
-               const ColourCode& colour) {
+               const ColourCode& colour, int ground) {
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            sheet.set(left + x, top + y, colour[picture.at(x, y)]);
+            const uint8_t pen = picture.at(x, y);
+            const uint8_t index =
+                (pen == 0 && ground >= 0) ? static_cast<uint8_t>(ground) : colour[pen];
+            sheet.set(left + x, top + y, index);
+        }
+    }
+}
+
+void paintMask(IndexedImage& sheet, int left, int top, const PenGrid& picture, uint8_t clear,
+               uint8_t lit) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            sheet.set(left + x, top + y, picture.at(x, y) == 0 ? clear : lit);
         }
     }
 }
