@@ -1,0 +1,165 @@
+// The time-slice loop: where the hook runs, how its T-states and the overshoot carry
+// into the next slice, HALT as slice consumption, interrupts at slice ends only, the
+// stop request, and bytes above 255 at opcode positions.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "test_bus.h"
+
+namespace zoop::test {
+namespace {
+
+// Keeps only the opcode-position reads and the hook calls of a log.
+std::vector<BusCall> readsAndHooks(const std::vector<BusCall>& calls) {
+    std::vector<BusCall> out;
+    for (const BusCall& c : calls) {
+        if (c.kind == BusCall::Read || c.kind == BusCall::Hook) out.push_back(c);
+    }
+    return out;
+}
+
+TEST(RunLoop, HookTStatesAndOvershootCarryIntoTheNextSlice) {
+    TestBus cpu;
+    cpu.sliceCycles = 10;
+    cpu.load(0x0000, {0x00, 0x00, 0x3E, 0x01, 0xC3, 0x00, 0x00});  // NOP NOP LD A,1 JP 0
+    int hooks = 0;
+    cpu.onHook = [&](TestBus& bus) {
+        if (++hooks == 3) bus.requestStop();
+        return 3;
+    };
+    cpu.run();
+    // Counter: -10, -6, -2, 5 -> hook -> -2, 8 -> hook -> 1, 5 -> hook.
+    const std::vector<BusCall> expected = {
+        read(0, 0x00), read(1, 0x00), read(2, 0x3E), read(3, 0x01), hook(),
+        read(4, 0xC3), read(5, 0x00), read(6, 0x00), hook(),
+        read(0, 0x00), hook(),
+    };
+    EXPECT_EQ(readsAndHooks(cpu.calls), expected);
+}
+
+TEST(RunLoop, OutSeesTheCounterAtTheStartOfTheInstruction) {
+    TestBus cpu;
+    cpu.sliceCycles = 20;
+    cpu.load(0x0000, {0x00, 0xD3, 0x07, 0xED, 0x79, 0x76});  // NOP; OUT (7),A; OUT (C),A; HALT
+    cpu.regA = 0x55;
+    cpu.setBC(0x0102);
+    cpu.onHook = [](TestBus& bus) {
+        bus.requestStop();
+        return 0;
+    };
+    cpu.run();
+    std::vector<BusCall> ports;
+    for (const BusCall& c : cpu.calls) {
+        if (c.kind == BusCall::PortWrite) ports.push_back(c);
+    }
+    const std::vector<BusCall> expected = {portWrite(0x07, 0x55, -16), portWrite(0x0102, 0x55, -5)};
+    EXPECT_EQ(ports, expected);
+}
+
+TEST(RunLoop, HaltUsesUpTheSlice) {
+    const struct {
+        int counter, tstates;
+        uint32_t refreshes;
+    } cases[] = {{-1, 4, 1}, {-4, 4, 1}, {-5, 8, 2}, {-60000, 60000, 15000}, {0, 4, 1}, {3, 4, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.counter);
+        TestBus cpu;
+        cpu.load(0x0200, {0x76});
+        EXPECT_EQ(cpu.step(c.counter), c.tstates);
+        EXPECT_EQ(cpu.refreshCount, c.refreshes);
+        EXPECT_EQ(cpu.regPC, 0x0201);
+    }
+}
+
+TEST(RunLoop, HaltWithInterruptsOffContinuesInTheNextSlice) {
+    TestBus cpu;
+    cpu.load(0x0100, {0xF3, 0x76, 0x3E, 0x42, 0x76});  // DI; HALT; LD A,42h; HALT
+    cpu.interruptMode = 1;
+    cpu.regSP = 0x9000;
+    int hooks = 0;
+    cpu.onHook = [&](TestBus& bus) {
+        if (++hooks == 2) bus.requestStop();
+        return bus.Z80::interruptCheck();
+    };
+    cpu.run();
+    const std::vector<BusCall> expected = {
+        read(0x100, 0xF3), read(0x101, 0x76), hook(), read(0x102, 0x3E), read(0x103, 0x42),
+        read(0x104, 0x76), hook(),
+    };
+    EXPECT_EQ(cpu.calls, expected) << "no push: the default acceptance found iff1 = 0";
+    EXPECT_EQ(cpu.regA, 0x42);
+    EXPECT_EQ(cpu.regPC, 0x0105);
+}
+
+TEST(RunLoop, InterruptDuringHaltReturnsAfterIt) {
+    TestBus cpu;
+    cpu.load(0x0100, {0xFB, 0x76});  // EI; HALT
+    cpu.interruptMode = 1;
+    cpu.regSP = 0x9000;
+    cpu.onHook = [](TestBus& bus) {
+        bus.requestStop();
+        return bus.Z80::interruptCheck();
+    };
+    cpu.run();
+    EXPECT_EQ(cpu.regPC, 0x0038);
+    EXPECT_EQ(cpu.readWord(0x8FFE), 0x0102);
+}
+
+TEST(RunLoop, EiTakesEffectAtOnce) {
+    TestBus cpu;
+    cpu.sliceCycles = 8;
+    cpu.load(0x0100, {0x00, 0xFB, 0x00});  // NOP; EI ends the slice
+    cpu.interruptMode = 1;
+    cpu.regSP = 0x9000;
+    cpu.onHook = [](TestBus& bus) {
+        bus.requestStop();
+        return bus.Z80::interruptCheck();
+    };
+    cpu.run();
+    EXPECT_EQ(cpu.regPC, 0x0038);
+    EXPECT_EQ(cpu.readWord(0x8FFE), 0x0102) << "returns to the instruction after EI";
+    EXPECT_EQ(cpu.iff1 | cpu.iff2, 0);
+}
+
+TEST(RunLoop, StopIsSeenOnlyAtASliceEnd) {
+    TestBus cpu;
+    cpu.sliceCycles = 8;
+    cpu.load(0x0000, {0x00, 0x00, 0x00, 0x00});
+    cpu.requestStop();
+    cpu.onHook = [](TestBus&) { return 0; };
+    cpu.run();
+    const std::vector<BusCall> expected = {read(0, 0), read(1, 0), hook()};
+    EXPECT_EQ(cpu.calls, expected);
+    EXPECT_TRUE(cpu.stopRequested());
+}
+
+TEST(RunLoop, OpcodeAbove255IsSkipped) {
+    const struct {
+        const char* name;
+        std::vector<int> bytes;
+        int wideAt;  // the address whose read answers 0x100
+        int tstates, pc;
+        uint32_t refreshes;
+    } cases[] = {
+        {"unprefixed", {0x00}, 0x0100, 0, 0x0101, 1},
+        {"after CB", {0xCB, 0x00}, 0x0101, 0, 0x0102, 2},
+        {"after ED: an 8 T-state NOP", {0xED, 0x00}, 0x0101, 8, 0x0102, 2},
+        {"after DD", {0xDD, 0x00}, 0x0101, 0, 0x0102, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBus cpu;
+        for (size_t i = 0; i < c.bytes.size(); ++i) cpu.memory[0x100 + i] = static_cast<uint8_t>(c.bytes[i]);
+        cpu.regPC = 0x0100;
+        cpu.readAnswers[c.wideAt] = 0x100;
+        cpu.setAF(0x1234);
+        EXPECT_EQ(cpu.step(-1000), c.tstates);
+        EXPECT_EQ(cpu.regPC, c.pc);
+        EXPECT_EQ(cpu.refreshCount, c.refreshes);
+        EXPECT_EQ(cpu.getAF(), 0x1234);
+    }
+}
+
+}  // namespace
+}  // namespace zoop::test
