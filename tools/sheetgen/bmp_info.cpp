@@ -14,7 +14,9 @@ uint32_t get16(std::span<const uint8_t> b, size_t at) {
     return static_cast<uint32_t>(b[at]) | static_cast<uint32_t>(b[at + 1]) << 8;
 }
 
-uint32_t get32(std::span<const uint8_t> b, size_t at) { return get16(b, at) | get16(b, at + 2) << 16; }
+uint32_t get32(std::span<const uint8_t> b, size_t at) {
+    return get16(b, at) | get16(b, at + 2) << 16;
+}
 
 }  // namespace
 

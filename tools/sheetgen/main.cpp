@@ -154,7 +154,8 @@ int runSheets(const Options& options) {
     std::string artDir;
     std::string outDir;
     const Layout* layout = needLayout(options, error);
-    if (!layout || !need(options, "art", artDir, error) || !need(options, "out-dir", outDir, error)) {
+    if (!layout || !need(options, "art", artDir, error) ||
+        !need(options, "out-dir", outDir, error)) {
         return fail(error);
     }
     ArtSet art;
@@ -188,7 +189,9 @@ bool checkOverrides(const Layout& layout, const fs::path& dir) {
             continue;
         }
         std::string wrong;
-        auto add = [&](const char* what) { wrong += (wrong.empty() ? ", wrong " : " and ") + std::string(what); };
+        auto add = [&](const char* what) {
+            wrong += (wrong.empty() ? ", wrong " : " and ") + std::string(what);
+        };
         if (info.width != spec.width) add("width");
         if (info.height != spec.height) add("height");
         if (info.bitsPerPixel != spec.format.bitsPerPixel) add("depth");

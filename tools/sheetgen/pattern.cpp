@@ -27,7 +27,9 @@ PenGrid generatedPattern(int code, int width, int height) {
     if (w < 4 || h < 4) {
         const unsigned tileBits = bits ^ 0x20;
         for (int by = 0; by < h; ++by) {
-            for (int bx = 0; bx < w; ++bx) fillBlock(grid, bx, by, penPair(tileBits, (by * w + bx) % 4));
+            for (int bx = 0; bx < w; ++bx) {
+                fillBlock(grid, bx, by, penPair(tileBits, (by * w + bx) % 4));
+            }
         }
         return grid;
     }

@@ -29,7 +29,9 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
     sheet = IndexedImage(2 * kTileCodes, 2 * kColourCodes, art.palette);
     for (int c = 0; c < kTileCodes; ++c) {
         const PenGrid reduced = reduceQuarter(tilePicture(art, c));
-        for (int k = 0; k < kColourCodes; ++k) paintCell(sheet, 2 * c, 2 * k, reduced, art.colourCodes[k]);
+        for (int k = 0; k < kColourCodes; ++k) {
+            paintCell(sheet, 2 * c, 2 * k, reduced, art.colourCodes[k]);
+        }
     }
     return true;
 }

@@ -23,7 +23,8 @@ TEST(Resources, TableHoldsTheBitmapsAndString1) {
         int width;
         int height;
     };
-    for (const Expected& e : {Expected{101, 140, 5}, Expected{102, 512, 64}, Expected{103, 256, 512}}) {
+    for (const Expected& e :
+         {Expected{101, 140, 5}, Expected{102, 512, 64}, Expected{103, 256, 512}}) {
         const BitmapResource* bitmap = table.findBitmap(e.id);
         ASSERT_NE(bitmap, nullptr) << e.id;
         Surface surface;
@@ -51,7 +52,8 @@ TEST(Resources, FontStripFollowsTheGlyphTableInWhite) {
         const Glyph& glyph = glyphTable[static_cast<size_t>(i)];
         for (int y = 0; y < kGlyphHeight; ++y) {
             for (int x = 0; x <= glyph.width; ++x) {
-                const bool lit = x < glyph.width && glyph.rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
+                const bool lit = x < glyph.width &&
+                                 glyph.rows[static_cast<size_t>(y)][static_cast<size_t>(x)] == '#';
                 EXPECT_EQ(strip.getPixel(glyphStartX(i) + x, y), lit ? 0xFFFFFFu : 0u)
                     << glyph.character << " (" << x << ", " << y << ")";
             }
