@@ -1,0 +1,17 @@
+// Zoop Quarble: the one board object and the program's entry point.
+#include "boards/quarble/quarble_board.h"
+#include "quarble_resources.h"
+#include "shell/program_main.h"
+
+namespace {
+
+// Built before main and destroyed at exit; the shell stops the emulation thread
+// before main returns.
+zoop::QuarbleBoard board;
+
+}  // namespace
+
+int main() {
+    return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board,
+                            [](zoop::Display& display) { board.attachDisplay(display); });
+}
