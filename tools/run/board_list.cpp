@@ -1,0 +1,42 @@
+#include "tools/run/board_list.h"
+
+#include <array>
+
+#include "tools/run/test_board.h"
+#include "tools/run/test_program.h"
+
+#ifndef ZOOP_DEMO_DIR
+#error "ZOOP_DEMO_DIR names the folder of the demo ROM sets"
+#endif
+
+namespace zoop {
+
+namespace {
+
+std::unique_ptr<ArcadeMachine> makeTestBoard() { return std::make_unique<TestBoard>(); }
+void attachTestBoard(ArcadeMachine& board, Display& display) {
+    static_cast<TestBoard&>(board).attachDisplay(display);
+}
+uint64_t testBoardSlices(const ArcadeMachine& board) {
+    return static_cast<uint64_t>(static_cast<const TestBoard&>(board).hookCalls);
+}
+
+// clang-format off
+const std::array<BoardEntry, 1> kBoards = {{
+    // name    program       resources       board           attach            demo ROM set              slices
+    {"test",   &testProgram, testResources,  makeTestBoard,  attachTestBoard,  ZOOP_DEMO_DIR "/test",    testBoardSlices},
+}};
+// clang-format on
+
+}  // namespace
+
+std::span<const BoardEntry> boardList() { return kBoards; }
+
+const BoardEntry* findBoard(std::string_view name) {
+    for (const BoardEntry& entry : kBoards) {
+        if (entry.name == name) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace zoop

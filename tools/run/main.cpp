@@ -1,0 +1,123 @@
+// zoop-run: runs any board's program headless, through the program's own start-up
+// and window procedure, with scripted keys between frames, and reports its speed.
+#include <sys/resource.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "shell/app.h"
+#include "shell/host/headless/headless_host.h"
+#include "tools/run/board_list.h"
+#include "tools/run/png_writer.h"
+#include "tools/run/run_options.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+int fail(const std::string& message, int result = 1) {
+    std::fprintf(stderr, "zoop-run: %s\n", message.c_str());
+    return result;
+}
+
+double cpuSeconds() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
+std::string boardNames() {
+    std::string names;
+    for (const zoop::BoardEntry& entry : zoop::boardList()) {
+        if (!names.empty()) names += ", ";
+        names += entry.name;
+    }
+    return names;
+}
+
+// An output path given relative to where zoop-run started, made absolute before the
+// run changes into the ROM folder.
+std::string absolute(const std::string& path) {
+    if (path.empty()) return path;
+    std::error_code error;
+    const fs::path made = fs::absolute(path, error);
+    return error ? path : made.string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    const auto parsed = zoop::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!parsed) {
+        std::fprintf(stderr, "zoop-run: %s\n%s", error.c_str(), zoop::kRunUsage);
+        return 2;
+    }
+    zoop::RunOptions options = *parsed;
+    if (options.help) {
+        std::fputs(zoop::kRunUsage, stdout);
+        std::printf("boards: %s\n", boardNames().c_str());
+        return 0;
+    }
+    const zoop::BoardEntry* entry = zoop::findBoard(options.board);
+    if (!entry) return fail("unknown board '" + options.board + "' (boards: " + boardNames() + ")", 2);
+
+    const std::string folder = options.romFolder.empty() ? std::string(entry->demoRomFolder)
+                                                         : options.romFolder;
+    const std::string pngFile = absolute(options.pngFile);
+    const std::string dumpFile = absolute(options.dumpFile);
+    std::error_code cdError;
+    fs::current_path(folder, cdError);
+    if (cdError) return fail("cannot use the ROM folder " + folder + ": " + cdError.message());
+
+    std::unique_ptr<zoop::ArcadeMachine> board = entry->makeBoard();
+    zoop::HeadlessHost host({.realTime = options.paced,
+                             .frameLimit = options.frames,
+                             .quitOnMessageBox = true});
+    for (const zoop::ScriptedKey& key : options.keys) {
+        host.postAfterFrame(key.frame, key.press ? zoop::HeadlessHost::keyDown(key.virtualKey)
+                                                 : zoop::HeadlessHost::keyUp(key.virtualKey));
+    }
+
+    const auto wallStart = std::chrono::steady_clock::now();
+    const double cpuStart = cpuSeconds();
+    zoop::runApp(host, *entry->program, entry->resources(), *board,
+                 [entry, &board](zoop::Display& display) { entry->attach(*board, display); },
+                 {.probeSheets = options.probeSheets, .beforeRelease = {}});
+    const double cpu = cpuSeconds() - cpuStart;
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+
+    if (!host.messageBoxes().empty()) {
+        std::string names;
+        for (const std::string& name : board->missingFiles()) names += " " + name;
+        return fail("missing or short ROM files in " + folder + ":" + names);
+    }
+    const uint64_t frames = host.framesDrawn();
+    const uint64_t slices = entry->slicesRun
+                                ? entry->slicesRun(*board)
+                                : frames * static_cast<uint64_t>(board->renderDivisor);
+    const uint64_t tStates = slices * static_cast<uint64_t>(board->sliceCycles);
+
+    int result = 0;
+    if (!pngFile.empty() && !zoop::writePng(pngFile, host.lastPresented(), options.scale, error)) {
+        result = fail(error);
+    }
+    if (!dumpFile.empty()) {
+        std::ofstream dump(dumpFile, std::ios::binary);
+        dump.write(reinterpret_cast<const char*>(board->memory.get()), 0x10000);
+        if (!dump) result = fail(dumpFile + ": the memory image could not be written");
+    }
+    std::printf("frames drawn: %llu\n", static_cast<unsigned long long>(frames));
+    std::printf("T-states run: %llu%s\n", static_cast<unsigned long long>(tStates),
+                entry->slicesRun ? "" : " (estimated from the frames)");
+    std::printf("emulated MHz: %.2f\n", wall > 0 ? static_cast<double>(tStates) / wall / 1e6 : 0.0);
+    std::printf("host CPU seconds: %.3f\n", cpu);
+    return result;
+}

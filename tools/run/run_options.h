@@ -1,0 +1,50 @@
+// zoop-run's command line and key script.
+//
+//   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]
+//                  [--paced] [--dump FILE] [--probe-sheets]
+//
+// A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
+// spaces; each is applied between drawn frame FRAME and the next (0: before the
+// first). KEY is LEFT, UP, RIGHT, DOWN, CTRL, ESCAPE, 0 to 9 or A to Z.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zoop {
+
+struct ScriptedKey {
+    uint64_t frame;
+    bool press;
+    int virtualKey;
+    bool operator==(const ScriptedKey&) const = default;
+};
+
+struct RunOptions {
+    std::string board;
+    std::string romFolder;  // empty: the board's demo ROM set
+    uint64_t frames = 100;
+    std::vector<ScriptedKey> keys;
+    std::string pngFile;
+    int scale = 1;
+    bool paced = false;
+    std::string dumpFile;
+    bool probeSheets = false;
+    bool help = false;
+};
+
+inline constexpr int kMaxScale = 16;
+
+// The virtual-key number of a key name, or -1.
+int keyNameToVirtualKey(std::string_view name);
+// Parses a key script; on failure returns nothing and says why in error.
+std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, std::string& error);
+// Parses the arguments after the program name.
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error);
+
+extern const char* const kRunUsage;
+
+}  // namespace zoop
