@@ -1,0 +1,159 @@
+# End-to-end harness: a real X server (Xvfb) without a window manager, the programs
+# started in a folder, their window found and read with xdotool and ImageMagick.
+# Source it from a test script:
+#
+#   source harness.sh
+#   e2e_start_xvfb                          # DISPLAY set, torn down at exit
+#   xdotool mousemove 200 150
+#   e2e_launch "$roms" "$program"           # E2E_PID
+#   wid=$(e2e_find_window "$E2E_PID") || e2e_abort "no window"
+#   e2e_geometry "$wid"                     # X Y WIDTH HEIGHT
+#   e2e_screenshot shot.png; e2e_pixel shot.png $((X + 3)) $((Y + 4))   # -> 00ff00
+#   e2e_drag "$wid" 50 10 80 30             # grab client (50,10), let go 80 right, 30 down
+#   xdotool key Escape; e2e_wait_exit "$E2E_PID"   # E2E_EXIT: its exit code
+#
+# Every wait polls for its condition and gives up after E2E_TIMEOUT seconds.
+
+set -uo pipefail
+
+E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zoop-e2e.XXXXXX")
+E2E_XVFB_PID=""
+E2E_PIDS=()
+E2E_FAILURES=0
+
+e2e_cleanup() {
+    local pid
+    for pid in "${E2E_PIDS[@]}"; do kill -TERM "$pid" 2>/dev/null; done
+    [ -n "$E2E_XVFB_PID" ] && kill -TERM "$E2E_XVFB_PID" 2>/dev/null
+    rm -rf "$E2E_WORK"
+}
+trap e2e_cleanup EXIT
+
+e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
+e2e_fail() { e2e_log "FAILED: $*"; E2E_FAILURES=$((E2E_FAILURES + 1)); }
+e2e_abort() { e2e_log "ABORTED: $*"; exit 1; }
+# e2e_expect_eq WHAT EXPECTED ACTUAL
+e2e_expect_eq() {
+    if [ "$2" == "$3" ]; then e2e_log "ok: $1"; else e2e_fail "$1: expected '$2', got '$3'"; fi
+}
+e2e_finish() {
+    if [ "$E2E_FAILURES" -ne 0 ]; then e2e_log "$E2E_FAILURES check(s) failed"; exit 1; fi
+    e2e_log "all checks passed"; exit 0
+}
+
+# Runs "$@" until it succeeds or E2E_TIMEOUT seconds have passed.
+e2e_poll() {
+    local deadline=$((SECONDS + E2E_TIMEOUT))
+    until "$@"; do
+        [ "$SECONDS" -ge "$deadline" ] && return 1
+        sleep 0.05
+    done
+}
+
+e2e_need() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || e2e_abort "$tool is missing (the README's test command installs it)"
+    done
+}
+
+# A private X server on a free display; no window manager, so placement is exact.
+e2e_start_xvfb() {
+    e2e_need Xvfb xdotool import convert xprop xwininfo
+    local fifo="$E2E_WORK/displayfd"
+    mkfifo "$fifo"
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+    E2E_XVFB_PID=$!
+    local number
+    read -r -t "$E2E_TIMEOUT" number <"$fifo" || e2e_abort "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
+    export DISPLAY=":$number"
+    # With no window manager nothing has named the atom of the decoration hints yet,
+    # and a client sets them only when it exists: name it, so borderless shows.
+    xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 && xprop -root -remove _MOTIF_WM_HINTS
+    unset WAYLAND_DISPLAY
+    # Each test has its own lock folder, so copies elsewhere do not count.
+    export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
+    mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    e2e_log "Xvfb on $DISPLAY"
+}
+
+# e2e_launch FOLDER PROGRAM [ARGS...]: starts the program in FOLDER; sets E2E_PID.
+# Its standard error goes to $E2E_WORK/stderr.<pid>.
+e2e_launch() {
+    local folder="$1" program; shift
+    program=$(realpath "$1"); shift
+    (cd "$folder" && exec "$program" "$@" 2>"$E2E_WORK/stderr.$BASHPID") &
+    E2E_PID=$!
+    E2E_PIDS+=("$E2E_PID")
+}
+e2e_stderr_of() { cat "$E2E_WORK/stderr.$1" 2>/dev/null; }
+
+# Prints the id of the visible window of a process; fails if there is none in time.
+e2e_find_window() {
+    local wid
+    wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] || return 1
+    echo "$wid"
+}
+
+# Sets X, Y, WIDTH and HEIGHT of a window.
+e2e_geometry() {
+    local WINDOW SCREEN
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+}
+
+e2e_screenshot() { import -window root "$1"; }
+
+# e2e_pixel FILE X Y: the pixel's colour as rrggbb (lower case).
+e2e_pixel() {
+    convert "$1" -crop "1x1+$2+$3" +repage -depth 8 txt:- |
+        sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr 'A-F' 'a-f'
+}
+
+# e2e_window_pixel WID X Y: a fresh screenshot's pixel at client (X, Y) of the window.
+e2e_window_pixel() {
+    local X Y WIDTH HEIGHT shot="$E2E_WORK/pixel.png"
+    e2e_geometry "$1"
+    e2e_screenshot "$shot"
+    e2e_pixel "$shot" $((X + $2)) $((Y + $3))
+}
+
+# e2e_wait_pixel WID X Y COLOUR: waits until the window shows COLOUR at client (X, Y).
+e2e_wait_pixel() {
+    local wid="$1" x="$2" y="$3" colour="$4"
+    _e2e_pixel_is() { [ "$(e2e_window_pixel "$wid" "$x" "$y")" == "$colour" ]; }
+    e2e_poll _e2e_pixel_is
+}
+
+# e2e_drag WID GRAB_X GRAB_Y DX DY: presses the left button on client (GRAB_X, GRAB_Y),
+# moves by (DX, DY) in unequal steps and lets go.
+e2e_drag() {
+    local X Y WIDTH HEIGHT
+    e2e_geometry "$1"
+    local sx=$((X + $2)) sy=$((Y + $3))
+    xdotool mousemove "$sx" "$sy" mousedown 1
+    xdotool mousemove $((sx + $4 / 4)) $((sy + $5 / 4))
+    xdotool mousemove $((sx + $4 * 2 / 3)) $((sy + $5 * 2 / 3))
+    xdotool mousemove $((sx + $4)) $((sy + $5))
+    xdotool mouseup 1
+}
+
+# e2e_wait_exit PID: waits for a process started by e2e_launch and sets E2E_EXIT to
+# its exit code ("timeout" if it has not ended in time, after which it is killed).
+e2e_wait_exit() {
+    local pid="$1"
+    _e2e_gone() { [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "S" ] &&
+                  [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "R" ]; }
+    if ! e2e_poll _e2e_gone; then
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        E2E_EXIT=timeout
+        return
+    fi
+    wait "$pid"
+    E2E_EXIT=$?
+}
+
+# The titles of all windows on the screen, one a line (message boxes included).
+e2e_window_titles() { xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p'; }
