@@ -39,10 +39,12 @@ public:
     Z80(const Z80&) = delete;
     Z80& operator=(const Z80&) = delete;
 
-    // Starting state: every register 0, iff1 = iff2 = 0, interrupt mode 0.
+    // z80_state.cpp — starting state: every register 0, iff1 = iff2 = 0, interrupt mode 0.
     void reset();
 
-    // Time-slice loop. Returns only after requestStop(), checked once per slice end.
+    // z80_run.cpp — time-slice loop. Returns only after requestStop(), checked once per
+    // slice end, right after interruptCheck(). The request stays set once run() has
+    // returned (a derived class may clear stopRequest to run again).
     void run();
     // Executes one instruction with the slice counter as it stands before it (minus
     // the T-states left in the slice) and returns its T-states.
