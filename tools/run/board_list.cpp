@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "boards/quarble/quarble_board.h"
+#include "quarble_resources.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
 
@@ -21,10 +23,19 @@ uint64_t testBoardSlices(const ArcadeMachine& board) {
     return static_cast<uint64_t>(static_cast<const TestBoard&>(board).hookCalls);
 }
 
+std::unique_ptr<ArcadeMachine> makeQuarbleBoard() { return std::make_unique<QuarbleBoard>(); }
+void attachQuarbleBoard(ArcadeMachine& board, Display& display) {
+    static_cast<QuarbleBoard&>(board).attachDisplay(display);
+}
+uint64_t quarbleBoardSlices(const ArcadeMachine& board) {
+    return static_cast<const QuarbleBoard&>(board).hookCalls;
+}
+
 // clang-format off
-const std::array<BoardEntry, 1> kBoards = {{
-    // name    program       resources       board           attach            demo ROM set              slices
-    {"test",   &testProgram, testResources,  makeTestBoard,  attachTestBoard,  ZOOP_DEMO_DIR "/test",    testBoardSlices},
+const std::array<BoardEntry, 2> kBoards = {{
+    // name     program          resources         board             attach              demo ROM set               slices
+    {"test",    &testProgram,    testResources,    makeTestBoard,    attachTestBoard,    ZOOP_DEMO_DIR "/test",     testBoardSlices},
+    {"quarble", &quarbleProgram, quarbleResources, makeQuarbleBoard, attachQuarbleBoard, ZOOP_DEMO_DIR "/quarble",  quarbleBoardSlices},
 }};
 // clang-format on
 
