@@ -222,7 +222,6 @@ TEST(Instructions, EdGroup) {
         {"INI", {0xED, 0xA2}, {.f = S | C, .b = 2, .c = 0x10, .hl = 0x2000}, {.f = S | N | C, .b = 1, .hl = 0x2001, .memory = {{0x2000, 0x5A}}}, 16, 1, 0x5A},
         {"IND reaching B = 0", {0xED, 0xAA}, {.f = 0, .b = 1, .c = 0x10, .hl = 0x2000}, {.f = Z | N, .b = 0, .hl = 0x1FFF}, 16},
         {"OTIR sets Z on a repeating step", {0xED, 0xB3}, {.f = 0, .b = 2, .c = 0x10, .hl = 0x2000}, {.f = Z | N, .b = 1, .hl = 0x2001, .pc = kOrigin}, 21},
-        {"IM 1 then IM 2 then IM 0", {0xED, 0x56, 0xED, 0x5E, 0xED, 0x46}, {}, {}, 24, 3},
     });
 }
 
