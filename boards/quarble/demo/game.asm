@@ -31,7 +31,8 @@ read_inputs:
         LD (in1_copy),A
         RET
 
-; A round starts when the start bit is low in both input bytes, once per press.
+; A round is asked for when the start bit is low in both input bytes, once per press;
+; the main loop starts it, since redrawing the maze takes longer than a tick.
 check_start:
         LD A,(in0_copy)
         LD B,A
@@ -44,24 +45,29 @@ check_start:
         RET NZ
         INC A
         LD (start_held),A
-        JR start_round
+        LD (round_request),A
+        RET
 cs_released:
         XOR A
         LD (start_held),A
         RET
 
+; start_round: runs in the main loop, with the game handler still taking every tick.
 start_round:
+        XOR A
+        LD (in_round),A         ; nothing is eaten while the maze is refilled
         LD A,(round_number)
         ADD A,1
         DAA
         LD (round_number),A
         LD HL,0
         LD (score),HL
-        LD A,1
-        LD (in_round),A
+        CALL draw_dots          ; fresh dots, and the start prompt is gone
         LD A,0x0F
         LD (chirp),A
-        JP draw_dots            ; fresh dots, and the start prompt is gone
+        LD A,1
+        LD (in_round),A
+        RET
 
 ; The arrow keys move the player two arcade pixels per tick inside the walls.
 move_player:

@@ -73,12 +73,13 @@ score           EQU WORK_RAM + 0x09     ; word, BCD, in tens of points
 round_number    EQU WORK_RAM + 0x0B     ; BCD
 in_round        EQU WORK_RAM + 0x0C     ; non-zero while a round runs
 start_held      EQU WORK_RAM + 0x0D     ; non-zero while '1' is held
-text_colour     EQU WORK_RAM + 0x0E
+text_colour     EQU WORK_RAM + 0x0E     ; colour put_tile writes; the handlers keep it
 chaser_leg      EQU WORK_RAM + 0x0F     ; 0..3: which side of its loop slot 2 is on
 chaser_count    EQU WORK_RAM + 0x10     ; ticks left on that side
 bouncer_dir     EQU WORK_RAM + 0x11     ; slot 3: 1 up, 0xFF down
 walker_dir      EQU WORK_RAM + 0x12     ; slot 6: 1 left, 0xFF right
 chirp           EQU WORK_RAM + 0x13     ; volume of the eating sound, decays
+round_request   EQU WORK_RAM + 0x14     ; set by the game handler, taken by the main loop
 
 PLAYER_MIN_X    EQU 8           ; inside the border walls
 PLAYER_MAX_X    EQU 200

@@ -48,7 +48,11 @@ game_handler:
         PUSH DE
         PUSH HL
         PUSH IX
+        LD A,(text_colour)      ; the main loop may be drawing in its own colour
+        PUSH AF
         CALL game_tick
+        POP AF
+        LD (text_colour),A
         POP IX
         POP HL
         POP DE
@@ -89,6 +93,12 @@ boot_wait:
         EI
 main_loop:
         HALT
+        LD A,(round_request)
+        OR A
+        JR Z,main_loop
+        XOR A
+        LD (round_request),A
+        CALL start_round
         JR main_loop
 
 draw_labels:
@@ -144,6 +154,8 @@ boot_handler:
         PUSH DE
         PUSH HL
         PUSH IX
+        LD A,(text_colour)
+        PUSH AF
         CALL count_frame
         LD HL,boot_ticks
         INC (HL)
@@ -159,6 +171,8 @@ boot_handler:
         LD IX,title_text
         CALL print
         CALL show_status
+        POP AF
+        LD (text_colour),A
         POP IX
         POP HL
         POP DE
