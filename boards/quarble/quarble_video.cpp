@@ -17,8 +17,9 @@ constexpr int kCellPixels = 2;      // a tile cell in the window and in the tile
 constexpr int kSpritePixels = 4;    // a sprite cell in the window and in the sprite sheet
 constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
 constexpr int kSpriteColours = 32;  // rows of sprite cells per flip band
-// A sprite's horizontal register counts leftward from 239 (the left edge of the
-// screen) and its vertical register upward from 272, in arcade pixels.
+// Sprite registers count in arcade pixels toward the left and toward the top: a
+// horizontal register of 239 puts a sprite at the left edge of the screen, and a
+// vertical register of 272 (one beyond its 8 bits) would put it at the top edge.
 constexpr int kSpriteLeftEdgeRegister = 239;
 constexpr int kSpriteTopEdgeRegister = 272;
 
