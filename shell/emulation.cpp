@@ -90,18 +90,16 @@ void EmulationThread::body(Host& host, ArcadeMachine& machine, std::shared_ptr<S
 
 void EmulationThread::stop() {
     if (!thread.joinable()) return;
-    bool leftInMessageBox = false;
     {
+        // From here on the thread neither opens the box nor starts the processor.
         std::lock_guard held(shared->lock);
         shared->quitting = true;
-        leftInMessageBox = shared->phase == Phase::inMessageBox && !host.canCloseMessageBox();
     }
-    machine.requestStop();
-    if (leftInMessageBox) {
-        thread.detach();
+    machine.requestStop();  // seen at the next slice end
+    if (!host.closeWaits()) {
+        thread.detach();  // inside a box that could not be closed
         return;
     }
-    host.closeWaits();
     thread.join();
 }
 

@@ -3,9 +3,9 @@
 // file names on standard error), resets the processor and runs it until the stop.
 //
 // Shutdown: stop() on the user-interface thread requests the stop, which the run
-// loop sees at its next slice end, and joins the thread. A thread that sits in a
-// message box the host cannot close is left to the process exit: it touches nothing
-// of the shell or the machine once the box returns.
+// loop sees at its next slice end, has the host close an open message box, and joins
+// the thread. A thread inside a box that the host could not close is left to the
+// process exit: it touches nothing of the shell or the machine once the box returns.
 #pragma once
 
 #include <memory>

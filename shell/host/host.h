@@ -89,8 +89,6 @@ public:
     // Thread-safe: a modal box with one OK button, owned by the window; returns when
     // it is closed.
     virtual void messageBox(std::string_view caption, std::string_view text) = 0;
-    // Whether closeWaits() can end an open message box.
-    virtual bool canCloseMessageBox() const = 0;
 
     // Decodes a complete .bmp file into a surface.
     virtual bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
@@ -101,9 +99,10 @@ public:
         return std::thread(std::move(body));
     }
     // Called on the user-interface thread after the message loop has ended and the
-    // stop has been requested: wakes the emulation thread from any wait of its own
-    // inside the host (a message box, when canCloseMessageBox()), so it can be joined.
-    virtual void closeWaits() {}
+    // stop has been requested: ends every wait of the emulation thread inside the host,
+    // an open message box included. False when a box could not be closed: that thread
+    // is then left to the process exit.
+    virtual bool closeWaits() { return true; }
 };
 
 }  // namespace zoop

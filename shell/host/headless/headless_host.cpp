@@ -244,10 +244,11 @@ std::thread HeadlessHost::startThread(std::function<void()> body) {
     });
 }
 
-void HeadlessHost::closeWaits() {
+bool HeadlessHost::closeWaits() {
     std::lock_guard held(lock);
     released = true;
     changed.notify_all();
+    return true;
 }
 
 void HeadlessHost::messageBox(std::string_view caption, std::string_view text) {

@@ -120,11 +120,10 @@ public:
     void setTimer(uint32_t periodMs) override;
     void killTimer() override;
     void messageBox(std::string_view caption, std::string_view text) override;
-    bool canCloseMessageBox() const override { return true; }
     bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
                       std::string& error) override;
     std::thread startThread(std::function<void()> body) override;
-    void closeWaits() override;
+    bool closeWaits() override;
     uint32_t tickCount() override;
     void sleep(uint32_t ms) override;
 

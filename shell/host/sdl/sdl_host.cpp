@@ -1,6 +1,12 @@
 #include "shell/host/sdl/sdl_host.h"
 
+#include <dirent.h>
+#include <signal.h>
+#include <unistd.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <string>
 #include <thread>
 
@@ -11,9 +17,43 @@ namespace zoop {
 
 namespace {
 
-// Message boxes still open on some thread. Static, because a thread left inside a
-// box at exit must not touch the host once the box returns.
+// Message boxes still open on some thread, and whether the program is closing them.
+// Static, because a thread left inside a box at exit must not touch the host once the
+// box returns.
 std::atomic<int> openMessageBoxes{0};
+std::atomic<bool> closingMessageBoxes{false};
+
+constexpr auto kBoxCloseLimit = std::chrono::seconds(5);
+constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
+
+// SDL shows a message box on X11 from a child process of its own; the program starts
+// no other. Ends every child process of this one.
+void endChildProcesses() {
+    const pid_t self = getpid();
+    DIR* processes = opendir("/proc");
+    if (!processes) return;
+    while (const dirent* entry = readdir(processes)) {
+        char* end = nullptr;
+        const long pid = std::strtol(entry->d_name, &end, 10);
+        if (pid <= 0 || *end != '\0') continue;
+        const std::string statPath = std::string("/proc/") + entry->d_name + "/stat";
+        std::FILE* stat = std::fopen(statPath.c_str(), "r");
+        if (!stat) continue;
+        char line[512] = {};
+        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
+        std::fclose(stat);
+        if (!read) continue;
+        // pid (name) state ppid ...: the name may hold spaces and parentheses.
+        const char* afterName = std::strrchr(line, ')');
+        char state = 0;
+        long parent = 0;
+        if (afterName && std::sscanf(afterName + 1, " %c %ld", &state, &parent) == 2 &&
+            parent == self) {
+            kill(static_cast<pid_t>(pid), SIGKILL);
+        }
+    }
+    closedir(processes);
+}
 
 }  // namespace
 
@@ -30,6 +70,9 @@ bool SdlHost::startVideo() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The window surface in plain memory, not a texture of an accelerated renderer
+    // (which under a software GL costs several times the CPU for this tiny window).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
         return false;
@@ -213,11 +256,25 @@ void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     const std::string message(text);
     SDL_Window* owner = window;
     ++openMessageBoxes;
-    // Nothing of the host is touched once the box returns.
-    if (SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner) != 0) {
-        std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+    if (!closingMessageBoxes.load()) {
+        // Nothing of the host is touched once the box returns.
+        const int shown = SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner);
+        if (shown != 0 && !closingMessageBoxes.load()) {
+            std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
+        }
     }
     --openMessageBoxes;
+}
+
+bool SdlHost::closeWaits() {
+    closingMessageBoxes.store(true);
+    const auto limit = std::chrono::steady_clock::now() + kBoxCloseLimit;
+    while (openMessageBoxes.load() > 0) {
+        if (std::chrono::steady_clock::now() > limit) return false;
+        endChildProcesses();
+        std::this_thread::sleep_for(kBoxClosePoll);
+    }
+    return true;
 }
 
 bool SdlHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,

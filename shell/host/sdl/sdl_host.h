@@ -36,7 +36,7 @@ public:
     void setTimer(uint32_t periodMs) override;
     void killTimer() override;
     void messageBox(std::string_view caption, std::string_view text) override;
-    bool canCloseMessageBox() const override { return false; }
+    bool closeWaits() override;
     bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
                       std::string& error) override;
     uint32_t tickCount() override;
