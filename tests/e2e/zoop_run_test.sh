@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# zoop-run on the test board: frames counted exactly, keys applied between frames
+# through the program's window procedure, identical output on every run, and clear
+# failures for an unknown board, a bad key script and a missing ROM.
+# usage: zoop_run_test.sh ZOOP_RUN
+set -uo pipefail
+run="$1"
+work=$(mktemp -d "${TMPDIR:-/tmp}/zoop-run-test.XXXXXX")
+trap 'rm -rf "$work"' EXIT
+failures=0
+fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+expect_eq() { [ "$2" == "$3" ] || fail "$1: expected '$2', got '$3'"; }
+# byte_at FILE OFFSET: one byte of a memory dump, as two hex digits.
+byte_at() { od -An -tx1 -j "$2" -N 1 "$1" | tr -d ' '; }
+
+out=$("$run" test --frames 37 --keys "5:+RIGHT 15:-RIGHT" --png "$work/a.png" --scale 3 --dump "$work/a.bin")
+expect_eq "exit code" 0 $?
+expect_eq "frames drawn" "frames drawn: 37" "$(grep '^frames drawn' <<<"$out")"
+# The test board draws on every second slice of 20000 T-states.
+expect_eq "T-states" "T-states run: 1480000" "$(grep '^T-states' <<<"$out")"
+grep -q '^emulated MHz: ' <<<"$out" || fail "no emulated MHz in: $out"
+grep -q '^host CPU seconds: ' <<<"$out" || fail "no CPU seconds in: $out"
+expect_eq "dump size" 65536 "$(stat -c %s "$work/a.bin")"
+expect_eq "PNG size" "168 x 216" "$(file "$work/a.png" | sed -n 's/.*PNG image data, \([0-9]* x [0-9]*\).*/\1/p')"
+
+"$run" test --frames 37 --keys "5:+RIGHT 15:-RIGHT" --png "$work/b.png" --scale 3 --dump "$work/b.bin" >/dev/null
+cmp -s "$work/a.bin" "$work/b.bin" || fail "two runs left different memory images"
+cmp -s "$work/a.png" "$work/b.png" || fail "two runs drew different pictures"
+
+# Keys go through the window procedure: '3' alone does nothing, '1' applies '3' too.
+# The demo program copies the latch byte read at F100 to 8000.
+"$run" test --frames 3 --keys "0:+3" --dump "$work/three.bin" >/dev/null
+expect_eq "'3' alone" ff "$(byte_at "$work/three.bin" $((0x8000)))"
+"$run" test --frames 3 --keys "1:+1" --dump "$work/one.bin" >/dev/null
+expect_eq "'1' also presses the '3' bit" df "$(byte_at "$work/one.bin" $((0x8000)))"
+expect_eq "'1' presses its own bit" df "$(byte_at "$work/one.bin" $((0xF101)))"
+
+# Failures: a message naming the fault and a non-zero exit.
+check_failure() {  # check_failure WHAT EXPECTED_TEXT ARGS...
+    local what="$1" text="$2"; shift 2
+    local message
+    message=$("$run" "$@" 2>&1 >/dev/null)
+    local code=$?
+    [ "$code" -ne 0 ] || fail "$what: exit code 0"
+    grep -qF -- "$text" <<<"$message" || fail "$what: '$text' not in: $message"
+}
+check_failure "unknown board" "unknown board 'nosuch'" nosuch
+check_failure "bad key name" "unknown key 'RIGH'" test --keys "5:+RIGH"
+check_failure "no sign" "bad key script entry '5:UP'" test --keys "5:UP"
+check_failure "no frame" "bad key script entry 'x:+UP'" test --keys "x:+UP"
+check_failure "lower case" "unknown key 'up'" test --keys "5:+up"
+check_failure "frames 0" "--frames needs a whole number above 0" test --frames 0
+mkdir "$work/empty"
+check_failure "missing ROM" "zooptest.rom" test --roms "$work/empty"
+check_failure "no such ROM folder" "cannot use the ROM folder" test --roms "$work/none"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "zoop-run: all checks passed"
