@@ -21,7 +21,9 @@ expect_eq "T-states" "T-states run: 1480000" "$(grep '^T-states' <<<"$out")"
 grep -q '^emulated MHz: ' <<<"$out" || fail "no emulated MHz in: $out"
 grep -q '^host CPU seconds: ' <<<"$out" || fail "no CPU seconds in: $out"
 expect_eq "dump size" 65536 "$(stat -c %s "$work/a.bin")"
-expect_eq "PNG size" "168 x 216" "$(file "$work/a.png" | sed -n 's/.*PNG image data, \([0-9]* x [0-9]*\).*/\1/p')"
+# The PNG header's width and height, big-endian at bytes 16 and 20.
+expect_eq "PNG signature" "89504e47" "$(od -An -tx1 -N 4 "$work/a.png" | tr -d ' ')"
+expect_eq "PNG size" "168 216" "$((16#$(od -An -tx1 -j 16 -N 4 "$work/a.png" | tr -d ' '))) $((16#$(od -An -tx1 -j 20 -N 4 "$work/a.png" | tr -d ' ')))"
 
 "$run" test --frames 37 --keys "5:+RIGHT 15:-RIGHT" --png "$work/b.png" --scale 3 --dump "$work/b.bin" >/dev/null
 cmp -s "$work/a.bin" "$work/b.bin" || fail "two runs left different memory images"
