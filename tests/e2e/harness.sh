@@ -21,6 +21,8 @@ E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zoop-e2e.XXXXXX")
 E2E_XVFB_PID=""
 E2E_PIDS=()
 E2E_FAILURES=0
+# An address-sanitizer build of a program reports only its own leaks.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 e2e_cleanup() {
     local pid
