@@ -2,12 +2,16 @@
 // and window procedure, with scripted keys between frames, and reports its speed.
 #include <sys/resource.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <mutex>
 #include <string>
 #include <system_error>
+#include <thread>
 #include <vector>
 
 #include "shell/app.h"
@@ -19,6 +23,49 @@
 namespace {
 
 namespace fs = std::filesystem;
+
+// A run whose frames stop coming (a board that never draws, say, because its program
+// never enables the interrupt) is ended rather than left spinning.
+constexpr auto kFrameWatchdog = std::chrono::seconds(10);
+
+class FrameWatchdog {
+public:
+    explicit FrameWatchdog(zoop::HeadlessHost& watched)
+        : host(watched), watcher([this] { watch(); }) {}
+    ~FrameWatchdog() {
+        {
+            std::lock_guard held(lock);
+            finished = true;
+        }
+        wake.notify_all();
+        watcher.join();
+    }
+    bool fired() const { return hasFired; }
+
+private:
+    void watch() {
+        std::unique_lock held(lock);
+        uint64_t seen = host.framesDrawn();
+        while (!finished) {
+            if (wake.wait_for(held, kFrameWatchdog, [this] { return finished; })) return;
+            const uint64_t now = host.framesDrawn();
+            // Before the start timer has fired, the splash's wait is not a hang.
+            if (now == seen && host.threadsStarted() > 0) {
+                hasFired = true;
+                host.postQuit();
+                return;
+            }
+            seen = now;
+        }
+    }
+
+    zoop::HeadlessHost& host;
+    std::mutex lock;
+    std::condition_variable wake;
+    bool finished = false;
+    std::atomic<bool> hasFired{false};
+    std::thread watcher;
+};
 
 int fail(const std::string& message, int result = 1) {
     std::fprintf(stderr, "zoop-run: %s\n", message.c_str());
@@ -85,14 +132,17 @@ int main(int argc, char** argv) {
                                                  : zoop::HeadlessHost::keyUp(key.virtualKey));
     }
 
-    const auto wallStart = std::chrono::steady_clock::now();
     const double cpuStart = cpuSeconds();
-    zoop::runApp(host, *entry->program, entry->resources(), *board,
-                 [entry, &board](zoop::Display& display) { entry->attach(*board, display); },
-                 {.probeSheets = options.probeSheets, .beforeRelease = {}});
+    bool hung = false;
+    {
+        FrameWatchdog watchdog(host);
+        zoop::runApp(host, *entry->program, entry->resources(), *board,
+                     [entry, &board](zoop::Display& display) { entry->attach(*board, display); },
+                     {.probeSheets = options.probeSheets, .beforeRelease = {}});
+        hung = watchdog.fired();
+    }
     const double cpu = cpuSeconds() - cpuStart;
-    const double wall =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    const double wall = host.emulationWallSeconds();  // the splash's wait not counted
 
     if (!host.messageBoxes().empty()) {
         std::string names;
@@ -100,12 +150,16 @@ int main(int argc, char** argv) {
         return fail("missing or short ROM files in " + folder + ":" + names);
     }
     const uint64_t frames = host.framesDrawn();
+    if (hung) {
+        fail("no frame drawn for " + std::to_string(kFrameWatchdog.count()) +
+             " s after frame " + std::to_string(frames) + ": stopped");
+    }
     const uint64_t slices = entry->slicesRun
                                 ? entry->slicesRun(*board)
                                 : frames * static_cast<uint64_t>(board->renderDivisor);
     const uint64_t tStates = slices * static_cast<uint64_t>(board->sliceCycles);
 
-    int result = 0;
+    int result = hung ? 1 : 0;
     if (!pngFile.empty() && !zoop::writePng(pngFile, host.lastPresented(), options.scale, error)) {
         result = fail(error);
     }

@@ -88,6 +88,13 @@ bool HeadlessHost::scriptExhausted() const {
     return exhausted;
 }
 
+double HeadlessHost::emulationWallSeconds() const {
+    std::lock_guard held(lock);
+    if (threadCount == 0) return 0;
+    const auto end = threadEnded ? threadEnd : std::chrono::steady_clock::now();
+    return std::chrono::duration<double>(end - threadStart).count();
+}
+
 uint64_t HeadlessHost::msSinceStart() const {
     std::lock_guard held(lock);
     return nowLocked();
@@ -225,6 +232,7 @@ std::thread HeadlessHost::startThread(std::function<void()> body) {
     {
         std::lock_guard held(lock);
         ++threadCount;
+        threadStart = std::chrono::steady_clock::now();
         emulationBusy = true;
         if (auto scripted = afterFrame.find(0); scripted != afterFrame.end()) {
             queue.insert(queue.end(), scripted->second.begin(), scripted->second.end());
@@ -239,6 +247,8 @@ std::thread HeadlessHost::startThread(std::function<void()> body) {
         }
         run();
         std::lock_guard held(lock);
+        threadEnd = std::chrono::steady_clock::now();
+        threadEnded = true;
         emulationBusy = false;
         changed.notify_all();
     });

@@ -101,6 +101,8 @@ public:
     // The loop ran out of script and quit by itself.
     bool scriptExhausted() const;
     uint64_t msSinceStart() const;
+    // Real time from the start of the emulation thread to its end (or to now).
+    double emulationWallSeconds() const;
 
     // --- Host ---
     bool acquireSingleInstance(std::string_view className) override;
@@ -162,6 +164,9 @@ private:
     uint32_t timerPeriod = 0;
     uint64_t frames = 0;
     int threadCount = 0;
+    std::chrono::steady_clock::time_point threadStart;
+    std::chrono::steady_clock::time_point threadEnd;
+    bool threadEnded = false;
     std::vector<MessageBoxRecord> boxes;
 
     // Touched by the user-interface thread only.
