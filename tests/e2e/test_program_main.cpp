@@ -1,11 +1,18 @@
-// The test board as a real program, for the end-to-end tests of the shell.
+// The test board as a real program, for the end-to-end tests of the shell. Built
+// twice: with ZOOP_TEST_ALL_KEYS it is a second program (its own class name, all keys).
 #include "shell/program_main.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
 
+#ifdef ZOOP_TEST_ALL_KEYS
+zoop::TestBoard board(zoop::kFullKeyLayout);
+const zoop::ProgramTable& program = zoop::testProgramAllKeys;
+#else
 zoop::TestBoard board;
+const zoop::ProgramTable& program = zoop::testProgram;
+#endif
 
 int main() {
-    return zoop::runProgram(zoop::testProgram, zoop::testResources(), board,
+    return zoop::runProgram(program, zoop::testResources(), board,
                             [](zoop::Display& display) { board.attachDisplay(display); });
 }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Ending the test board's program in a real X server: Escape during the splash;
 # a missing ROM shown in a box named "Error" (and on standard error), with Escape
-# while the box is open ending everything; SIGTERM while running.
-# usage: test_program_shutdown_e2e.sh PROGRAM DEMO_ROM_FOLDER
+# while the box is open ending everything; SIGTERM while running; two different
+# programs side by side.
+# usage: test_program_shutdown_e2e.sh PROGRAM DEMO_ROM_FOLDER OTHER_PROGRAM
 source "$(dirname "$0")/harness.sh"
 program="$1"
 roms="$2"
+other="$3"
 
 e2e_start_xvfb
 xdotool mousemove 200 150
@@ -45,4 +47,21 @@ e2e_wait_pixel "$wid" 0 0 000080 || e2e_fail "no frame after the splash"
 kill -TERM "$pid"
 e2e_wait_exit "$pid"
 e2e_expect_eq "SIGTERM ends with 0" "0" "$E2E_EXIT"
+
+# Two different programs run side by side; each ends on its own Escape.
+e2e_launch "$roms" "$program"
+one=$E2E_PID
+one_wid=$(e2e_find_window "$one") || e2e_abort "no window: $(e2e_stderr_of "$one")"
+xdotool mousemove 400 300
+e2e_launch "$roms" "$other"
+two=$E2E_PID
+two_wid=$(e2e_find_window "$two") || e2e_fail "the other program did not open its window"
+e2e_geometry "$two_wid"
+e2e_expect_eq "other program centred on the cursor" "372,264" "$X,$Y"
+xdotool windowfocus "$two_wid" key Escape
+e2e_wait_exit "$two"
+e2e_expect_eq "other program ends with 0" "0" "$E2E_EXIT"
+xdotool windowfocus "$one_wid" key Escape
+e2e_wait_exit "$one"
+e2e_expect_eq "first program ends with 0" "0" "$E2E_EXIT"
 e2e_finish
