@@ -5,9 +5,9 @@
 // code from a script over a virtual clock for tests and zoop-run.
 //
 // The user-interface thread owns the host: it creates the window, waits for events
-// and dispatches them to the window procedure. Three calls are made from the
-// emulation thread as well and are thread-safe: invalidate(), messageBox() and the
-// clock (tickCount(), sleep()). The emulation thread itself is started through
+// and dispatches them to the window procedure. These calls are also made from other
+// threads and are thread-safe: invalidate(), postQuit(), messageBox() and the clock
+// (tickCount(), sleep()). The emulation thread itself is started through
 // startThread(), so a scripted host knows when it runs.
 //
 //     if (!host.acquireSingleInstance(table.windowClassName)) return 0;

@@ -23,7 +23,7 @@ namespace {
 std::atomic<int> openMessageBoxes{0};
 std::atomic<bool> closingMessageBoxes{false};
 
-constexpr auto kBoxCloseLimit = std::chrono::seconds(5);
+constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
 
 // SDL shows a message box on X11 from a child process of its own; the program starts
