@@ -1,6 +1,9 @@
 #include "shell/programs.h"
 
 #include <array>
+#include <string>
+
+#include "shell/font.h"
 
 namespace zoop {
 
@@ -95,14 +98,6 @@ const ProgramTable juxlowProgram = {
     .keyLayout = kArrowDigitLayout, .variant = WindowProcedureVariant::arrowsAndDigits,
 };
 // clang-format on
-
-}  // namespace zoop
-
-#include <string>
-
-#include "shell/font.h"
-
-namespace zoop {
 
 std::string programTableProblem(const ProgramTable& program) {
     const std::string name(program.programName);

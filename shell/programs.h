@@ -56,10 +56,6 @@ struct ProgramTable {
 extern const ProgramTable quarbleProgram, trovelProgram, hobarthProgram, pellorinProgram,
     juxlowProgram;
 
-}  // namespace zoop
-
-namespace zoop {
-
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
 std::string programTableProblem(const ProgramTable& program);
 
