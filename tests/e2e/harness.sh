@@ -105,6 +105,15 @@ e2e_geometry() {
     eval "$(xdotool getwindowgeometry --shell "$1")"
 }
 
+# e2e_wait_position WID X Y: waits until the window's corner is at (X, Y), since the
+# server applies the program's last move after it has handled the last motion event;
+# leaves X and Y as last read.
+e2e_wait_position() {
+    local wid="$1" want_x="$2" want_y="$3"
+    _e2e_at() { e2e_geometry "$wid"; [ "$X,$Y" = "$want_x,$want_y" ]; }
+    e2e_poll _e2e_at
+}
+
 e2e_screenshot() { import -window root "$1"; }
 
 # e2e_pixel FILE X Y: the pixel's colour as rrggbb (lower case).

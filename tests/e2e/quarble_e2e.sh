@@ -46,7 +46,7 @@ e2e_expect_eq "player gone from its start" "000000" "$(e2e_window_pixel "$wid" 2
 e2e_geometry "$wid"
 before_x=$X before_y=$Y
 e2e_drag "$wid" 40 60 -31 17
-e2e_geometry "$wid"
+e2e_wait_position "$wid" $((before_x - 31)) $((before_y + 17))
 e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$X,$Y"
 
 xdotool key Escape

@@ -46,7 +46,7 @@ xdotool keyup Right
 e2e_geometry "$wid"
 before_x=$X before_y=$Y
 e2e_drag "$wid" 54 10 37 23
-e2e_geometry "$wid"
+e2e_wait_position "$wid" $((before_x + 37)) $((before_y + 23))
 e2e_expect_eq "drag moved the window" "$((before_x + 37)),$((before_y + 23))" "$X,$Y"
 
 xdotool key Escape

@@ -22,6 +22,11 @@ namespace {
 // box returns.
 std::atomic<int> openMessageBoxes{0};
 std::atomic<bool> closingMessageBoxes{false};
+// Set once any box was shown. After SDL's X11 box has run, closing the X connections
+// in SDL_Quit at exit can read back a late BadWindow error (a SendEvent aimed at the
+// destroyed program window, seen under load), which Xlib's default handler turns into
+// exit status 1. Once a box was shown, the process exit closes the connections instead.
+std::atomic<bool> messageBoxShown{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
@@ -62,8 +67,9 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 SdlHost::~SdlHost() {
     destroyWindow();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
-    // SDL stays up while a box is open on another thread; the process exit ends both.
-    if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
+    // SDL stays up while a box is open on another thread, or after one was shown; the
+    // process exit ends both.
+    if (videoStarted && openMessageBoxes.load() == 0 && !messageBoxShown.load()) SDL_Quit();
 }
 
 bool SdlHost::startVideo() {
@@ -257,6 +263,7 @@ void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     SDL_Window* owner = window;
     ++openMessageBoxes;
     if (!closingMessageBoxes.load()) {
+        messageBoxShown.store(true);
         // Nothing of the host is touched once the box returns.
         const int shown = SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner);
         if (shown != 0 && !closingMessageBoxes.load()) {
