@@ -179,6 +179,7 @@ private:
 
     // z80_ed.cpp
     int executeED(int sliceCounter);
+    int finishBlockIo(bool repeat);
 
     // z80_index.cpp
     int executeIndexed();

@@ -30,6 +30,21 @@ void setPair(Z80& z, int code, int v) {
 
 }  // namespace
 
+// The end of an INI, IND, OUTI or OUTD step: N is set; the single forms set Z when B
+// reached 0, the repeating forms set Z on every step and go back to the ED byte while
+// B is not 0.
+int Z80::finishBlockIo(bool repeat) {
+    flagN = 1;
+    if (!repeat) {
+        flagZ = static_cast<uint8_t>(regB == 0);
+        return 16;
+    }
+    flagZ = 1;
+    if (regB == 0) return 16;
+    regPC = (regPC - 2) & 0xFFFF;
+    return 21;
+}
+
 int Z80::executeED(int sliceCounter) {
     ++refreshCount;
     const int op = fetchByte();
@@ -174,34 +189,14 @@ int Z80::executeED(int sliceCounter) {
         writeByte(regHL, v);
         regB = (regB - 1) & 0xFF;
         regHL = (regHL + delta) & 0xFFFF;
-        flagN = 1;
-        if (repeat) {
-            flagZ = 1;
-            if (regB != 0) {
-                regPC = (regPC - 2) & 0xFFFF;
-                return 21;
-            }
-            return 16;
-        }
-        flagZ = static_cast<uint8_t>(regB == 0);
-        return 16;
+        return finishBlockIo(repeat);
     }
     default: {  // OUTI, OUTD, OTIR, OTDR: the port carries B after its decrement
         regB = (regB - 1) & 0xFF;
         int v = readByte(regHL);
         writePort(getBC(), v, sliceCounter);
         regHL = (regHL + delta) & 0xFFFF;
-        flagN = 1;
-        if (repeat) {
-            flagZ = 1;
-            if (regB != 0) {
-                regPC = (regPC - 2) & 0xFFFF;
-                return 21;
-            }
-            return 16;
-        }
-        flagZ = static_cast<uint8_t>(regB == 0);
-        return 16;
+        return finishBlockIo(repeat);
     }
     }
 }
