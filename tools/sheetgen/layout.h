@@ -15,7 +15,7 @@
 
 namespace zoop::sheetgen {
 
-struct SheetSpec {
+struct SheetRecipe {
     int id;
     int width;
     int height;
@@ -26,7 +26,7 @@ struct SheetSpec {
 
 struct Layout {
     std::string_view name;
-    std::vector<SheetSpec> sheets;
+    std::vector<SheetRecipe> sheets;
 };
 
 const Layout* findLayout(std::string_view name);

@@ -53,7 +53,7 @@ void printHelp() {
     }
     std::cout << "\nLayouts:\n";
     for (const Layout* layout : allLayouts()) {
-        for (const SheetSpec& sheet : layout->sheets) {
+        for (const SheetRecipe& sheet : layout->sheets) {
             std::cout << "  " << layout->name << " " << sheet.id << ": " << sheet.width << " x "
                       << sheet.height << ", " << describe(sheet.format) << "; " << sheet.contents
                       << "\n";
@@ -160,13 +160,13 @@ int runSheets(const Options& options) {
     }
     ArtSet art;
     if (!loadArtDir(artDir, art, error)) return fail(error);
-    for (const SheetSpec& spec : layout->sheets) {
+    for (const SheetRecipe& recipe : layout->sheets) {
         IndexedImage sheet;
-        if (!spec.build(art, sheet, error)) {
-            return fail(artDir + ": bitmap " + std::to_string(spec.id) + ": " + error);
+        if (!recipe.build(art, sheet, error)) {
+            return fail(artDir + ": bitmap " + std::to_string(recipe.id) + ": " + error);
         }
-        const fs::path path = fs::path(outDir) / (std::to_string(spec.id) + ".bmp");
-        if (!writeBitmapFile(path, sheet, spec.format, error)) return fail(error);
+        const fs::path path = fs::path(outDir) / (std::to_string(recipe.id) + ".bmp");
+        if (!writeBitmapFile(path, sheet, recipe.format, error)) return fail(error);
     }
     return 0;
 }
@@ -174,16 +174,16 @@ int runSheets(const Options& options) {
 // Checks every sheet file of the layout in dir; reports each fault by file name.
 bool checkOverrides(const Layout& layout, const fs::path& dir) {
     bool good = true;
-    for (const SheetSpec& spec : layout.sheets) {
-        const fs::path path = dir / (std::to_string(spec.id) + ".bmp");
+    for (const SheetRecipe& recipe : layout.sheets) {
+        const fs::path path = dir / (std::to_string(recipe.id) + ".bmp");
         std::vector<uint8_t> bytes;
         std::string error;
         BmpInfo info;
-        const std::string wanted = std::to_string(spec.width) + " x " +
-                                   std::to_string(spec.height) + " at " +
-                                   std::to_string(spec.format.bitsPerPixel) + " bits per pixel";
+        const std::string wanted = std::to_string(recipe.width) + " x " +
+                                   std::to_string(recipe.height) + " at " +
+                                   std::to_string(recipe.format.bitsPerPixel) + " bits per pixel";
         if (!readFileBytes(path, bytes, error) || !readBmpInfo(bytes, info, error)) {
-            fail(path.string() + ": " + error + "; bitmap " + std::to_string(spec.id) +
+            fail(path.string() + ": " + error + "; bitmap " + std::to_string(recipe.id) +
                  " of layout " + std::string(layout.name) + " must be a .bmp file of " + wanted);
             good = false;
             continue;
@@ -192,13 +192,13 @@ bool checkOverrides(const Layout& layout, const fs::path& dir) {
         auto add = [&](const char* what) {
             wrong += (wrong.empty() ? ", wrong " : " and ") + std::string(what);
         };
-        if (info.width != spec.width) add("width");
-        if (info.height != spec.height) add("height");
-        if (info.bitsPerPixel != spec.format.bitsPerPixel) add("depth");
+        if (info.width != recipe.width) add("width");
+        if (info.height != recipe.height) add("height");
+        if (info.bitsPerPixel != recipe.format.bitsPerPixel) add("depth");
         if (!wrong.empty()) {
             fail(path.string() + ": " + std::to_string(info.width) + " x " +
                  std::to_string(info.height) + " at " + std::to_string(info.bitsPerPixel) +
-                 " bits per pixel" + wrong + "; bitmap " + std::to_string(spec.id) +
+                 " bits per pixel" + wrong + "; bitmap " + std::to_string(recipe.id) +
                  " of layout " + std::string(layout.name) + " must be " + wanted);
             good = false;
         }
@@ -220,8 +220,8 @@ int runCheck(const Options& options, bool copy) {
                     std::string(layout->name) + "; fix or remove them");
     }
     if (!copy) return 0;
-    for (const SheetSpec& spec : layout->sheets) {
-        const std::string name = std::to_string(spec.id) + ".bmp";
+    for (const SheetRecipe& recipe : layout->sheets) {
+        const std::string name = std::to_string(recipe.id) + ".bmp";
         std::vector<uint8_t> bytes;
         if (!readFileBytes(fs::path(from) / name, bytes, error) ||
             !writeFile(fs::path(outDir) / name, bytes.data(), bytes.size(), error)) {
@@ -254,20 +254,20 @@ int runEmbed(const Options& options) {
         return fail(error);
     }
     std::vector<EmbeddedBitmap> bitmaps;
-    for (const std::string& spec : options.bitmaps) {
-        const size_t eq = spec.find('=');
+    for (const std::string& recipe : options.bitmaps) {
+        const size_t eq = recipe.find('=');
         int id = 0;
         try {
-            id = eq == std::string::npos ? 0 : std::stoi(spec.substr(0, eq));
+            id = eq == std::string::npos ? 0 : std::stoi(recipe.substr(0, eq));
         } catch (...) {
             id = 0;
         }
-        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + spec + "'");
-        EmbeddedBitmap bitmap{id, fs::path(spec.substr(eq + 1)).filename().string(), {}};
+        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + recipe + "'");
+        EmbeddedBitmap bitmap{id, fs::path(recipe.substr(eq + 1)).filename().string(), {}};
         BmpInfo info;
-        if (!readFileBytes(spec.substr(eq + 1), bitmap.bytes, error) ||
+        if (!readFileBytes(recipe.substr(eq + 1), bitmap.bytes, error) ||
             !readBmpInfo(bitmap.bytes, info, error)) {
-            return fail(spec.substr(eq + 1) + ": " + error);
+            return fail(recipe.substr(eq + 1) + ": " + error);
         }
         bitmaps.push_back(std::move(bitmap));
     }

@@ -34,7 +34,7 @@ TEST_F(QuarbleArt, DrawsEveryCodeTheDemoUses) {
 }
 
 TEST_F(QuarbleArt, FitsTheLayout) {
-    for (const SheetSpec& sheet : findLayout("quarble")->sheets) {
+    for (const SheetRecipe& sheet : findLayout("quarble")->sheets) {
         IndexedImage image;
         std::string error;
         EXPECT_TRUE(sheet.build(art, image, error)) << sheet.id << ": " << error;

@@ -49,9 +49,9 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetSpec& sheet(int id) {
-    for (const SheetSpec& spec : findLayout("quarble")->sheets) {
-        if (spec.id == id) return spec;
+const SheetRecipe& sheet(int id) {
+    for (const SheetRecipe& recipe : findLayout("quarble")->sheets) {
+        if (recipe.id == id) return recipe;
     }
     throw std::logic_error("no such sheet");
 }
