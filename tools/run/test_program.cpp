@@ -2,11 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "machine/arcade_machine.h"
-#include "shell/glyphs.h"
-#include "shell/surface.h"
+#include "tools/sheetgen/bmp_writer.h"
+#include "tools/sheetgen/font_strip.h"
 
 namespace zoop {
 
@@ -27,75 +28,33 @@ constexpr std::array<SplashPicture, 1> kTestPictures = {{{0, 0, 4, 4, 26, 14}}};
 
 constexpr int kSheetSize = 64;
 
-void put16(std::vector<uint8_t>& out, uint32_t v) {
-    out.push_back(static_cast<uint8_t>(v));
-    out.push_back(static_cast<uint8_t>(v >> 8));
-}
-void put32(std::vector<uint8_t>& out, uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
+sheetgen::Rgb rgbOf(uint32_t colour) {
+    return {static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+            static_cast<uint8_t>(colour)};
 }
 
-// A 24-bit bottom-up .bmp file of the surface.
-std::vector<uint8_t> encodeBmp(const Surface& surface) {
-    const int w = surface.width();
-    const int h = surface.height();
-    const uint32_t rowBytes = static_cast<uint32_t>((w * 3 + 3) & ~3);
-    const uint32_t imageBytes = rowBytes * static_cast<uint32_t>(h);
-    std::vector<uint8_t> out;
-    out.push_back('B');
-    out.push_back('M');
-    put32(out, 54 + imageBytes);
-    put32(out, 0);
-    put32(out, 54);
-    put32(out, 40);
-    put32(out, static_cast<uint32_t>(w));
-    put32(out, static_cast<uint32_t>(h));
-    put16(out, 1);
-    put16(out, 24);
-    put32(out, 0);
-    put32(out, imageBytes);
-    put32(out, 2835);
-    put32(out, 2835);
-    put32(out, 0);
-    put32(out, 0);
-    for (int y = h - 1; y >= 0; --y) {
-        for (int x = 0; x < w; ++x) {
-            const uint32_t c = surface.getPixel(x, y);
-            out.push_back(static_cast<uint8_t>(c));
-            out.push_back(static_cast<uint8_t>(c >> 8));
-            out.push_back(static_cast<uint8_t>(c >> 16));
-        }
-        for (uint32_t pad = static_cast<uint32_t>(w) * 3; pad < rowBytes; ++pad) out.push_back(0);
-    }
-    return out;
+// The bitmaps are written by sheetgen's own writer, at 24 bits per pixel.
+std::vector<uint8_t> encodeBmp(const sheetgen::IndexedImage& image) {
+    std::vector<uint8_t> bytes;
+    std::string error;
+    sheetgen::writeBmp(image, {24, sheetgen::Compression::none}, bytes, error);
+    return bytes;
 }
 
-Surface fontStrip() {
-    Surface strip(kFontStripWidth, kFontStripHeight);
-    for (int i = 0; i < kGlyphCount; ++i) {
-        const Glyph& glyph = glyphTable[static_cast<size_t>(i)];
-        for (int row = 0; row < kGlyphHeight; ++row) {
-            for (int col = 0; col < glyph.width; ++col) {
-                if (glyph.rows[static_cast<size_t>(row)][static_cast<size_t>(col)] == '#') {
-                    strip.setPixel(glyphStartX(i) + col, row, kTestFontColour);
-                }
-            }
-        }
-    }
-    return strip;
+sheetgen::IndexedImage fontStrip() {
+    const sheetgen::ProgramStyle style{"Zoop Test", {rgbOf(kTestFontColour)}, {24}};
+    return sheetgen::makeFontStrip(style);
 }
 
-Surface backgroundSheet() {
-    Surface sheet(kSheetSize, kSheetSize * 2);
-    sheet.fill(kTestBackgroundColour);
-    return sheet;
+// The first sheet all background colour, the second black but for its marker cell.
+sheetgen::IndexedImage backgroundSheet() {
+    return sheetgen::IndexedImage(kSheetSize, kSheetSize * 2, {rgbOf(kTestBackgroundColour)});
 }
 
-Surface markerSheet() {
-    Surface sheet(kSheetSize, kSheetSize);
+sheetgen::IndexedImage markerSheet() {
+    sheetgen::IndexedImage sheet(kSheetSize, kSheetSize, {{0, 0, 0}, rgbOf(kTestMarkerColour)});
     for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) sheet.setPixel(x, y, kTestMarkerColour);
+        for (int x = 0; x < 4; ++x) sheet.set(x, y, 1);
     return sheet;
 }
 
