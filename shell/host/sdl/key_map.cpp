@@ -57,4 +57,13 @@ int virtualKeyOf(SDL_Keycode key) {
     return -1;
 }
 
+int virtualKeyOf(const SDL_Keysym& keysym) {
+    // SDL numbers the digit row 1, 2, ... 9, 0.
+    if (keysym.scancode >= SDL_SCANCODE_1 && keysym.scancode <= SDL_SCANCODE_9) {
+        return '1' + (keysym.scancode - SDL_SCANCODE_1);
+    }
+    if (keysym.scancode == SDL_SCANCODE_0) return '0';
+    return virtualKeyOf(keysym.sym);
+}
+
 }  // namespace zoop

@@ -148,7 +148,7 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
         return false;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        event.key = virtualKeyOf(sdlEvent.key.keysym.sym);
+        event.key = virtualKeyOf(sdlEvent.key.keysym);
         if (event.key < 0) return false;
         // Repeats of a held key come as further key-downs.
         event.type = sdlEvent.type == SDL_KEYDOWN ? HostEventType::keyDown : HostEventType::keyUp;

@@ -24,5 +24,24 @@ TEST(KeyMap, BindableKeysGetTheirWindowsNumbers) {
     }
 }
 
+TEST(KeyMap, TheDigitRowGivesDigitsWhateverTheLayoutPrintsOnIt) {
+    const struct {
+        SDL_Scancode scancode;
+        SDL_Keycode key;  // what the layout reports
+        int virtualKey;
+    } cases[] = {
+        {SDL_SCANCODE_1, SDLK_AMPERSAND, 49},  // a layout whose unshifted top row is symbols
+        {SDL_SCANCODE_3, SDLK_QUOTEDBL, 51},   {SDL_SCANCODE_9, SDLK_9, 57},
+        {SDL_SCANCODE_0, SDLK_0, 48},          {SDL_SCANCODE_A, SDLK_q, 81},  // letters by layout
+        {SDL_SCANCODE_KP_1, SDLK_KP_1, 97},    {SDL_SCANCODE_LEFT, SDLK_LEFT, 37},
+    };
+    for (const auto& c : cases) {
+        SDL_Keysym keysym{};
+        keysym.scancode = c.scancode;
+        keysym.sym = c.key;
+        EXPECT_EQ(virtualKeyOf(keysym), c.virtualKey) << SDL_GetScancodeName(c.scancode);
+    }
+}
+
 }  // namespace
 }  // namespace zoop
