@@ -31,12 +31,14 @@ bool readChunk(uint8_t* image, const char* fileName, int loadAddress, int size) 
     if (fileName == nullptr || loadAddress < 0 || loadAddress >= kImageSize || size < 0) {
         return false;
     }
-    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK so that a FIFO or device with the file's name cannot hold the thread
+    // in open(); only a regular file counts as a ROM file.
+    const int fd = ::open(fileName, O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
 
     bool ok = false;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && !S_ISDIR(info.st_mode)) {
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         // A chunk that runs past the end of the image loads only what fits, and fails.
         const long room = kImageSize - loadAddress;
         const long wanted = size < room ? size : room;

@@ -106,6 +106,12 @@ TEST_F(RomFolder, ADirectoryWithTheFilesNameCountsAsMissing) {
     EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.3a", "game.3a"}));
 }
 
+TEST_F(RomFolder, AFifoWithTheFilesNameCountsAsMissingWithoutBlocking) {
+    ASSERT_EQ(mkfifo("game.4a", 0600), 0);
+    EXPECT_FALSE(m.loadChunk("game.4a", 0x0000, 0x100));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+}
+
 TEST_F(RomFolder, AnUnreadableFileCountsAsMissing) {
     writeFile("locked", 0x100, 5);
     fs::permissions("locked", fs::perms::none);
