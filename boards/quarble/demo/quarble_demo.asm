@@ -51,6 +51,7 @@ game_handler:
         LD A,(text_colour)      ; the main loop may be drawing in its own colour
         PUSH AF
         CALL game_tick
+handler_exit:                   ; both handlers leave through here
         POP AF
         LD (text_colour),A
         POP IX
@@ -171,15 +172,7 @@ boot_handler:
         LD IX,title_text
         CALL print
         CALL show_status
-        POP AF
-        LD (text_colour),A
-        POP IX
-        POP HL
-        POP DE
-        POP BC
-        POP AF
-        EI
-        RETI
+        JP handler_exit
 
         IF $ > 0x4000
         .ERROR The program is larger than its 16 KB of ROM
