@@ -157,6 +157,15 @@ public:
     static const std::array<uint8_t, 256> parityTable;
 
 protected:
+    // z80_state.cpp — interrupt acceptance for interruptCheck() overrides: push PC,
+    // clear both interrupt flip-flops, continue at target, and return the T-states
+    // the acceptance took, for the caller to hand back to the run loop.
+    int acceptInterrupt(int target, int tStates);
+    // The non-maskable entry: acceptInterrupt(0x0066, 13).
+    int acceptNonMaskableInterrupt();
+    static constexpr int kNonMaskableTarget = 0x0066;
+    static constexpr int kNonMaskableCycles = 13;
+
     std::atomic<bool> stopRequest{false};
 
 private:

@@ -54,18 +54,25 @@ int Z80::readPort(int) { return 0xFF; }
 int Z80::interruptCheck() {
     if (iff1 == 0) return 0;
     if (interruptMode < 0 || interruptMode > 2) return 0;
-    if (interruptMode != 2) {
-        // Mode 0 behaves as if the device put RST 38h on the bus.
-        pushWord(regPC);
-        iff1 = iff2 = 0;
-        regPC = 0x0038;
-        return 13;
-    }
-    // Mode 2: the device's vector byte is taken to be 0xFF.
+    // Mode 0 behaves as if the device put RST 38h on the bus.
+    if (interruptMode != 2) return acceptInterrupt(0x0038, 13);
+    // Mode 2: the device's vector byte is taken to be 0xFF. The vector is read after
+    // the push, so a stack that overlaps the table is seen as the push left it.
     pushWord(regPC);
     iff1 = iff2 = 0;
     regPC = readWord(((regI << 8) | 0xFF) & 0xFFFF);
     return 19;
+}
+
+int Z80::acceptInterrupt(int target, int tStates) {
+    pushWord(regPC);
+    iff1 = iff2 = 0;
+    regPC = target & 0xFFFF;
+    return tStates;
+}
+
+int Z80::acceptNonMaskableInterrupt() {
+    return acceptInterrupt(kNonMaskableTarget, kNonMaskableCycles);
 }
 
 int Z80::packF() const {

@@ -2,12 +2,13 @@
 //
 // It adds the keyboard bindings that turn key presses into bit changes of input
 // latch bytes in the memory image, the seventh virtual operation loadRoms(), the
-// ROM chunk loader, and renderDivisor (a board draws a frame on every
-// renderDivisor-th interrupt hook call it counts).
+// ROM chunk loader, the frame cadence (a board draws a frame on every renderDivisor-th
+// interrupt hook call it counts) and the Display a board draws into.
 //
 //     class QuarbleBoard final : public ArcadeMachine { ... bool loadRoms() override; };
 //     machine.handleKey(KeyEvent::press, 38);     // user-interface thread
 //     uint8_t inputs = readLatch(0xF100);         // board, emulation thread
+//     if (countHookCall() && display) renderFrame(*display);   // board's interruptCheck
 //
 // Latch bytes are shared between the two threads: handleKey() changes them with
 // single-byte atomic read-modify-writes, and boards read them with readLatch().
@@ -20,8 +21,11 @@
 
 #include "core/z80.h"
 #include "machine/input_binding.h"
+#include "machine/virtual_keys.h"
 
 namespace zoop {
+
+struct Display;  // shell/display.h: the surfaces a board's renderFrame draws into
 
 enum class KeyEvent { press, release };
 
@@ -32,9 +36,6 @@ struct BindingLayout {
 };
 inline constexpr BindingLayout kArrowDigitLayout{37, 17};  // keys 37..53
 inline constexpr BindingLayout kFullKeyLayout{0, 256};     // keys 0..255
-
-inline constexpr int kKeyOne = 49;    // '1'
-inline constexpr int kKeyThree = 51;  // '3'
 
 class ArcadeMachine : public Z80 {
 public:
@@ -62,7 +63,27 @@ public:
     // Atomic store of a latch byte (construction and tests).
     void writeLatch(int address, uint8_t value);
 
+    // Counts one interrupt hook call (a board's interruptCheck calls it first) and says
+    // whether a frame is due: true on every renderDivisor-th call. The phase is kept
+    // apart from hookCalls, so the cadence stays exact when hookCalls wraps at 2^32,
+    // whatever the divisor.
+    bool countHookCall() {
+        ++hookCalls;
+        if (++framePhase < renderDivisor) return false;
+        framePhase = 0;
+        return true;
+    }
+
+    // The shell attaches its Display on the user-interface thread before the
+    // emulation thread starts; a board draws frames only once one is attached.
+    void attachDisplay(Display& target) { display = &target; }
+
     int renderDivisor = 1;
+    // Interrupt hook calls since start, one per time slice; wraps after 2^32.
+    uint32_t hookCalls = 0;
+    // Hook calls since the last frame was due, 0 .. renderDivisor - 1.
+    int framePhase = 0;
+    Display* display = nullptr;
     const BindingLayout bindingLayout;
     std::vector<std::unique_ptr<InputBinding>> bindings;  // one slot per bindable key
 

@@ -45,8 +45,7 @@ void replaceByProbe(Surface& sheet, int id) {
 }  // namespace
 
 int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,
-           ArcadeMachine& machine, const std::function<void(Display&)>& attachDisplay,
-           const AppOptions& options) {
+           ArcadeMachine& machine, const AppOptions& options) {
     if (const std::string problem = programTableProblem(program); !problem.empty()) {
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
@@ -85,10 +84,11 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     FramePacer pacer(host, [&host] { host.invalidate(); });
     display.pacer = &pacer;
     // The board takes its surfaces (and completes its sheets, where it does) here.
-    if (attachDisplay) attachDisplay(display);
+    machine.attachDisplay(display);
+    if (options.prepareSheets) options.prepareSheets(display);
 
     EmulationThread emulation(host, machine, program.programName, resources.string1);
-    WindowProcedure procedure(host, machine, display, program.variant, emulation);
+    WindowProcedure procedure(host, machine, display, program.keyLayout, emulation);
     drawSplash(display, program, host);
 
     HostEvent event;

@@ -5,7 +5,7 @@
 // over the headless host.
 //
 //     HeadlessHost host(options);
-//     int result = runApp(host, quarbleProgram, quarbleResources(), board, attach);
+//     int result = runApp(host, quarbleProgram, quarbleResources(), board);
 #pragma once
 
 #include <functional>
@@ -21,13 +21,15 @@ namespace zoop {
 struct AppOptions {
     // Every sheet replaced by the standard probe sheet of its bitmap id (font kept).
     bool probeSheets = false;
+    // Called on the user-interface thread once the machine has its Display and
+    // before the splash: a board that completes its sheets at start-up does it here.
+    std::function<void(Display&)> prepareSheets;
     // Called on the user-interface thread once the emulation thread has stopped and
     // before the surfaces are released.
     std::function<void(const Display&)> beforeRelease;
 };
 
 int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,
-           ArcadeMachine& machine, const std::function<void(Display&)>& attachDisplay,
-           const AppOptions& options = {});
+           ArcadeMachine& machine, const AppOptions& options = {});
 
 }  // namespace zoop

@@ -6,11 +6,11 @@
 namespace zoop {
 
 int runProgram(const ProgramTable& program, const ResourceTable& resources,
-               ArcadeMachine& machine, AttachDisplay attachDisplay) {
+               ArcadeMachine& machine, PrepareSheets prepareSheets) {
     SdlHost host;
-    std::function<void(Display&)> attach;
-    if (attachDisplay) attach = attachDisplay;
-    return runApp(host, program, resources, machine, attach);
+    AppOptions options;
+    if (prepareSheets) options.prepareSheets = prepareSheets;
+    return runApp(host, program, resources, machine, options);
 }
 
 }  // namespace zoop

@@ -2,10 +2,9 @@
 // hands it, with the program's table and resources, to the shell over SDL2.
 //
 //     zoop::QuarbleBoard board;
-//     int main() {
-//         return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board,
-//                                 [](zoop::Display& d) { board.attachDisplay(d); });
-//     }
+//     int main() { return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board); }
+//
+// A board that completes its sheets at start-up passes prepareSheets as well.
 #pragma once
 
 #include "machine/arcade_machine.h"
@@ -15,10 +14,10 @@
 
 namespace zoop {
 
-using AttachDisplay = void (*)(Display&);
+using PrepareSheets = void (*)(Display&);
 
 // Start-up, message loop and shutdown over a real window. Returns the process result.
 int runProgram(const ProgramTable& program, const ResourceTable& resources,
-               ArcadeMachine& machine, AttachDisplay attachDisplay);
+               ArcadeMachine& machine, PrepareSheets prepareSheets = nullptr);
 
 }  // namespace zoop

@@ -63,7 +63,7 @@ const ProgramTable quarbleProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {},
     .fontBitmapId = 101, .firstSheetBitmapId = 102, .secondSheetBitmapId = 103,
     .splashLines = quarbleSplash, .splashPictures = quarblePictures,
-    .keyLayout = kArrowDigitLayout, .variant = WindowProcedureVariant::arrowsAndDigits,
+    .keyLayout = kArrowDigitLayout,
 };
 const ProgramTable trovelProgram = {
     .windowClassName = "ZOOPTROVEL_3", .programName = "Zoop Trovel",
@@ -71,7 +71,7 @@ const ProgramTable trovelProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = trovelSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout, .variant = WindowProcedureVariant::allKeys,
+    .keyLayout = kFullKeyLayout,
 };
 const ProgramTable hobarthProgram = {
     .windowClassName = "ZOOPHOBARTH_9X", .programName = "Zoop Hobarth",
@@ -79,7 +79,7 @@ const ProgramTable hobarthProgram = {
     .present = {64, 64}, .background = {64, 64}, .composite = {64, 64},
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = hobarthSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout, .variant = WindowProcedureVariant::allKeys,
+    .keyLayout = kFullKeyLayout,
 };
 const ProgramTable pellorinProgram = {
     .windowClassName = "ZOOPPELLORIN_1000", .programName = "Zoop Pellorin",
@@ -87,7 +87,7 @@ const ProgramTable pellorinProgram = {
     .present = {64, 56}, .background = {64, 64}, .composite = {64, 64},
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = pellorinSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout, .variant = WindowProcedureVariant::allKeys,
+    .keyLayout = kFullKeyLayout,
 };
 const ProgramTable juxlowProgram = {
     .windowClassName = "ZOOPJUXLOW_1111", .programName = "Zoop Juxlow",
@@ -95,7 +95,7 @@ const ProgramTable juxlowProgram = {
     .present = {64, 64}, .background = {64, 64}, .composite = {64, 64},
     .fontBitmapId = 101, .firstSheetBitmapId = 106, .secondSheetBitmapId = 103,
     .splashLines = juxlowSplash, .splashPictures = {},
-    .keyLayout = kArrowDigitLayout, .variant = WindowProcedureVariant::arrowsAndDigits,
+    .keyLayout = kArrowDigitLayout,
 };
 // clang-format on
 

@@ -11,12 +11,6 @@
 
 namespace zoop {
 
-// Which keys the window procedure passes to the machine's bindings.
-enum class WindowProcedureVariant {
-    arrowsAndDigits,  // variant A: codes 37 to 53
-    allKeys,          // variant B: every code 0 to 255
-};
-
 struct SurfaceSize {
     int width = 0;  // 0 x 0: the program has no such surface
     int height = 0;
@@ -49,8 +43,9 @@ struct ProgramTable {
     int secondSheetBitmapId;  // -> Display::spriteSheet
     std::span<const SplashLine> splashLines;  // top to bottom
     std::span<const SplashPicture> splashPictures;
+    // The keys the window procedure passes to the machine's bindings, and the slots
+    // of the board's binding table: start-up checks that the board agrees.
     BindingLayout keyLayout;
-    WindowProcedureVariant variant;
 };
 
 extern const ProgramTable quarbleProgram, trovelProgram, hobarthProgram, pellorinProgram,

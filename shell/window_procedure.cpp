@@ -4,26 +4,22 @@
 
 namespace zoop {
 
-bool variantPassesKey(WindowProcedureVariant variant, int key) {
-    switch (variant) {
-    case WindowProcedureVariant::arrowsAndDigits: return key >= 37 && key <= 53;
-    case WindowProcedureVariant::allKeys: return key >= 0 && key <= 255;
-    }
-    return false;
+bool layoutPassesKey(BindingLayout layout, int key) {
+    return key >= layout.firstKey && key < layout.firstKey + layout.slotCount;
 }
 
 WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine,
-                                 Display& frames, WindowProcedureVariant keyVariant,
+                                 Display& frames, BindingLayout keys,
                                  EmulationThread& emulationThread)
     : host(windowHost),
       machine(emulatedMachine),
       display(frames),
-      variant(keyVariant),
+      keyLayout(keys),
       emulation(emulationThread) {}
 
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
-    if (variantPassesKey(variant, key)) machine.handleKey(keyEvent, key);
+    if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
 }
 
 void WindowProcedure::handle(const HostEvent& event) {

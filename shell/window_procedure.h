@@ -1,5 +1,5 @@
 // The window procedure: repaints from presentSurface under its lock, passes keys to
-// the machine's bindings (variant A: codes 37 to 53, variant B: 0 to 255; '3' never),
+// the machine's bindings (those of the program's key layout; '3' never),
 // quits on Escape and on the system's close command, starts the emulation thread on
 // the first timer tick, and drags the borderless window with the left button.
 #pragma once
@@ -12,15 +12,13 @@
 
 namespace zoop {
 
-inline constexpr int kKeyEscape = 27;
-
-// Whether the variant passes a key code to handleKey ('3' aside).
-bool variantPassesKey(WindowProcedureVariant variant, int key);
+// Whether a key code lies in the layout, so that it is passed to handleKey ('3' aside).
+bool layoutPassesKey(BindingLayout layout, int key);
 
 class WindowProcedure {
 public:
     WindowProcedure(Host& host, ArcadeMachine& machine, Display& display,
-                    WindowProcedureVariant variant, EmulationThread& emulation);
+                    BindingLayout keyLayout, EmulationThread& emulation);
 
     void handle(const HostEvent& event);
 
@@ -33,7 +31,7 @@ private:
     Host& host;
     ArcadeMachine& machine;
     Display& display;
-    WindowProcedureVariant variant;
+    BindingLayout keyLayout;
     EmulationThread& emulation;
 };
 

@@ -12,6 +12,5 @@ zoop::QuarbleBoard board;
 }  // namespace
 
 int main() {
-    return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board,
-                            [](zoop::Display& display) { board.attachDisplay(display); });
+    return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board);
 }

@@ -16,10 +16,10 @@ struct KeyBinding {
 };
 constexpr std::array<KeyBinding, 6> kKeyBindings{{
     // key            latch                   mask   read at
-    {38,         QuarbleBoard::kLatch0, 0x01},  // Up     0x5000 bit 0
-    {37,         QuarbleBoard::kLatch0, 0x02},  // Left   0x5000 bit 1
-    {39,         QuarbleBoard::kLatch0, 0x04},  // Right  0x5000 bit 2
-    {40,         QuarbleBoard::kLatch0, 0x08},  // Down   0x5000 bit 3
+    {kKeyUp,     QuarbleBoard::kLatch0, 0x01},  // Up     0x5000 bit 0
+    {kKeyLeft,   QuarbleBoard::kLatch0, 0x02},  // Left   0x5000 bit 1
+    {kKeyRight,  QuarbleBoard::kLatch0, 0x04},  // Right  0x5000 bit 2
+    {kKeyDown,   QuarbleBoard::kLatch0, 0x08},  // Down   0x5000 bit 3
     {kKeyOne,    QuarbleBoard::kLatch1, 0x20},  // '1'    0x5040 bit 5
     {kKeyThree,  QuarbleBoard::kLatch0, 0x20},  // '3'    0x5000 bit 5 (reached through '1')
 }};
@@ -117,24 +117,16 @@ void QuarbleBoard::writePort(int port, int value, int /*sliceCounter*/) {
 // Called at the end of every 60000 T-state slice. A frame is drawn on every second
 // call whether or not the processor accepts interrupts.
 int QuarbleBoard::interruptCheck() {
-    ++hookCalls;
-    if (hookCalls % static_cast<uint32_t>(renderDivisor) == 0 && display != nullptr) {
-        renderFrame(*display);
-    }
+    if (countHookCall() && display != nullptr) renderFrame(*display);
     if (iff1 == 0) return 0;
     switch (interruptMode) {
         case 0:
         case 1:
-            pushWord(regPC);
-            iff1 = iff2 = 0;
-            regPC = kRestartTarget;
-            return kMode01Cycles;
+            return acceptInterrupt(kRestartTarget, kMode01Cycles);
         case 2:
             // The target is fixed by the board; I and the bus are not consulted.
-            pushWord(regPC);
-            iff1 = iff2 = 0;
-            regPC = vectorSelect == 1 ? kVector1Target : kVector2Target;
-            return kMode2Cycles;
+            return acceptInterrupt(vectorSelect == 1 ? kVector1Target : kVector2Target,
+                                   kMode2Cycles);
         default:
             return 0;
     }

@@ -84,9 +84,6 @@ public:
     int interruptCheck() override;
     bool loadRoms() override;
 
-    // Frames are drawn only once a display is attached.
-    void attachDisplay(Display& target) { display = &target; }
-
     // quarble_video.cpp — draws the changed cells, the background and sprites 6..1
     // into the display, then paces the frame.
     void renderFrame(Display& target);
@@ -97,15 +94,10 @@ public:
     // Set when a change found dirtyCells full: the list was dropped and the next frame
     // redraws all 1024 cells.
     bool redrawAllCells = false;
-    // Interrupt hook calls since start. Unsigned, so that it wraps with defined
-    // behaviour; 2^32 is a multiple of the divisor, so the cadence survives the wrap.
-    uint32_t hookCalls = 0;
     int32_t vectorSelect = 1;  // 1: handler at kVector1Target, 2: at kVector2Target
 
 private:
     void listChangedCell(int offset);
-
-    Display* display = nullptr;
 };
 
 }  // namespace zoop

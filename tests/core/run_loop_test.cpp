@@ -106,6 +106,37 @@ TEST(RunLoop, InterruptDuringHaltReturnsAfterIt) {
     EXPECT_EQ(cpu.readWord(0x8FFE), 0x0102);
 }
 
+TEST(RunLoop, AcceptanceHelpersPushClearAndJump) {
+    struct Case {
+        const char* name;
+        int (*accept)(TestBus&);
+        int pc;
+        int tStates;
+    };
+    const Case cases[] = {
+        {"maskable, board's target", [](TestBus& bus) { return bus.acceptInterrupt(0x3000, 19); },
+         0x3000, 19},
+        {"non-maskable", [](TestBus& bus) { return bus.acceptNonMaskableInterrupt(); }, 0x0066, 13},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestBus cpu;
+        cpu.load(0x0100, {0xFB, 0x76});  // EI; HALT
+        cpu.regSP = 0x9000;
+        cpu.onHook = [&c](TestBus& bus) {
+            bus.requestStop();
+            return c.accept(bus);
+        };
+        cpu.run();
+        EXPECT_EQ(cpu.regPC, c.pc);
+        EXPECT_EQ(cpu.regSP, 0x8FFE);
+        EXPECT_EQ(cpu.readWord(0x8FFE), 0x0102);
+        EXPECT_EQ(cpu.iff1, 0);
+        EXPECT_EQ(cpu.iff2, 0);
+        EXPECT_EQ(c.accept(cpu), c.tStates);
+    }
+}
+
 TEST(RunLoop, EiTakesEffectAtOnce) {
     TestBus cpu;
     cpu.sliceCycles = 8;

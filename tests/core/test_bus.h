@@ -79,6 +79,9 @@ public:
     int portValue = 0xFF;                      // what readPort answers
     std::unordered_map<int, int> readAnswers;  // readByte answers these in place of memory
     std::function<int(TestBus&)> onHook;
+    // The acceptance helpers boards call from their hooks.
+    using Z80::acceptInterrupt;
+    using Z80::acceptNonMaskableInterrupt;
 };
 
 }  // namespace zoop::test

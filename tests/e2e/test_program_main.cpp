@@ -13,6 +13,5 @@ const zoop::ProgramTable& program = zoop::testProgram;
 #endif
 
 int main() {
-    return zoop::runProgram(program, zoop::testResources(), board,
-                            [](zoop::Display& display) { board.attachDisplay(display); });
+    return zoop::runProgram(program, zoop::testResources(), board);
 }

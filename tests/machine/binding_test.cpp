@@ -12,10 +12,7 @@ namespace zoop {
 namespace {
 
 constexpr int kLatch = 0xF100;
-constexpr int kKeyLeft = 37;
-constexpr int kKeyUp = 38;
-constexpr int kKeyFive = 53;
-constexpr int kKeyCtrl = 17;
+constexpr int kKeyFive = digitKey(5);
 
 class TestMachine : public ArcadeMachine {
 public:
@@ -155,8 +152,8 @@ TEST(Layout, KeysWithoutASlotOrWithAnEmptySlotChangeNothing) {
         int liveKey;
     };
     const LayoutCase cases[] = {
-        {kArrowDigitLayout, {-1, 0, kKeyCtrl, 36, 54, 255, 256, 1000, kKeyFive}, kKeyUp},
-        {kFullKeyLayout, {-1, 256, 1000, kKeyFive}, kKeyCtrl},
+        {kArrowDigitLayout, {-1, 0, kKeyControl, 36, 54, 255, 256, 1000, kKeyFive}, kKeyUp},
+        {kFullKeyLayout, {-1, 256, 1000, kKeyFive}, kKeyControl},
     };
     for (const LayoutCase& c : cases) {
         TestMachine m(c.layout);

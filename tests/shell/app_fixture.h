@@ -58,8 +58,7 @@ private:
 inline int runTestProgram(HeadlessHost& host, TestBoard& board,
                           const ProgramTable& program = testProgram,
                           const AppOptions& options = {}) {
-    return runApp(host, program, testResources(), board,
-                  [&board](Display& display) { board.attachDisplay(display); }, options);
+    return runApp(host, program, testResources(), board, options);
 }
 
 }  // namespace zoop::testing

@@ -183,9 +183,7 @@ struct KeyCase {
     uint8_t latch1;
 };
 
-TEST(WindowProcedure, PassesTheKeysOfItsVariant) {
-    ProgramTable variantAFullLayout = testProgramAllKeys;
-    variantAFullLayout.variant = WindowProcedureVariant::arrowsAndDigits;
+TEST(WindowProcedure, PassesTheKeysOfItsLayout) {
     const KeyCase cases[] = {
         {"'3' alone does nothing", &testProgram, kArrowDigitLayout, {keyDown(51)}, 0xFF, 0xFF},
         {"'1' applies both bindings", &testProgram, kArrowDigitLayout, {keyDown(49)}, 0xDF, 0xDF},
@@ -195,14 +193,14 @@ TEST(WindowProcedure, PassesTheKeysOfItsVariant) {
          {keyDown(49), keyUp(51)}, 0xDF, 0xDF},
         {"a repeated key-down presses again", &testProgram, kArrowDigitLayout,
          {keyDown(38), keyDown(38), keyDown(37)}, 0xFC, 0xFF},
-        {"variant A ignores Ctrl", &variantAFullLayout, kFullKeyLayout, {keyDown(17)}, 0xFF, 0xFF},
-        {"variant A ignores codes above 53", &variantAFullLayout, kFullKeyLayout, {keyDown(90)},
+        {"arrows and digits ignore Ctrl", &testProgram, kArrowDigitLayout, {keyDown(17)}, 0xFF, 0xFF},
+        {"arrows and digits ignore codes above 53", &testProgram, kArrowDigitLayout, {keyDown(90)},
          0xFF, 0xFF},
-        {"variant A passes the arrows", &variantAFullLayout, kFullKeyLayout, {keyDown(40)}, 0xF7,
+        {"arrows and digits pass the arrows", &testProgram, kArrowDigitLayout, {keyDown(40)}, 0xF7,
          0xFF},
-        {"variant B passes Ctrl", &testProgramAllKeys, kFullKeyLayout, {keyDown(17)}, 0xFF, 0xFE},
-        {"variant B passes 'Z'", &testProgramAllKeys, kFullKeyLayout, {keyDown(90)}, 0xFF, 0xFD},
-        {"variant B never passes '3'", &testProgramAllKeys, kFullKeyLayout, {keyDown(51)}, 0xFF,
+        {"all keys pass Ctrl", &testProgramAllKeys, kFullKeyLayout, {keyDown(17)}, 0xFF, 0xFE},
+        {"all keys pass 'Z'", &testProgramAllKeys, kFullKeyLayout, {keyDown(90)}, 0xFF, 0xFD},
+        {"all keys never pass '3'", &testProgramAllKeys, kFullKeyLayout, {keyDown(51)}, 0xFF,
          0xFF},
     };
     for (const KeyCase& c : cases) {
@@ -286,7 +284,7 @@ TEST(StartUp, ProbeSheetsReplaceTheSheetsButNotTheFont) {
     RomFolder folder(true);
     HeadlessHost host({.frameLimit = 1});
     TestBoard board;
-    ASSERT_EQ(runTestProgram(host, board, testProgram, {.probeSheets = true, .beforeRelease = {}}), 0);
+    ASSERT_EQ(runTestProgram(host, board, testProgram, {.probeSheets = true, .prepareSheets = {}, .beforeRelease = {}}), 0);
     const Surface& frame = host.lastPresented();
     int x = -1, y = -1;
     EXPECT_TRUE(decodeProbePixel(frame.getPixel(0, 0), 102, x, y));

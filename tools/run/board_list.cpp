@@ -15,27 +15,11 @@ namespace zoop {
 
 namespace {
 
-std::unique_ptr<ArcadeMachine> makeTestBoard() { return std::make_unique<TestBoard>(); }
-void attachTestBoard(ArcadeMachine& board, Display& display) {
-    static_cast<TestBoard&>(board).attachDisplay(display);
-}
-uint64_t testBoardSlices(const ArcadeMachine& board) {
-    return static_cast<uint64_t>(static_cast<const TestBoard&>(board).hookCalls);
-}
-
-std::unique_ptr<ArcadeMachine> makeQuarbleBoard() { return std::make_unique<QuarbleBoard>(); }
-void attachQuarbleBoard(ArcadeMachine& board, Display& display) {
-    static_cast<QuarbleBoard&>(board).attachDisplay(display);
-}
-uint64_t quarbleBoardSlices(const ArcadeMachine& board) {
-    return static_cast<const QuarbleBoard&>(board).hookCalls;
-}
-
 // clang-format off
 const std::array<BoardEntry, 2> kBoards = {{
-    // name     program          resources         board             attach              demo ROM set               slices
-    {"test",    &testProgram,    testResources,    makeTestBoard,    attachTestBoard,    ZOOP_DEMO_DIR "/test",     testBoardSlices},
-    {"quarble", &quarbleProgram, quarbleResources, makeQuarbleBoard, attachQuarbleBoard, ZOOP_DEMO_DIR "/quarble",  quarbleBoardSlices},
+    // name     program          resources         board                     sheets completed at start-up        demo ROM set
+    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
+    {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
 }};
 // clang-format on
 

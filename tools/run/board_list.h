@@ -1,8 +1,7 @@
 // The boards zoop-run knows, one row each: the program's table and resources, how to
-// make the board object and hand it its Display, and where its demo ROM set lies.
+// make the board object, and where its demo ROM set lies.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -19,12 +18,27 @@ struct BoardEntry {
     const ProgramTable* program;
     const ResourceTable& (*resources)();
     std::unique_ptr<ArcadeMachine> (*makeBoard)();
-    void (*attach)(ArcadeMachine& board, Display& display);
+    // The board's start-up completion of its sheets, or null when it has none.
+    void (*prepareSheets)(ArcadeMachine& board, Display& display);
     std::string_view demoRomFolder;
-    // Interrupt hook calls so far, one per time slice; null when the board does not
-    // count every slice (T-states are then estimated from the frames drawn).
-    uint64_t (*slicesRun)(const ArcadeMachine& board);
 };
+
+template <class Board>
+std::unique_ptr<ArcadeMachine> makeBoard() {
+    return std::make_unique<Board>();
+}
+
+// prepareSheets for a board class that has a prepareSheets(Display&) member.
+template <class Board>
+constexpr auto sheetPreparation() -> void (*)(ArcadeMachine&, Display&) {
+    if constexpr (requires(Board& board, Display& display) { board.prepareSheets(display); }) {
+        return [](ArcadeMachine& board, Display& display) {
+            static_cast<Board&>(board).prepareSheets(display);
+        };
+    } else {
+        return nullptr;
+    }
+}
 
 std::span<const BoardEntry> boardList();
 const BoardEntry* findBoard(std::string_view name);

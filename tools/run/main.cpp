@@ -137,8 +137,11 @@ int main(int argc, char** argv) {
     {
         FrameWatchdog watchdog(host);
         zoop::runApp(host, *entry->program, entry->resources(), *board,
-                     [entry, &board](zoop::Display& display) { entry->attach(*board, display); },
-                     {.probeSheets = options.probeSheets, .beforeRelease = {}});
+                     {.probeSheets = options.probeSheets,
+                      .prepareSheets = [&board, entry](zoop::Display& display) {
+                          if (entry->prepareSheets) entry->prepareSheets(*board, display);
+                      },
+                      .beforeRelease = {}});
         hung = watchdog.fired();
     }
     const double cpu = cpuSeconds() - cpuStart;
@@ -154,10 +157,8 @@ int main(int argc, char** argv) {
         fail("no frame drawn for " + std::to_string(kFrameWatchdog.count()) +
              " s after frame " + std::to_string(frames) + ": stopped");
     }
-    const uint64_t slices = entry->slicesRun
-                                ? entry->slicesRun(*board)
-                                : frames * static_cast<uint64_t>(board->renderDivisor);
-    const uint64_t tStates = slices * static_cast<uint64_t>(board->sliceCycles);
+    // One hook call ends each time slice.
+    const uint64_t tStates = static_cast<uint64_t>(board->hookCalls) * static_cast<uint64_t>(board->sliceCycles);
 
     int result = hung ? 1 : 0;
     if (!pngFile.empty() && !zoop::writePng(pngFile, host.lastPresented(), options.scale, error)) {
@@ -169,8 +170,7 @@ int main(int argc, char** argv) {
         if (!dump) result = fail(dumpFile + ": the memory image could not be written");
     }
     std::printf("frames drawn: %llu\n", static_cast<unsigned long long>(frames));
-    std::printf("T-states run: %llu%s\n", static_cast<unsigned long long>(tStates),
-                entry->slicesRun ? "" : " (estimated from the frames)");
+    std::printf("T-states run: %llu\n", static_cast<unsigned long long>(tStates));
     std::printf("emulated MHz: %.2f\n", wall > 0 ? static_cast<double>(tStates) / wall / 1e6 : 0.0);
     std::printf("host CPU seconds: %.3f\n", cpu);
     return result;

@@ -21,14 +21,14 @@ constexpr int kDownBit = 0x08;
 
 TestBoard::TestBoard(BindingLayout layout) : ArcadeMachine(kTestClockMHz, layout) {
     // key  pressSets  latch    mask
-    addBinding(38, false, kLatch0, kUpBit);
-    addBinding(37, false, kLatch0, kLeftBit);
-    addBinding(39, false, kLatch0, kRightBit);
-    addBinding(40, false, kLatch0, kDownBit);
-    addBinding(49, false, kLatch1, 0x20);  // '1'
-    addBinding(51, false, kLatch0, 0x20);  // '3'
-    addBinding(17, false, kLatch1, 0x01);  // Ctrl, full key layout only
-    addBinding(90, false, kLatch1, 0x02);  // 'Z', full key layout only
+    addBinding(kKeyUp, false, kLatch0, kUpBit);
+    addBinding(kKeyLeft, false, kLatch0, kLeftBit);
+    addBinding(kKeyRight, false, kLatch0, kRightBit);
+    addBinding(kKeyDown, false, kLatch0, kDownBit);
+    addBinding(kKeyOne, false, kLatch1, 0x20);
+    addBinding(kKeyThree, false, kLatch0, 0x20);
+    addBinding(kKeyControl, false, kLatch1, 0x01);     // full key layout only
+    addBinding(letterKey('Z'), false, kLatch1, 0x02);  // full key layout only
     std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0xFF);
     writeLatch(kLatch1, 0xFF);
@@ -54,8 +54,7 @@ void TestBoard::writeByte(int address, int value) {
 bool TestBoard::loadRoms() { return loadChunk(kRomFile, 0x0000, kRomSize); }
 
 int TestBoard::interruptCheck() {
-    ++hookCalls;
-    if (hookCalls % renderDivisor == 0) renderFrame();
+    if (countHookCall()) renderFrame();
     return 0;
 }
 

@@ -37,17 +37,13 @@ public:
     int interruptCheck() override;
     bool loadRoms() override;
 
-    void attachDisplay(Display& target) { display = &target; }
-
     // Counted on the emulation thread; read after it has been joined.
-    int hookCalls = 0;
     int framesRendered = 0;
     int markerX = 26;
     int markerY = 34;
 
 private:
     void renderFrame();
-    Display* display = nullptr;
 };
 
 }  // namespace zoop

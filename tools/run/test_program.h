@@ -8,8 +8,8 @@
 
 namespace zoop {
 
-extern const ProgramTable testProgram;       // variant A, keys 37 to 53
-extern const ProgramTable testProgramAllKeys;  // the same with variant B, keys 0 to 255
+extern const ProgramTable testProgram;         // passes keys 37 to 53
+extern const ProgramTable testProgramAllKeys;  // the same, passing every key 0 to 255
 const ResourceTable& testResources();
 
 // Sheet colours of the test resources.

@@ -16,7 +16,7 @@
 //
 //     HeadlessHost host({.frameLimit = 100});
 //     host.postAfterFrame(10, HeadlessHost::keyDown(39));
-//     runApp(host, program, resources, board, attach);
+//     runApp(host, program, resources, board);
 //     host.framesDrawn(); host.lastPresented(); host.messageBoxes();
 #pragma once
 

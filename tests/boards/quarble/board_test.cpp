@@ -236,7 +236,8 @@ TEST(QuarbleBoard, HookCountWrapsWithoutBreakingTheCadence) {
         rig.board.interruptCheck();
         framesAfterCall.push_back(rig.framesPaced);
     }
-    EXPECT_EQ(framesAfterCall, (std::vector<int>{1, 1, 2, 2, 3}));
+    EXPECT_EQ(framesAfterCall, (std::vector<int>{0, 1, 1, 2, 2}));
+    EXPECT_EQ(rig.board.hookCalls, 2u);
 }
 
 class RomFolder : public ::testing::Test {
