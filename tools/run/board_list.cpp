@@ -32,11 +32,13 @@ uint64_t quarbleBoardSlices(const ArcadeMachine& board) {
 }
 
 // clang-format off
-const std::array<BoardEntry, 2> kBoards = {{
+const std::array<BoardEntry, 1> kBoards = {{
     // name     program          resources         board             attach              demo ROM set               slices
-    {"test",    &testProgram,    testResources,    makeTestBoard,    attachTestBoard,    ZOOP_DEMO_DIR "/test",     testBoardSlices},
     {"quarble", &quarbleProgram, quarbleResources, makeQuarbleBoard, attachQuarbleBoard, ZOOP_DEMO_DIR "/quarble",  quarbleBoardSlices},
 }};
+// The shell's stand-in board, for the tests: found by its name, listed nowhere.
+const BoardEntry kTestBoard =
+    {"test",    &testProgram,    testResources,    makeTestBoard,    attachTestBoard,    ZOOP_DEMO_DIR "/test",     testBoardSlices};
 // clang-format on
 
 }  // namespace
@@ -44,6 +46,7 @@ const std::array<BoardEntry, 2> kBoards = {{
 std::span<const BoardEntry> boardList() { return kBoards; }
 
 const BoardEntry* findBoard(std::string_view name) {
+    if (name == kTestBoard.name) return &kTestBoard;
     for (const BoardEntry& entry : kBoards) {
         if (entry.name == name) return &entry;
     }

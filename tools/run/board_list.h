@@ -26,6 +26,7 @@ struct BoardEntry {
     uint64_t (*slicesRun)(const ArcadeMachine& board);
 };
 
+// The boards users play. findBoard() also knows the internal "test" board.
 std::span<const BoardEntry> boardList();
 const BoardEntry* findBoard(std::string_view name);
 
