@@ -16,11 +16,13 @@ namespace zoop {
 namespace {
 
 // clang-format off
-const std::array<BoardEntry, 2> kBoards = {{
+const std::array<BoardEntry, 1> kBoards = {{
     // name     program          resources         board                     sheets completed at start-up        demo ROM set
-    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
     {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
 }};
+// The shell's stand-in board, for the tests: found by its name, listed nowhere.
+const BoardEntry kTestBoard =
+    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"};
 // clang-format on
 
 }  // namespace
@@ -28,6 +30,7 @@ const std::array<BoardEntry, 2> kBoards = {{
 std::span<const BoardEntry> boardList() { return kBoards; }
 
 const BoardEntry* findBoard(std::string_view name) {
+    if (name == kTestBoard.name) return &kTestBoard;
     for (const BoardEntry& entry : kBoards) {
         if (entry.name == name) return &entry;
     }
