@@ -1,10 +1,10 @@
-# zoop_add_resources(<board> PROGRAM_NAME <name> LAYOUT <layout> ART_DIR <dir> [BITMAPS <ids...>])
+# zoop_add_resources(<board> PROGRAM_NAME <name> LAYOUT <layout> ART_DIR <dir> BITMAPS <ids...>)
 #
-# Makes a program's resources at build time with tools/sheetgen and embeds them:
+# Makes a program's resources at build time with tools/sheetgen and embeds them
+# (zoop_add_board() calls it for every board):
 #
-#     include(ZoopResources)
 #     zoop_add_resources(quarble PROGRAM_NAME "Zoop Quarble" LAYOUT quarble
-#                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
+#                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS 102 103)
 #     target_link_libraries(zoop-quarble PRIVATE zoop_quarble_resources)
 #
 #     #include "quarble_resources.h"
@@ -23,17 +23,12 @@
 # is missing. A board without a <dir>/<board> folder keeps its generated sheets, so a
 # builder can bring art for some programs only.
 #
-# BITMAPS lists the layout's sheet ids; it defaults to the table below.
-
-set(ZOOP_LAYOUT_SHEETS_quarble 102 103)
-set(ZOOP_LAYOUT_SHEETS_trovel 104 105)
-set(ZOOP_LAYOUT_SHEETS_hobarth 104 105)
-set(ZOOP_LAYOUT_SHEETS_pellorin 104 105)
-set(ZOOP_LAYOUT_SHEETS_juxlow 103 106)
+# BITMAPS lists the layout's sheet ids, which name the files; sheetgen stops the
+# build when they are not the layout's own.
 
 function(zoop_add_resources board)
   cmake_parse_arguments(ARG "" "PROGRAM_NAME;LAYOUT;ART_DIR" "BITMAPS" ${ARGN})
-  foreach(required IN ITEMS PROGRAM_NAME LAYOUT ART_DIR)
+  foreach(required IN ITEMS PROGRAM_NAME LAYOUT ART_DIR BITMAPS)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_resources(${board}): ${required} is required")
     endif()
@@ -42,12 +37,6 @@ function(zoop_add_resources board)
     message(FATAL_ERROR "zoop_add_resources(${board}): the sheetgen tool (tools/sheetgen) is not part of this build")
   endif()
   set(sheet_ids ${ARG_BITMAPS})
-  if(NOT sheet_ids)
-    set(sheet_ids ${ZOOP_LAYOUT_SHEETS_${ARG_LAYOUT}})
-  endif()
-  if(NOT sheet_ids)
-    message(FATAL_ERROR "zoop_add_resources(${board}): no sheet ids known for layout '${ARG_LAYOUT}'; pass BITMAPS")
-  endif()
 
   set(sheet_dir ${CMAKE_BINARY_DIR}/sheets/${board})
   set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_resources)
