@@ -11,13 +11,18 @@
 #                ROMS <file>... ROM_SIZE <bytes>)
 #
 # called once from boards/<name>/CMakeLists.txt, makes:
-#   zoop_<name>            the board library: SOURCES and <name>_program.cpp
+#   zoop_<name>            the board library (SOURCES), with zoop_<name>_program
+#   zoop_<name>_program    <name>_program.cpp, the program table (also read by sheetgen)
 #   zoop_<name>_demo       the demo ROM set in build/demo/<name>/ (cmake/ZoopDemo.cmake)
 #   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
 #                          sheetgen and embedded (cmake/ZoopResources.cmake)
 #   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
 # sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
 # (tools/sheetgen/CMakeLists.txt).
+#
+# zoop_board_lines(<variable> <pattern>) sets <variable> to the pattern once per listed
+# board, one a line, with <board> replaced by the board's name and <Board> by the name
+# capitalised: the rows of the generated lists (boards/listed_programs.cpp.in, ...).
 
 include(ZoopDemo)
 include(ZoopResources)
@@ -43,12 +48,25 @@ if(NOT ZOOP_BOARDS)
   message(FATAL_ERROR "boards/boards.list names no board")
 endif()
 
+function(zoop_board_lines variable pattern)
+  set(lines "")
+  foreach(board IN LISTS ZOOP_BOARDS)
+    string(SUBSTRING ${board} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${board} 1 -1 rest)
+    string(REPLACE "<board>" "${board}" line "${pattern}")
+    string(REPLACE "<Board>" "${first}${rest}" line "${line}")
+    string(APPEND lines "${line}\n")
+  endforeach()
+  set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
 function(zoop_add_board board)
-  cmake_parse_arguments(ARG "" "PROGRAM_NAME;ROM_SIZE" "SOURCES;SHEETS;DEMO;ROMS" ${ARGN})
+  cmake_parse_arguments(ARG "" "ROM_SIZE" "SOURCES;SHEETS;DEMO;ROMS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zoop_add_board(${board}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(required IN ITEMS PROGRAM_NAME SOURCES SHEETS DEMO ROMS ROM_SIZE)
+  foreach(required IN ITEMS SOURCES SHEETS DEMO ROMS ROM_SIZE)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_board(${board}): ${required} is required")
     endif()
@@ -57,15 +75,19 @@ function(zoop_add_board board)
     message(FATAL_ERROR "zoop_add_board(${board}): add '${board}' to boards/boards.list")
   endif()
 
+  add_library(zoop_${board}_program STATIC ${board}_program.cpp)
+  target_include_directories(zoop_${board}_program PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine)
+
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster)
+  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_${board}_program)
 
   list(POP_FRONT ARG_DEMO demo_main)
   zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
                 ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})
 
-  zoop_add_resources(${board} PROGRAM_NAME "${ARG_PROGRAM_NAME}" LAYOUT ${board}
+  zoop_add_resources(${board} BOARD_PROGRAM LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
 
   add_executable(zoop-${board} main.cpp)

@@ -1,9 +1,9 @@
-# zoop_add_resources(<board> PROGRAM_NAME <name> LAYOUT <layout> ART_DIR <dir> BITMAPS <ids...>)
+# zoop_add_resources(<board> [PROGRAM_NAME <name>] LAYOUT <layout> ART_DIR <dir> BITMAPS <ids...>)
 #
 # Makes a program's resources at build time with tools/sheetgen and embeds them
 # (zoop_add_board() calls it for every board):
 #
-#     zoop_add_resources(quarble PROGRAM_NAME "Zoop Quarble" LAYOUT quarble
+#     zoop_add_resources(quarble LAYOUT quarble
 #                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS 102 103)
 #     target_link_libraries(zoop-quarble PRIVATE zoop_quarble_resources)
 #
@@ -14,7 +14,8 @@
 # Defines the STATIC library zoop_<board>_resources, whose generated header
 # <board>_resources.h declares zoop::<board>Resources(): bitmap 101 (the font strip
 # in the program's colour), the layout's sheets and string 1 (the missing-ROM
-# message). The bitmap files are also left in ${CMAKE_BINARY_DIR}/sheets/<board>/
+# message). The program is the board's own, from its program table (its name and
+# font strip style), unless PROGRAM_NAME names another listed program. The bitmap files are also left in ${CMAKE_BINARY_DIR}/sheets/<board>/
 # as <id>.bmp, for tests and for looking at.
 #
 # With -DZOOP_ART_DIR=<dir> the sheets are taken from <dir>/<board>/<id>.bmp instead
@@ -28,7 +29,7 @@
 
 function(zoop_add_resources board)
   cmake_parse_arguments(ARG "" "PROGRAM_NAME;LAYOUT;ART_DIR" "BITMAPS" ${ARGN})
-  foreach(required IN ITEMS PROGRAM_NAME LAYOUT ART_DIR BITMAPS)
+  foreach(required IN ITEMS LAYOUT ART_DIR BITMAPS)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_resources(${board}): ${required} is required")
     endif()
@@ -37,6 +38,13 @@ function(zoop_add_resources board)
     message(FATAL_ERROR "zoop_add_resources(${board}): the sheetgen tool (tools/sheetgen) is not part of this build")
   endif()
   set(sheet_ids ${ARG_BITMAPS})
+  # sheetgen takes the program from the board's table unless PROGRAM_NAME is given.
+  set(font_program --board ${board})
+  set(embed_program "")
+  if(ARG_PROGRAM_NAME)
+    set(font_program --program "${ARG_PROGRAM_NAME}")
+    set(embed_program --program "${ARG_PROGRAM_NAME}")
+  endif()
 
   set(sheet_dir ${CMAKE_BINARY_DIR}/sheets/${board})
   set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_resources)
@@ -45,7 +53,7 @@ function(zoop_add_resources board)
   # Bitmap 101, the font strip.
   add_custom_command(
     OUTPUT ${sheet_dir}/101.bmp
-    COMMAND ${sheetgen_exe} font --program "${ARG_PROGRAM_NAME}" --out ${sheet_dir}/101.bmp
+    COMMAND ${sheetgen_exe} font ${font_program} --out ${sheet_dir}/101.bmp
     DEPENDS sheetgen
     COMMENT "sheetgen: ${board} font strip (bitmap 101)"
     VERBATIM)
@@ -94,7 +102,7 @@ function(zoop_add_resources board)
   endforeach()
   add_custom_command(
     OUTPUT ${gen_dir}/${board}_resources.h ${gen_dir}/${board}_resources.cpp
-    COMMAND ${sheetgen_exe} embed --board ${board} --program "${ARG_PROGRAM_NAME}"
+    COMMAND ${sheetgen_exe} embed --board ${board} ${embed_program}
             --out-dir ${gen_dir} ${bitmap_args}
     DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files}
     COMMENT "sheetgen: embedding the ${board} resources"

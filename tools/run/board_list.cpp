@@ -3,6 +3,7 @@
 #include <array>
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_program.h"
 #include "quarble_resources.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
