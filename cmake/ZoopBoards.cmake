@@ -77,7 +77,7 @@ function(zoop_add_board board)
 
   add_library(zoop_${board}_program STATIC ${board}_program.cpp)
   target_include_directories(zoop_${board}_program PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine)
+  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine zoop_raster)
 
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})

@@ -38,6 +38,7 @@ function(zoop_add_resources board)
     message(FATAL_ERROR "zoop_add_resources(${board}): the sheetgen tool (tools/sheetgen) is not part of this build")
   endif()
   set(sheet_ids ${ARG_BITMAPS})
+  string(REPLACE ";" "," id_list "${sheet_ids}")
   # sheetgen takes the program from the board's table unless PROGRAM_NAME is given.
   set(font_program --board ${board})
   set(embed_program "")
@@ -78,7 +79,7 @@ function(zoop_add_resources board)
     endforeach()
     add_custom_command(
       OUTPUT ${sheet_files}
-      COMMAND ${sheetgen_exe} import --layout ${ARG_LAYOUT} --from ${own_dir} --out-dir ${sheet_dir}
+      COMMAND ${sheetgen_exe} import --layout ${ARG_LAYOUT} --ids ${id_list} --from ${own_dir} --out-dir ${sheet_dir}
       DEPENDS sheetgen ${own_files}
       COMMENT "sheetgen: ${board} sheets from ${own_dir}"
       VERBATIM)
@@ -89,7 +90,7 @@ function(zoop_add_resources board)
     file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art)
     add_custom_command(
       OUTPUT ${sheet_files}
-      COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}
+      COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --ids ${id_list} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}
       DEPENDS sheetgen ${art_files}
       COMMENT "sheetgen: ${board} sheets from ${ARG_ART_DIR}"
       VERBATIM)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "boards/quarble/quarble_program.h"
+#include "boards/quarble/quarble_sheets.h"
 #include "shell/splash.h"
 #include "tests/support/splash_display.h"
 
@@ -26,7 +27,8 @@ TEST(QuarbleProgram, SplashLinesAtTheirPlaces) {
 
 TEST(QuarbleProgram, SplashShowsTheLinesAndFourSpritePictures) {
     Display display;
-    testing::prepareSplashDisplay(display, quarbleProgram, 256, 512);
+    testing::prepareSplashDisplay(display, quarbleProgram, quarble::kSpriteSheetWidth,
+                                  quarble::kSpriteSheetHeight);
     drawSplashPicture(display, quarbleProgram);
 
     Surface expected = testing::centredSplashLines(quarbleProgram, display.fontSurface);

@@ -5,13 +5,11 @@
 #include <cstdint>
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
 
 namespace zoop::testing {
-
-inline constexpr int kTileSheetId = 102;
-inline constexpr int kSpriteSheetId = 103;
 
 class VirtualClock : public MillisecondClock {
 public:
@@ -24,8 +22,10 @@ struct QuarbleRig {
     QuarbleRig() : pacer(clock, [this] { ++framesPaced; }) {
         display.presentSurface = Surface(56, 72);
         display.backgroundSurface = Surface(56, 72);
-        display.tileSheet = makeProbeSheet(kTileSheetId, 512, 64);
-        display.spriteSheet = makeProbeSheet(kSpriteSheetId, 256, 512);
+        display.tileSheet =
+            makeProbeSheet(quarble::kTileSheetId, quarble::kTileSheetWidth, quarble::kTileSheetHeight);
+        display.spriteSheet = makeProbeSheet(quarble::kSpriteSheetId, quarble::kSpriteSheetWidth,
+                                             quarble::kSpriteSheetHeight);
         display.pacer = &pacer;
         board.attachDisplay(display);
     }

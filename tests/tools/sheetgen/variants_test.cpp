@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "boards/quarble/quarble_sheets.h"
 #include "grid_text.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/pattern.h"
@@ -56,22 +57,24 @@ const SheetRecipe& sheet(int id) {
     throw std::logic_error("no such sheet");
 }
 
+using namespace zoop::quarble;
+
 TEST(QuarbleSheets, SizesAndDepths) {
-    EXPECT_EQ(sheet(102).width, 512);
-    EXPECT_EQ(sheet(102).height, 64);
-    EXPECT_EQ(sheet(103).width, 256);
-    EXPECT_EQ(sheet(103).height, 512);
-    EXPECT_EQ(sheet(102).format.bitsPerPixel, 4);
-    EXPECT_EQ(sheet(103).format.bitsPerPixel, 4);
+    EXPECT_EQ(sheet(kTileSheetId).width, kTileSheetWidth);
+    EXPECT_EQ(sheet(kTileSheetId).height, kTileSheetHeight);
+    EXPECT_EQ(sheet(kSpriteSheetId).width, kSpriteSheetWidth);
+    EXPECT_EQ(sheet(kSpriteSheetId).height, kSpriteSheetHeight);
+    EXPECT_EQ(sheet(kTileSheetId).format.bitsPerPixel, 4);
+    EXPECT_EQ(sheet(kSpriteSheetId).format.bitsPerPixel, 4);
 }
 
 TEST(QuarbleSheets, SpriteBandsHoldTheFlippedPictures) {
     const ArtSet art = fixtureArt();
     IndexedImage image;
     std::string error;
-    ASSERT_TRUE(sheet(103).build(art, image, error)) << error;
-    ASSERT_EQ(image.width, 256);
-    ASSERT_EQ(image.height, 512);
+    ASSERT_TRUE(sheet(kSpriteSheetId).build(art, image, error)) << error;
+    ASSERT_EQ(image.width, kSpriteSheetWidth);
+    ASSERT_EQ(image.height, kSpriteSheetHeight);
     // Sprite 5 in colour 7, band f: the corner pixel of the mark, pen 2.
     const int code = 5;
     const int colour = 7;
@@ -82,12 +85,11 @@ TEST(QuarbleSheets, SpriteBandsHoldTheFlippedPictures) {
         int y;
     };
     for (const Mark& m : {Mark{0, 0, 0}, Mark{1, 0, 3}, Mark{2, 3, 0}, Mark{3, 3, 3}}) {
-        const int left = 4 * code;
-        const int top = 4 * (32 * m.flipBits + colour);
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
+        const SheetCell cell = spriteCell(code, m.flipBits, colour);
+        for (int y = 0; y < kSpriteCellPixels; ++y) {
+            for (int x = 0; x < kSpriteCellPixels; ++x) {
                 const uint8_t expected = (x == m.x && y == m.y) ? pen2 : 0;
-                EXPECT_EQ(image.at(left + x, top + y), expected)
+                EXPECT_EQ(image.at(cell.x + x, cell.y + y), expected)
                     << "band " << m.flipBits << " pixel (" << x << ", " << y << ")";
             }
         }
@@ -98,10 +100,10 @@ TEST(QuarbleSheets, TileCellsArePaintedInTheirColourCode) {
     const ArtSet art = fixtureArt();
     IndexedImage image;
     std::string error;
-    ASSERT_TRUE(sheet(102).build(art, image, error)) << error;
+    ASSERT_TRUE(sheet(kTileSheetId).build(art, image, error)) << error;
     for (int k : {0, 1, 2, 31}) {
-        const int left = 2 * 0x41;
-        const int top = 2 * k;
+        const int left = tileCell(0x41, k).x;
+        const int top = tileCell(0x41, k).y;
         EXPECT_EQ(image.at(left, top), art.colourCodes[k][1]) << "colour " << k;
         EXPECT_EQ(image.at(left + 1, top), art.colourCodes[k][1]) << "colour " << k;
         EXPECT_EQ(image.at(left, top + 1), 0) << "colour " << k;
@@ -114,12 +116,12 @@ TEST(QuarbleSheets, ArtThatDoesNotFitIsRefused) {
     art.sprites[64] = PenGrid(16, 16, 1);
     IndexedImage image;
     std::string error;
-    EXPECT_FALSE(sheet(103).build(art, image, error));
+    EXPECT_FALSE(sheet(kSpriteSheetId).build(art, image, error));
     EXPECT_NE(error.find("sprite 64"), std::string::npos) << error;
 
     art = fixtureArt();
     art.colourCodes.pop_back();
-    EXPECT_FALSE(sheet(102).build(art, image, error));
+    EXPECT_FALSE(sheet(kTileSheetId).build(art, image, error));
     EXPECT_NE(error.find("31 colour codes"), std::string::npos) << error;
 }
 
