@@ -1,10 +1,7 @@
 #include "tools/run/board_list.h"
 
-#include <array>
+#include <vector>
 
-#include "boards/quarble/quarble_board.h"
-#include "boards/quarble/quarble_program.h"
-#include "quarble_resources.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
 
@@ -17,19 +14,24 @@ namespace zoop {
 namespace {
 
 // clang-format off
-const std::array<BoardEntry, 2> kBoards = {{
+const BoardEntry kTestBoard =
     // name     program          resources         board                     sheets completed at start-up        demo ROM set
-    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
-    {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
-}};
+    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"};
 // clang-format on
 
 }  // namespace
 
-std::span<const BoardEntry> boardList() { return kBoards; }
+std::span<const BoardEntry> boardList() {
+    static const std::vector<BoardEntry> boards = [] {
+        std::vector<BoardEntry> all{kTestBoard};
+        all.insert(all.end(), listedBoards().begin(), listedBoards().end());
+        return all;
+    }();
+    return boards;
+}
 
 const BoardEntry* findBoard(std::string_view name) {
-    for (const BoardEntry& entry : kBoards) {
+    for (const BoardEntry& entry : boardList()) {
         if (entry.name == name) return &entry;
     }
     return nullptr;
