@@ -7,39 +7,18 @@
 #include <vector>
 
 #include "tests/boards/quarble/quarble_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
 
 using namespace quarble;
+using testing::expectProbeBlock;
+using testing::litPixels;
 using testing::QuarbleRig;
 
-// Expects the w x h block of surface at (x, y) to be the sheet block at the cell,
-// clipped to the surface.
-void expectBlock(const Surface& surface, int x, int y, int w, int h, int sheetId, SheetCell cell) {
-    const int sx = cell.x, sy = cell.y;
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
-}
-
-int litPixels(const Surface& surface) {
-    int lit = 0;
-    for (uint32_t pixel : surface.data()) lit += pixel != 0;
-    return lit;
-}
-
 void expectTile(const Surface& surface, int column, int row, int tileCode, int colour) {
-    expectBlock(surface, kTileCellPixels * column, kTileCellPixels * row, kTileCellPixels,
+    expectProbeBlock(surface, kTileCellPixels * column, kTileCellPixels * row, kTileCellPixels,
                 kTileCellPixels, kTileSheetId, tileCell(tileCode, colour));
 }
 
@@ -107,7 +86,7 @@ TEST(QuarbleVideo, SpritesArePlacedFromTheirRegisters) {
         const int code = 0x21, flip = 2, colour = 0x0B;
         rig.setSprite(c.slot, (code << 2) | flip, 0xE0 | colour, c.horizontal, c.vertical);
         rig.renderFrame();
-        expectBlock(rig.display.presentSurface, c.left, c.top, kSpriteCellPixels,
+        expectProbeBlock(rig.display.presentSurface, c.left, c.top, kSpriteCellPixels,
                     kSpriteCellPixels, kSpriteSheetId, spriteCell(code, flip, colour));
         const int visibleColumns = std::min(c.left + 4, 56) - std::max(c.left, 0);
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4 * visibleColumns);
