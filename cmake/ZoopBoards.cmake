@@ -87,7 +87,7 @@ function(zoop_add_board board)
   zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
                 ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})
 
-  zoop_add_resources(${board} BOARD_PROGRAM LAYOUT ${board}
+  zoop_add_resources(${board} LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
 
   add_executable(zoop-${board} main.cpp)
