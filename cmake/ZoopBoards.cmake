@@ -8,7 +8,8 @@
 #                SOURCES <file.cpp>...          the board and its video
 #                SHEETS <id>...                 the sheet bitmap ids, as <name>_sheets.h has them
 #                DEMO <main.asm> [<file.asm>...] the demo program; the others are INCLUDEd by it
-#                ROMS <file>... ROM_SIZE <bytes>)
+#                ROMS <rom>... [ROM_SIZE <bytes>])  <name>:<load address>:<bytes> each,
+#                                               or bare names of ROM_SIZE bytes from 0
 #
 # called once from boards/<name>/CMakeLists.txt, makes:
 #   zoop_<name>            the board library (SOURCES), with zoop_<name>_program
@@ -66,7 +67,7 @@ function(zoop_add_board board)
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zoop_add_board(${board}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(required IN ITEMS SOURCES SHEETS DEMO ROMS ROM_SIZE)
+  foreach(required IN ITEMS SOURCES SHEETS DEMO ROMS)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_board(${board}): ${required} is required")
     endif()
@@ -85,7 +86,7 @@ function(zoop_add_board board)
 
   list(POP_FRONT ARG_DEMO demo_main)
   zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
-                ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})
+                ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})  # ROM_SIZE may be empty
 
   zoop_add_resources(${board} LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
