@@ -5,10 +5,7 @@
 # usage: romsplit_test.sh ZOOP_ROMSPLIT
 set -uo pipefail
 split="$1"
-work=$(mktemp -d "${TMPDIR:-/tmp}/zoop-romsplit-test.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-failures=0
-fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/../../support/script_checks.sh"
 # bytes_of FILE: the file's bytes as hex.
 bytes_of() { od -An -tx1 -v "$1" | tr -d ' \n'; }
 
@@ -35,5 +32,4 @@ check_failure "overlap" "overlap" "$work/x:0:8" "$work/y:4:8"
 check_failure "no address" "expected FILE:ADDRESS:SIZE" "$work/x:12"
 check_failure "size 0" "expected FILE:ADDRESS:SIZE" "$work/x:0:0" "$work/y:0:12"
 
-[ "$failures" -eq 0 ] || exit 1
-echo "zoop-romsplit: all checks passed"
+finish zoop-romsplit
