@@ -168,3 +168,79 @@ e2e_wait_exit() {
 
 # The titles of all windows on the screen, one a line (message boxes included).
 e2e_window_titles() { xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p'; }
+
+# e2e_busy_start: keeps every core busy (stopped by e2e_busy_stop, or at exit).
+E2E_BUSY_PIDS=()
+e2e_busy_start() {
+    local i
+    for ((i = 0; i < $(nproc); i++)); do
+        (while :; do :; done) &
+        E2E_BUSY_PIDS+=($!)
+        E2E_PIDS+=($!)
+    done
+}
+e2e_busy_stop() {
+    local pid
+    for pid in "${E2E_BUSY_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+    E2E_BUSY_PIDS=()
+}
+
+# e2e_quit_storm FOLDER PROGRAM COPIES: starts COPIES copies of PROGRAM at once in
+# FOLDER (each with its own lock folder) and sends each its Escape at its own moment,
+# spread evenly from 0.1 s to 5 s after the start. Sets E2E_STORM_BAD to the number
+# of copies that did not end with 0 or printed anything, and logs them.
+# Without a window manager a window takes the focus when it appears, so an Escape sent
+# while later copies are still opening can land on another copy; a copy still running
+# a second after its Escape gets it again.
+e2e_quit_storm() {
+    local folder="$1" program copies="$3" i
+    program=$(realpath "$2")
+    local storm="$E2E_WORK/storm.$RANDOM"
+    local pids=() wids=() moments=()
+    local start=${EPOCHREALTIME/[.,]/}
+    for ((i = 0; i < copies; i++)); do
+        mkdir -p -m 700 "$storm/$i"
+        (cd "$folder" && XDG_RUNTIME_DIR="$storm/$i" exec "$program" 2>"$storm/$i/stderr") &
+        pids+=($!)
+        E2E_PIDS+=($!)
+        moments+=($((100 + i * 4900 / (copies > 1 ? copies - 1 : 1))))
+    done
+    _e2e_escape() {  # index
+        [ -n "${wids[$1]:-}" ] || wids[$1]=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "${pids[$1]}" 2>/dev/null | head -n 1)
+        [ -n "${wids[$1]}" ] && xdotool windowfocus --sync "${wids[$1]}" key Escape 2>/dev/null
+    }
+    for ((i = 0; i < copies; i++)); do
+        local at=$((start + moments[i] * 1000)) now=${EPOCHREALTIME/[.,]/}
+        [ "$now" -lt "$at" ] && sleep "$(printf '%d.%06d' $(((at - now) / 1000000)) $(((at - now) % 1000000)))"
+        _e2e_escape "$i"
+    done
+    local round
+    for round in 1 2 3 4 5; do
+        local running=0
+        sleep 1
+        for ((i = 0; i < copies; i++)); do
+            kill -0 "${pids[i]}" 2>/dev/null && [ "$(ps -o stat= -p "${pids[i]}" | cut -c1)" != Z ] || continue
+            running=1
+            _e2e_escape "$i"
+        done
+        [ "$running" -eq 1 ] || break
+    done
+    E2E_STORM_BAD=0
+    for ((i = 0; i < copies; i++)); do
+        local status
+        if kill -0 "${pids[i]}" 2>/dev/null && [ "$(ps -o stat= -p "${pids[i]}" | cut -c1)" != Z ]; then
+            kill -KILL "${pids[i]}" 2>/dev/null
+            wait "${pids[i]}" 2>/dev/null
+            status="still running"
+        else
+            wait "${pids[i]}"
+            status=$?
+        fi
+        local said
+        said=$(cat "$storm/$i/stderr")
+        if [ "$status" != 0 ] || [ -n "$said" ]; then
+            E2E_STORM_BAD=$((E2E_STORM_BAD + 1))
+            e2e_log "copy $i (Escape at ${moments[i]} ms): status $status: $said"
+        fi
+    done
+}

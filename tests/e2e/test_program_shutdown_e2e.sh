@@ -2,7 +2,8 @@
 # Ending the test board's program in a real X server: Escape during the splash;
 # a missing ROM shown in a box named "Error" (and on standard error), with Escape
 # while the box is open ending everything; SIGTERM while running; two different
-# programs side by side.
+# programs side by side; many copies quitting at once, under load, at moments
+# from the splash into the frames, each silently and with 0.
 # usage: test_program_shutdown_e2e.sh PROGRAM DEMO_ROM_FOLDER OTHER_PROGRAM
 source "$(dirname "$0")/harness.sh"
 program="$1"
@@ -64,4 +65,16 @@ e2e_expect_eq "other program ends with 0" "0" "$E2E_EXIT"
 xdotool windowfocus "$one_wid" key Escape
 e2e_wait_exit "$one"
 e2e_expect_eq "first program ends with 0" "0" "$E2E_EXIT"
+
+# 24 copies on one server with every core busy, each sent Escape at its own moment
+# from 0.1 s to 5 s (the splash lasts 3 s): every one prints nothing and ends with 0.
+# Three rounds, since a fault of timing shows in a few copies of a round.
+e2e_busy_start
+bad=0
+for round in 1 2 3; do
+    e2e_quit_storm "$roms" "$program" 24
+    bad=$((bad + E2E_STORM_BAD))
+done
+e2e_busy_stop
+e2e_expect_eq "72 quits under load: copies that printed or did not end with 0" "0" "$bad"
 e2e_finish

@@ -1,7 +1,9 @@
 #include "shell/host/sdl/sdl_host.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,6 +13,7 @@
 #include <thread>
 
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/display_connection.h"
 #include "shell/host/sdl/key_map.h"
 
 namespace zoop {
@@ -22,11 +25,6 @@ namespace {
 // box returns.
 std::atomic<int> openMessageBoxes{0};
 std::atomic<bool> closingMessageBoxes{false};
-// Set once any box was shown. After SDL's X11 box has run, closing the X connections
-// in SDL_Quit at exit can read back a late BadWindow error (a SendEvent aimed at the
-// destroyed program window, seen under load), which Xlib's default handler turns into
-// exit status 1. Once a box was shown, the process exit closes the connections instead.
-std::atomic<bool> messageBoxShown{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
@@ -67,9 +65,9 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 SdlHost::~SdlHost() {
     destroyWindow();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
-    // SDL stays up while a box is open on another thread, or after one was shown; the
-    // process exit ends both.
-    if (videoStarted && openMessageBoxes.load() == 0 && !messageBoxShown.load()) SDL_Quit();
+    // SDL stays up while a box is open on another thread; the process exit ends both.
+    if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
+    if (wakeFd >= 0) close(wakeFd);
 }
 
 bool SdlHost::startVideo() {
@@ -118,6 +116,21 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    displayFd = displayConnectionFd(window);
+    if (displayFd >= 0 && wakeFd < 0) {
+        wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        // Signals that SDL turns into quit reach this thread only inside the wait;
+        // threads started from here on inherit the block.
+        sigset_t quitSignals;
+        sigemptyset(&quitSignals);
+        sigaddset(&quitSignals, SIGINT);
+        sigaddset(&quitSignals, SIGTERM);
+        if (wakeFd >= 0 && pthread_sigmask(SIG_BLOCK, &quitSignals, &waitMask) == 0) {
+            sigdelset(&waitMask, SIGINT);
+            sigdelset(&waitMask, SIGTERM);
+        }
+    }
+    if (wakeFd < 0) displayFd = -1;  // SDL's own wait, then
     return true;
 }
 
@@ -125,6 +138,7 @@ void SdlHost::destroyWindow() {
     if (!window) return;
     SDL_DestroyWindow(window);
     window = nullptr;
+    displayFd = -1;
 }
 
 void SdlHost::setArrowCursor() {
@@ -191,14 +205,42 @@ bool SdlHost::waitEvent(HostEvent& event) {
             timeout = -late;
         }
         SDL_Event sdlEvent;
-        const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
-                                    : SDL_WaitEventTimeout(&sdlEvent, timeout);
-        if (!got) {
-            if (timeout < 0) return false;  // an error, not a timeout
-            continue;
+        if (displayFd >= 0) {
+            if (!SDL_PollEvent(&sdlEvent)) {
+                waitForInput(timeout);
+                continue;
+            }
+        } else {
+            const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
+                                        : SDL_WaitEventTimeout(&sdlEvent, timeout);
+            if (!got) {
+                if (timeout < 0) return false;  // an error, not a timeout
+                continue;
+            }
         }
         if (translate(sdlEvent, event)) return true;
     }
+}
+
+void SdlHost::waitForInput(int timeoutMs) {
+    // What the display sent since the last look, or what Xlib has already read, goes
+    // to SDL's queue first; the wait starts only when there is nothing.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    // A quitting signal lands here; SDL's handler notes it and the next pump posts quit.
+    ppoll(watched, 2, timeoutMs < 0 ? nullptr : &limit, &waitMask);
+    if (watched[1].revents & POLLIN) {
+        uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
+    }
+}
+
+void SdlHost::wake() {
+    if (wakeFd < 0) return;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
 }
 
 void SdlHost::invalidate() {
@@ -206,13 +248,18 @@ void SdlHost::invalidate() {
     if (paintPending.exchange(true)) return;
     SDL_Event paint{};
     paint.type = paintEventType;
-    if (SDL_PushEvent(&paint) != 1) paintPending.store(false);
+    if (SDL_PushEvent(&paint) != 1) {
+        paintPending.store(false);
+        return;
+    }
+    wake();
 }
 
 void SdlHost::postQuit() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+    wake();
 }
 
 void SdlHost::present(const Surface& surface) {
@@ -263,7 +310,6 @@ void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     SDL_Window* owner = window;
     ++openMessageBoxes;
     if (!closingMessageBoxes.load()) {
-        messageBoxShown.store(true);
         // Nothing of the host is touched once the box returns.
         const int shown = SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner);
         if (shown != 0 && !closingMessageBoxes.load()) {

@@ -2,9 +2,18 @@
 // presented through its window surface (no accelerated renderer), keys mapped to
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
 // message box of SDL. SIGTERM and the close command arrive as quit and close.
+//
+// On X11 the message loop waits on the display connection and on a wake-up descriptor
+// of its own, never inside SDL: SDL's wait wakes itself by sending an event to the
+// window over a second connection, which can reach the server after the window is
+// destroyed: a BadWindow error that Xlib reports by ending the process.
+// SIGINT and SIGTERM are blocked on the threads of the program and taken only inside
+// that wait.
 #pragma once
 
 #include <SDL2/SDL.h>
+
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -45,8 +54,14 @@ public:
 private:
     bool startVideo();
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
+    // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
+    void waitForInput(int timeoutMs);
+    void wake();
 
     bool videoStarted = false;
+    int displayFd = -1;  // the window's display connection, when the loop waits on it
+    int wakeFd = -1;     // an eventfd written by invalidate() and postQuit()
+    sigset_t waitMask{};  // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     int windowWidth = 0;
