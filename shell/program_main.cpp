@@ -8,6 +8,8 @@ namespace zoop {
 int runProgram(const ProgramTable& program, const ResourceTable& resources,
                ArcadeMachine& machine, AttachDisplay attachDisplay) {
     SdlHost host;
+    // Without a desktop's display SDL would run on unseen; end at once, holding nothing.
+    if (!host.openDisplay()) return 1;
     std::function<void(Display&)> attach;
     if (attachDisplay) attach = attachDisplay;
     return runApp(host, program, resources, machine, attach);

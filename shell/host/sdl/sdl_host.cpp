@@ -58,6 +58,27 @@ void endChildProcesses() {
     closedir(processes);
 }
 
+// The video drivers that put a window on a desktop; SDL's others (offscreen, dummy,
+// a console's framebuffer) show the user nothing.
+bool showsWindows(const char* driver) {
+    for (const char* desktop : {"x11", "wayland", "windows", "cocoa"}) {
+        if (driver && std::strcmp(driver, desktop) == 0) return true;
+    }
+    return false;
+}
+
+// Says that there is no display to show the window on: the one the environment names,
+// and why.
+void reportNoDisplay(const std::string& why) {
+    std::string named;
+    if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) named = std::string(" \"") + x11 + "\"";
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        named += (named.empty() ? " " : " or") + std::string(" Wayland \"") + wayland + "\"";
+    }
+    if (named.empty()) named = ": DISPLAY is not set";
+    std::fprintf(stderr, "cannot open display%s (%s)\n", named.c_str(), why.c_str());
+}
+
 }  // namespace
 
 SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
@@ -70,7 +91,7 @@ SdlHost::~SdlHost() {
     if (wakeFd >= 0) close(wakeFd);
 }
 
-bool SdlHost::startVideo() {
+bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -78,7 +99,13 @@ bool SdlHost::startVideo() {
     // (which under a software GL costs several times the CPU for this tiny window).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        reportNoDisplay(SDL_GetError());
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
+        reportNoDisplay(std::string("SDL found only its \"") + (driver ? driver : "") +
+                        "\" video driver, which shows no window");
+        SDL_Quit();
         return false;
     }
     videoStarted = true;
@@ -100,14 +127,14 @@ bool SdlHost::acquireSingleInstance(std::string_view className) {
 }
 
 Point SdlHost::cursorPosition() {
-    if (!startVideo()) return {};
+    if (!openDisplay()) return {};
     Point cursor;
     SDL_GetGlobalMouseState(&cursor.x, &cursor.y);
     return cursor;
 }
 
 bool SdlHost::createWindow(int x, int y, int width, int height) {
-    if (!startVideo()) return false;
+    if (!openDisplay()) return false;
     window = SDL_CreateWindow("", x, y, width, height,
                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN);
     if (!window) {

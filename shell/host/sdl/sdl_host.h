@@ -3,6 +3,9 @@
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
 // message box of SDL. SIGTERM and the close command arrive as quit and close.
 //
+// Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
+// standard error when there is none (SDL would otherwise run on without a window).
+//
 // On X11 the message loop waits on the display connection and on a wake-up descriptor
 // of its own, never inside SDL: SDL's wait wakes itself by sending an event to the
 // window over a second connection, which can reach the server after the window is
@@ -28,6 +31,10 @@ public:
     SdlHost();
     ~SdlHost() override;
 
+    // Starts SDL's video on a desktop's display; false, said on standard error, when it
+    // cannot. The other calls open it when needed.
+    bool openDisplay();
+
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override;
     bool createWindow(int x, int y, int width, int height) override;
@@ -52,7 +59,6 @@ public:
     void sleep(uint32_t ms) override;
 
 private:
-    bool startVideo();
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
     // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
     void waitForInput(int timeoutMs);
