@@ -15,6 +15,7 @@
 #include "shell/host/bitmap_decode.h"
 #include "shell/host/sdl/display_connection.h"
 #include "shell/host/sdl/key_map.h"
+#include "shell/host/sdl/message_box.h"
 
 namespace zoop {
 
@@ -29,8 +30,8 @@ std::atomic<bool> closingMessageBoxes{false};
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
 
-// SDL shows a message box on X11 from a child process of its own; the program starts
-// no other. Ends every child process of this one.
+// SDL shows a message box on X11 from a child process of its own, and a dialog program
+// is one too; the program starts no other. Ends every child process of this one.
 void endChildProcesses() {
     const pid_t self = getpid();
     DIR* processes = opendir("/proc");
@@ -109,6 +110,10 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    // SDL's X11 box places a box owned by a window at twice the window's offset from
+    // the screen's corner, off the screen unless the window is near that corner; a
+    // box of its own is centred on the screen.
+    ownedBoxes = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0;
     paintEventType = SDL_RegisterEvents(1);
     return paintEventType != static_cast<uint32_t>(-1);
 }
@@ -334,12 +339,15 @@ void SdlHost::killTimer() { timerArmed = false; }
 void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     const std::string title(caption);
     const std::string message(text);
-    SDL_Window* owner = window;
+    SDL_Window* owner = ownedBoxes ? window : nullptr;
     ++openMessageBoxes;
     if (!closingMessageBoxes.load()) {
-        // Nothing of the host is touched once the box returns.
-        const int shown = SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner);
-        if (shown != 0 && !closingMessageBoxes.load()) {
+        // Nothing of the host is touched once the box returns. The box shows the text
+        // in lines that fit a small screen; SDL's own box does not break them.
+        const std::string shown = wrapForBox(message, kBoxColumns);
+        if (SDL_ShowSimpleMessageBox(0, title.c_str(), shown.c_str(), owner) != 0 &&
+            !closingMessageBoxes.load() && !showWithDialogProgram(title, shown) &&
+            !closingMessageBoxes.load()) {
             std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
         }
     }

@@ -1,7 +1,8 @@
 // SdlHost — the Host over SDL2: one borderless window without a taskbar entry,
 // presented through its window surface (no accelerated renderer), keys mapped to
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
-// message box of SDL. SIGTERM and the close command arrive as quit and close.
+// message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM and
+// the close command arrive as quit and close.
 //
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).
@@ -65,6 +66,7 @@ private:
     void wake();
 
     bool videoStarted = false;
+    bool ownedBoxes = true;  // message boxes are owned by the window
     int displayFd = -1;  // the window's display connection, when the loop waits on it
     int wakeFd = -1;     // an eventfd written by invalidate() and postQuit()
     sigset_t waitMask{};  // the signal mask inside the wait: SIGINT and SIGTERM open
