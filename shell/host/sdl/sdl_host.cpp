@@ -72,7 +72,9 @@ bool showsWindows(const char* driver) {
 // and why.
 void reportNoDisplay(const std::string& why) {
     std::string named;
-    if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) named = std::string(" \"") + x11 + "\"";
+    if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) {
+        named = std::string(" \"") + x11 + "\"";
+    }
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
         named += (named.empty() ? " " : " or") + std::string(" Wayland \"") + wayland + "\"";
     }

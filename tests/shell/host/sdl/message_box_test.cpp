@@ -107,10 +107,11 @@ TEST_F(DialogProgramTest, TheFirstProgramPresentShowsTheWholeTextLiterally) {
     standIn("zenity", 0);
     standIn("kdialog", 0);
     // Shell syntax in the text stays text: no shell is involved.
-    const std::string text = "Line one $(touch '" + (folder / "ran").string() + "')\n\n\"two\" `x` ;|&";
+    const std::string text =
+        "Line one $(touch '" + (folder / "ran").string() + "')\n\n\"two\" `x` ;|&";
     EXPECT_TRUE(showWithDialogProgram("Error", text));
-    EXPECT_EQ(argumentsOf("zenity"),
-              (std::vector<std::string>{"--error", "--title=Error", "--no-markup", "--text=" + text}));
+    EXPECT_EQ(argumentsOf("zenity"), (std::vector<std::string>{"--error", "--title=Error",
+                                                                "--no-markup", "--text=" + text}));
     EXPECT_FALSE(fs::exists(recordOf("kdialog"))) << "only the first is run";
     EXPECT_FALSE(fs::exists(folder / "ran"));
 }
