@@ -117,6 +117,7 @@ public:
     void writeWord(int address, int value);
     void pushWord(int value);
     int popWord();
+    int exchangeStackTop(int value);  // EX (SP),rr: returns the old top of the stack
 
     // z80_alu.h — the 8-bit accumulator operations and the bit operations, defined
     // inline so the instruction switch compiles them in place.
@@ -177,11 +178,18 @@ private:
     inline void adcHL(int y);
     inline void sbcHL(int y);
     inline void daa();
+    inline void addToA(int v, int carry);
+    inline int subtractFromA(int v, int carry);
+    inline void setYX(int v);  // Y and X from bits 5 and 3 of v
     inline void setSZYX(int r8);
+    inline void setSZYX16(int r16);
+    inline void setLogicFlags(int r8);
+    inline void setRotateAFlags(int out);
 
     // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched.
     inline int execute(int sliceCounter);
     int executeHalt(int sliceCounter);
+    inline void jumpRelative();
 
     // z80_cb.cpp
     int executeCB();

@@ -125,12 +125,7 @@ int Z80::executeIndexed() {
         return (bitOp >= 0x40 && bitOp <= 0x7F) ? 20 : 23;
     }
     case 0xE1: indexReg = popWord(); return 14;
-    case 0xE3: {
-        int v = readWord(regSP);
-        writeWord(regSP, indexReg);
-        indexReg = v;
-        return 23;
-    }
+    case 0xE3: indexReg = exchangeStackTop(indexReg); return 23;
     case 0xE5: pushWord(indexReg); return 15;
     case 0xE9: regPC = indexReg; return 8;
     case 0xF9: regSP = indexReg; return 10;

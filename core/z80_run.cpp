@@ -8,6 +8,13 @@ using regs::condition;
 using regs::get8;
 using regs::set8;
 
+// JR, JR cc and DJNZ when taken: the signed displacement byte after the opcode is added
+// to the address of the next instruction.
+inline void Z80::jumpRelative() {
+    int d = static_cast<int8_t>(fetchByte());
+    regPC = (regPC + d) & 0xFFFF;
+}
+
 // One instruction: the refresh count, the opcode fetch and the execution. Returns the
 // T-states to add to the slice counter.
 inline int Z80::execute(int sliceCounter) {
@@ -47,8 +54,7 @@ inline int Z80::execute(int sliceCounter) {
 #define ZOOP_JR_CC(opcode, cc)                                            \
     case opcode:                                                          \
         if (condition<cc>(*this)) {                                       \
-            int d = static_cast<int8_t>(fetchByte());                     \
-            regPC = (regPC + d) & 0xFFFF;                                 \
+            jumpRelative();                                               \
             return 12;                                                    \
         }                                                                 \
         regPC = (regPC + 1) & 0xFFFF;                                     \
@@ -90,10 +96,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x07: {  // RLCA
         int out = (regA >> 7) & 1;
         regA = ((regA << 1) | out) & 0xFF;
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     case 0x08: exAfAf(); return 4;
@@ -103,17 +106,13 @@ inline int Z80::execute(int sliceCounter) {
     case 0x0F: {  // RRCA
         int out = regA & 1;
         regA = (regA >> 1) | (out << 7);
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     case 0x10:  // DJNZ
         regB = (regB - 1) & 0xFF;
         if (regB != 0) {
-            int d = static_cast<int8_t>(fetchByte());
-            regPC = (regPC + d) & 0xFFFF;
+            jumpRelative();
             return 13;
         }
         regPC = (regPC + 1) & 0xFFFF;
@@ -124,27 +123,17 @@ inline int Z80::execute(int sliceCounter) {
     case 0x17: {  // RLA
         int out = (regA >> 7) & 1;
         regA = ((regA << 1) | flagC) & 0xFF;
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
-    case 0x18: {  // JR e
-        int d = static_cast<int8_t>(fetchByte());
-        regPC = (regPC + d) & 0xFFFF;
-        return 12;
-    }
+    case 0x18: jumpRelative(); return 12;  // JR e
     case 0x19: regHL = add16(regHL, regDE); return 11;
     case 0x1A: regA = readByte(regDE); return 7;
     case 0x1B: regDE = (regDE - 1) & 0xFFFF; return 6;
     case 0x1F: {  // RRA
         int out = regA & 1;
         regA = (regA >> 1) | (flagC << 7);
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     ZOOP_JR_CC(0x20, 0)
@@ -161,8 +150,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x2F:  // CPL
         regA ^= 0xFF;
         flagH = flagN = 1;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
     case 0x31: regSP = fetchWord(); return 10;
     case 0x32: writeByte(fetchWord(), regA); return 13;
@@ -170,8 +158,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x37:  // SCF
         flagC = 1;
         flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
     case 0x39: regHL = add16(regHL, regSP); return 11;
     case 0x3A: regA = readByte(fetchWord()); return 13;
@@ -180,8 +167,7 @@ inline int Z80::execute(int sliceCounter) {
         flagH = flagC;
         flagC = static_cast<uint8_t>(flagC ^ 1);
         flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
 
     ZOOP_INC_DEC_LD(0)
@@ -269,12 +255,7 @@ inline int Z80::execute(int sliceCounter) {
         regIX = indexReg;
         return t;
     }
-    case 0xE3: {  // EX (SP),HL: read low, high, then write low, high
-        int v = readWord(regSP);
-        writeWord(regSP, regHL);
-        regHL = v;
-        return 19;
-    }
+    case 0xE3: regHL = exchangeStackTop(regHL); return 19;  // EX (SP),HL
     case 0xE9: regPC = regHL; return 4;
     case 0xEB: std::swap(regDE, regHL); return 4;
     case 0xED: return executeED(sliceCounter);
