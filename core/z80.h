@@ -1,9 +1,10 @@
 // Z80 — the processor shared by every Zoop program.
 //
 // One class holds the register file (flags as eight separate bytes), the interrupt
-// state and the 64 KB memory image. A board reaches it only through the six virtual
-// operations (destructor, readByte, writeByte, writePort, readPort, interruptCheck):
-// it overrides them to supply its memory map, its ports and its interrupt wiring.
+// state and the 64 KB memory image. A board reaches it only through the virtual bus
+// and interrupt operations (readByte, writeByte, writePort, readPort, interruptCheck;
+// the destructor is virtual too): it overrides them to supply its memory map, its
+// ports and its interrupt wiring.
 //
 // Programs call run(), which executes time slices of sliceCycles T-states and calls
 // interruptCheck() at the end of each slice until requestStop() is seen there.
@@ -28,7 +29,7 @@ class Z80 {
 public:
     explicit Z80(double clockMHz);
 
-    // The six virtual operations, in slot order.
+    // The bus and interrupt operations a board overrides.
     virtual ~Z80();
     virtual int readByte(int address);                             // 0..65535 -> 0..255
     virtual void writeByte(int address, int value);                // stores value & 0xFF

@@ -136,7 +136,8 @@ inline int Z80::dec8(int v) {
     return r;
 }
 
-// kind: 0 RLC, 1 RRC, 2 RL, 3 RR, 4 SLA, 5 SRA, 6 SLL, 7 SRL.
+// The rotate or shift that bits 5..3 of a CB opcode select: 0 RLC, 1 RRC, 2 RL, 3 RR,
+// 4 SLA, 5 SRA, 6 SLL, 7 SRL.
 inline int Z80::rotateShift(int kind, int v) {
     v &= 0xFF;
     int r;

@@ -140,7 +140,8 @@ int Z80::executeED(int sliceCounter) {
 
     if (op < 0xA0 || (op & 0x04) || op > 0xBB) return 8;
 
-    // Block instructions: bit 3 chooses decrement, bit 4 repetition, bits 1..0 the kind.
+    // Block instructions: bit 3 chooses decrement, bit 4 repetition, and bits 1..0 pick
+    // transfer, compare, input or output.
     const int delta = (op & 0x08) ? -1 : 1;
     const bool repeat = (op & 0x10) != 0;
     switch (op & 3) {

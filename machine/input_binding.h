@@ -1,9 +1,9 @@
 // InputBinding — one key's effect on one input latch byte of the memory image.
 //
-// A bit binding (kind 1) sets or clears the masked bits on a press and does the
-// opposite on a release; a counter binding (kind 2) adds `step` per press, held at
-// 255. Any other kind is inert on a press. ArcadeMachine owns the records and
-// applies them in handleKey().
+// A bit binding sets or clears the masked bits on a press and does the opposite on
+// a release; a counter binding adds `step` per press, held at 255. A record of any
+// other kind changes nothing on a press. On a release every kind undoes its bit
+// sense. ArcadeMachine owns the records and applies them in handleKey().
 #pragma once
 
 #include <cstdint>
