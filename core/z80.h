@@ -31,10 +31,10 @@ public:
 
     // The bus and interrupt operations a board overrides.
     virtual ~Z80();
-    virtual int readByte(int address);                             // 0..65535 -> 0..255
-    virtual void writeByte(int address, int value);                // stores value & 0xFF
-    virtual void writePort(int port, int value, int sliceCounter); // does nothing
-    virtual int readPort(int port);                                // 0xFF for every port
+    virtual int readByte(int address);                              // 0..65535 -> 0..255
+    virtual void writeByte(int address, int value);                 // stores value & 0xFF
+    virtual void writePort(int port, int value, int sliceCounter);  // does nothing
+    virtual int readPort(int port);                                 // 0xFF for every port
     virtual int interruptCheck();  // default acceptance; returns the T-states it used
 
     Z80(const Z80&) = delete;
@@ -58,7 +58,10 @@ public:
     int packF() const;
     void unpackF(int f);
     int getAF() const { return (regA << 8) | packF(); }
-    void setAF(int v) { regA = (v >> 8) & 0xFF; unpackF(v); }
+    void setAF(int v) {
+        regA = (v >> 8) & 0xFF;
+        unpackF(v);
+    }
     int getA() const { return regA; }
     void setA(int v) { regA = v; }
     int getB() const { return regB; }
@@ -74,7 +77,10 @@ public:
     int getL() const { return regHL & 0xFF; }
     void setL(int v) { regHL = (regHL & 0xFF00) | v; }
     int getBC() const { return (regB << 8) | regC; }
-    void setBC(int v) { regB = (v >> 8) & 0xFF; regC = v & 0xFF; }
+    void setBC(int v) {
+        regB = (v >> 8) & 0xFF;
+        regC = v & 0xFF;
+    }
     int getDE() const { return regDE; }
     void setDE(int v) { regDE = v; }
     int getHL() const { return regHL; }
@@ -130,7 +136,7 @@ public:
     inline void aluAnd(int v);
     inline void aluOr(int v);
     inline void aluXor(int v);
-    inline void testBit(int mask, int v);                      // BIT: flags only
+    inline void testBit(int mask, int v);                        // BIT: flags only
     static int clearBits(int mask, int v) { return v & ~mask; }  // RES
     static int setBits(int mask, int v) { return v | mask; }     // SET
 

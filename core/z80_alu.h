@@ -142,6 +142,7 @@ inline int Z80::rotateShift(int kind, int v) {
     v &= 0xFF;
     int r;
     int out;
+    // clang-format off
     switch (kind & 7) {
     case 0: out = v >> 7; r = ((v << 1) | out) & 0xFF; break;
     case 1: out = v & 1;  r = (v >> 1) | (out << 7); break;
@@ -152,6 +153,7 @@ inline int Z80::rotateShift(int kind, int v) {
     case 6: out = v >> 7; r = ((v << 1) | 1) & 0xFF; break;
     default: out = v & 1; r = v >> 1; break;
     }
+    // clang-format on
     flagC = static_cast<uint8_t>(out);
     setLogicFlags(r);
     return r;

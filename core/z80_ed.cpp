@@ -100,8 +100,12 @@ int Z80::executeED(int sliceCounter) {
             return 14;
         case 6:
             switch (r) {
-            case 0: case 1: case 4: case 5: interruptMode = 0; break;
-            case 2: case 6: interruptMode = 1; break;
+            case 0:
+            case 1:
+            case 4:
+            case 5: interruptMode = 0; break;
+            case 2:
+            case 6: interruptMode = 1; break;
             default: interruptMode = 2; break;
             }
             return 8;

@@ -15,14 +15,8 @@ inline void Z80::jumpRelative() {
     regPC = (regPC + d) & 0xFFFF;
 }
 
-// One instruction: the refresh count, the opcode fetch and the execution. Returns the
-// T-states to add to the slice counter.
-inline int Z80::execute(int sliceCounter) {
-    ++refreshCount;
-    const int op = readByte(regPC);
-    regPC = (regPC + 1) & 0xFFFF;
-    if (static_cast<unsigned>(op) > 0xFF) return 0;  // not a byte: nothing executes
-
+// The opcode rows of execute(), expanded inside its switch.
+// clang-format off
 // LD r,r' for one destination (a row of eight opcodes).
 #define ZOOP_LD_ROW(base, d)                                                  \
     case base + 0: set8<d>(*this, get8<0>(*this)); return d == 6 ? 7 : 4;    \
@@ -50,43 +44,52 @@ inline int Z80::execute(int sliceCounter) {
     case 0x04 + 8 * r: set8<r>(*this, inc8(get8<r>(*this))); return r == 6 ? 11 : 4; \
     case 0x05 + 8 * r: set8<r>(*this, dec8(get8<r>(*this))); return r == 6 ? 11 : 4; \
     case 0x06 + 8 * r: set8<r>(*this, fetchByte()); return r == 6 ? 10 : 7;
+// clang-format on
 
-#define ZOOP_JR_CC(opcode, cc)                                            \
-    case opcode:                                                          \
-        if (condition<cc>(*this)) {                                       \
-            jumpRelative();                                               \
-            return 12;                                                    \
-        }                                                                 \
-        regPC = (regPC + 1) & 0xFFFF;                                     \
+#define ZOOP_JR_CC(opcode, cc)        \
+    case opcode:                      \
+        if (condition<cc>(*this)) {   \
+            jumpRelative();           \
+            return 12;                \
+        }                             \
+        regPC = (regPC + 1) & 0xFFFF; \
         return 7;
 
-#define ZOOP_COND_GROUP(cc)                                               \
-    case 0xC0 + 8 * cc: /* RET cc */                                      \
-        if (condition<cc>(*this)) {                                       \
-            regPC = popWord();                                            \
-            return 11;                                                    \
-        }                                                                 \
-        return 5;                                                         \
-    case 0xC2 + 8 * cc: /* JP cc,nn */                                    \
-        if (condition<cc>(*this)) {                                       \
-            regPC = fetchWord();                                          \
-        } else {                                                          \
-            regPC = (regPC + 2) & 0xFFFF;                                 \
-        }                                                                 \
-        return 10;                                                        \
-    case 0xC4 + 8 * cc: /* CALL cc,nn */                                  \
-        if (condition<cc>(*this)) {                                       \
-            int target = fetchWord();                                     \
-            pushWord(regPC);                                              \
-            regPC = target;                                               \
-            return 17;                                                    \
-        }                                                                 \
-        regPC = (regPC + 2) & 0xFFFF;                                     \
-        return 10;                                                        \
-    case 0xC7 + 8 * cc: /* RST */                                         \
-        pushWord(regPC);                                                  \
-        regPC = 8 * cc;                                                   \
+#define ZOOP_COND_GROUP(cc)               \
+    case 0xC0 + 8 * cc: /* RET cc */      \
+        if (condition<cc>(*this)) {       \
+            regPC = popWord();            \
+            return 11;                    \
+        }                                 \
+        return 5;                         \
+    case 0xC2 + 8 * cc: /* JP cc,nn */    \
+        if (condition<cc>(*this)) {       \
+            regPC = fetchWord();          \
+        } else {                          \
+            regPC = (regPC + 2) & 0xFFFF; \
+        }                                 \
+        return 10;                        \
+    case 0xC4 + 8 * cc: /* CALL cc,nn */  \
+        if (condition<cc>(*this)) {       \
+            int target = fetchWord();     \
+            pushWord(regPC);              \
+            regPC = target;               \
+            return 17;                    \
+        }                                 \
+        regPC = (regPC + 2) & 0xFFFF;     \
+        return 10;                        \
+    case 0xC7 + 8 * cc: /* RST */         \
+        pushWord(regPC);                  \
+        regPC = 8 * cc;                   \
         return 11;
+
+// One instruction: the refresh count, the opcode fetch and the execution. Returns the
+// T-states to add to the slice counter.
+inline int Z80::execute(int sliceCounter) {
+    ++refreshCount;
+    const int op = readByte(regPC);
+    regPC = (regPC + 1) & 0xFFFF;
+    if (static_cast<unsigned>(op) > 0xFF) return 0;  // not a byte: nothing executes
 
     switch (op) {
     case 0x00: return 4;  // NOP
@@ -130,6 +133,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x19: regHL = add16(regHL, regDE); return 11;
     case 0x1A: regA = readByte(regDE); return 7;
     case 0x1B: regDE = (regDE - 1) & 0xFFFF; return 6;
+    // clang-format off
     case 0x1F: {  // RRA
         int out = regA & 1;
         regA = (regA >> 1) | (flagC << 7);
@@ -140,6 +144,7 @@ inline int Z80::execute(int sliceCounter) {
     ZOOP_JR_CC(0x28, 1)
     ZOOP_JR_CC(0x30, 2)
     ZOOP_JR_CC(0x38, 3)
+    // clang-format on
     case 0x21: regHL = fetchWord(); return 10;
     case 0x22: writeWord(fetchWord(), regHL); return 16;
     case 0x23: regHL = (regHL + 1) & 0xFFFF; return 6;
@@ -163,6 +168,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x39: regHL = add16(regHL, regSP); return 11;
     case 0x3A: regA = readByte(fetchWord()); return 13;
     case 0x3B: regSP = (regSP - 1) & 0xFFFF; return 6;
+    // clang-format off
     case 0x3F:  // CCF: H takes the old carry
         flagH = flagC;
         flagC = static_cast<uint8_t>(flagC ^ 1);
@@ -213,6 +219,7 @@ inline int Z80::execute(int sliceCounter) {
     ZOOP_COND_GROUP(6)
     ZOOP_COND_GROUP(7)
 
+    // clang-format on
     case 0xC1: setBC(popWord()); return 10;
     case 0xD1: regDE = popWord(); return 10;
     case 0xE1: regHL = popWord(); return 10;

@@ -85,8 +85,7 @@ void ArcadeMachine::applyBinding(KeyEvent event, int key) {
         } while (!latch.compare_exchange_weak(current, next, order, order));
         break;
     }
-    case BindingKind::inert:
-        break;
+    case BindingKind::inert: break;
     }
     // A kind outside the enumeration falls through the switch: inert as well.
 }

@@ -22,8 +22,7 @@ enum class BindingKind : int {
 };
 
 struct InputBinding {
-    InputBinding(BindingKind bindingKind, bool setsOnPress, int address, int mask,
-                 int counterStep)
+    InputBinding(BindingKind bindingKind, bool setsOnPress, int address, int mask, int counterStep)
         : kind(bindingKind),
           pressSets(setsOnPress ? 1 : 0),
           latchAddress(address),

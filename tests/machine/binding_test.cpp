@@ -16,8 +16,7 @@ constexpr int kKeyFive = digitKey(5);
 
 class TestMachine : public ArcadeMachine {
 public:
-    explicit TestMachine(BindingLayout layout = kArrowDigitLayout)
-        : ArcadeMachine(3.0, layout) {}
+    explicit TestMachine(BindingLayout layout = kArrowDigitLayout) : ArcadeMachine(3.0, layout) {}
 };
 
 std::vector<uint8_t> image(const ArcadeMachine& m) {
@@ -99,8 +98,8 @@ TEST(InertBinding, PressDoesNothingReleaseStillAppliesTheBitSense) {
     // The inert kind, and values outside the enumeration (a record built from a raw
     // number), act alike. Of the two masked bits one is set and one clear, so a press
     // acting as a bit binding (clearing both) or as a counter (adding 5) would show.
-    for (BindingKind kind : {BindingKind::inert, static_cast<BindingKind>(3),
-                             static_cast<BindingKind>(-1)}) {
+    for (BindingKind kind :
+         {BindingKind::inert, static_cast<BindingKind>(3), static_cast<BindingKind>(-1)}) {
         SCOPED_TRACE(static_cast<int>(kind));
         TestMachine m;
         m.setBinding(kKeyUp, std::make_unique<InputBinding>(kind, false, kLatch, 0x03, 5));
