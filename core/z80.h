@@ -193,8 +193,9 @@ private:
     inline void setLogicFlags(int r8);
     inline void setRotateAFlags(int out);
 
-    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched.
-    inline int execute(int sliceCounter);
+    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched. Compiled
+    // into run() and step(), so the slice loop makes no call per instruction.
+    [[gnu::always_inline]] inline int execute(int sliceCounter);
     int executeHalt(int sliceCounter);
     inline void jumpRelative();
 
