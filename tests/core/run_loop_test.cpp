@@ -87,8 +87,8 @@ TEST(RunLoop, HaltWithInterruptsOffContinuesInTheNextSlice) {
     cpu.run();
     // clang-format off
     const std::vector<BusCall> expected = {
-        read(0x100, 0xF3), read(0x101, 0x76), hook(), read(0x102, 0x3E), read(0x103, 0x42),
-        read(0x104, 0x76), hook(),
+        read(0x100, 0xF3), read(0x101, 0x76), hook(),
+        read(0x102, 0x3E), read(0x103, 0x42), read(0x104, 0x76), hook(),
     };
     // clang-format on
     EXPECT_EQ(cpu.calls, expected) << "no push: the default acceptance found iff1 = 0";
