@@ -73,6 +73,20 @@ INSTANTIATE_TEST_SUITE_P(Depths, BitmapRoundTrip,
                                            DepthCase{{8, Compression::rle}, 200},
                                            DepthCase{{24, Compression::none}, 200}));
 
+// The bitmap with its information header's size and the picture's width and height
+// replaced (16-bit fields for the 12-byte OS/2 header, 32-bit ones otherwise).
+std::vector<uint8_t> withSize(std::vector<uint8_t> bytes, uint32_t headerSize, uint32_t width,
+                              uint32_t height) {
+    auto put = [&bytes](size_t at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) bytes[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    put(14, headerSize, 4);
+    const int field = headerSize == 12 ? 2 : 4;
+    put(18, width, field);
+    put(18 + field, height, field);
+    return bytes;
+}
+
 TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
     std::vector<uint8_t> good;
     std::string error;
@@ -84,6 +98,18 @@ TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
         std::vector<uint8_t>(good.begin(), good.begin() + 30),  // headers cut short
         std::vector<uint8_t>(200, 0x5A),                        // no bitmap at all
         std::vector<uint8_t>(good.begin(), good.end() - 500),   // pixel rows cut short
+        // Headers whose size would have the reader allocate far more than any
+        // picture needs: a width of 65376 and a height of 2^31 (from the fuzzer), an
+        // OS/2 header of 65535 x 65535, a side of 0, and 20000 x 20000.
+        {0x42, 0x4d, 0xff, 0xc5, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x0a,
+         0xff, 0xff, 0x60, 0xff, 0x00, 0x00, 0x00, 0x80, 0x0a, 0xff, 0xff, 0xff, 0x01, 0x00, 0xff, 0x00,
+         0x00, 0x00, 0x00, 0xff},
+        withSize(good, 12, 0xFFFF, 0xFFFF),
+        // An OS/2 header of 31487 x 65535 cut one byte short (from the fuzzer).
+        {0x42, 0x4d, 0xff, 0xff, 0xff, 0xff, 0x3f, 0xff, 0x23, 0xff, 0x13, 0x00, 0x00, 0x00, 0x0c, 0x00,
+         0x00, 0x00, 0xff, 0x7a, 0xff, 0xff, 0xff, 0xc5, 0x0c},
+        withSize(good, 40, 301, 0),
+        withSize(good, 40, 20000, 20000),
     };
     for (const std::vector<uint8_t>& bytes : bad) {
         Surface out(3, 3);
