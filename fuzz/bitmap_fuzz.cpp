@@ -1,0 +1,36 @@
+// Arbitrary bytes as a bitmap file: into the decoder the programs use for their font
+// strip and sheets, and into sheetgen's reading of a builder's own sheet. Each either
+// decodes or refuses with a reason; a refusal leaves the surface empty.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <span>
+#include <string>
+
+#include "shell/host/bitmap_decode.h"
+#include "tools/sheetgen/bmp_info.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const std::span<const uint8_t> bytes(data, size);
+
+    zoop::Surface surface;
+    std::string error;
+    if (zoop::decodeBitmap(bytes, surface, error)) {
+        // Every pixel of a decoded picture can be read.
+        uint32_t sum = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x) sum += surface.getPixel(x, y);
+        (void)sum;
+    } else if (error.empty() || !surface.empty()) {
+        std::fprintf(stderr, "decodeBitmap refused without a reason or left a picture\n");
+        std::abort();
+    }
+
+    zoop::sheetgen::BmpInfo info;
+    std::string infoError;
+    if (!zoop::sheetgen::readBmpInfo(bytes, info, infoError) && infoError.empty()) {
+        std::fprintf(stderr, "readBmpInfo refused without a reason\n");
+        std::abort();
+    }
+    return 0;
+}
