@@ -11,6 +11,7 @@
 #include "machine/arcade_machine.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/bmp_info.h"
+#include "tools/sheetgen/sheet_decodes.h"
 #include "tools/sheetgen/bmp_writer.h"
 #include "tools/sheetgen/embed.h"
 #include "tools/sheetgen/font_strip.h"
@@ -235,6 +236,12 @@ bool checkOverrides(const Layout& layout, const fs::path& dir) {
                  std::to_string(info.height) + " at " + std::to_string(info.bitsPerPixel) +
                  " bits per pixel" + wrong + "; bitmap " + std::to_string(recipe.id) +
                  " of layout " + std::string(layout.name) + " must be " + wanted);
+            good = false;
+            continue;
+        }
+        if (!decodesWhole(bytes, recipe.width, recipe.height, error)) {
+            fail(path.string() + ": " + error + "; bitmap " + std::to_string(recipe.id) +
+                 " of layout " + std::string(layout.name) + " must be a .bmp file of " + wanted);
             good = false;
         }
     }

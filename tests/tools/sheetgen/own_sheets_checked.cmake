@@ -8,6 +8,7 @@ set(cases
   "narrow|102,103|1|narrow/quarble/102\\.bmp: 510 x 64 at 4 bits per pixel, wrong width. bitmap 102 of layout quarble must be 512 x 64 at 4 bits per pixel"
   "deep|102,103|1|deep/quarble/103\\.bmp: 256 x 512 at 8 bits per pixel, wrong depth"
   "missing|102,103|1|missing/quarble/103\\.bmp: file not found"
+  "cut|102,103|1|cut/quarble/102\\.bmp: does not decode \\(.*\\). bitmap 102 of layout quarble must be a \\.bmp file of 512 x 64"
   "good|102,104|1|the build gives layout quarble the sheet ids 102,104 .*, but its sheets are 102,103"
 )
 set(failures "")
