@@ -1,6 +1,7 @@
 // Arbitrary bytes as a bitmap file: into the decoder the programs use for their font
-// strip and sheets, and into sheetgen's reading of a builder's own sheet. Each either
-// decodes or refuses with a reason; a refusal leaves the surface empty.
+// strip and sheets, and into sheetgen's check of a builder's own sheet (its headers,
+// then whether it decodes whole). Each either decodes or refuses with a reason; a
+// refusal leaves the surface empty.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 
 #include "shell/host/bitmap_decode.h"
 #include "tools/sheetgen/bmp_info.h"
+#include "tools/sheetgen/sheet_decodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::span<const uint8_t> bytes(data, size);
@@ -28,8 +30,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     zoop::sheetgen::BmpInfo info;
     std::string infoError;
-    if (!zoop::sheetgen::readBmpInfo(bytes, info, infoError) && infoError.empty()) {
-        std::fprintf(stderr, "readBmpInfo refused without a reason\n");
+    if (!zoop::sheetgen::readBmpInfo(bytes, info, infoError)) {
+        if (infoError.empty()) {
+            std::fprintf(stderr, "readBmpInfo refused without a reason\n");
+            std::abort();
+        }
+        return 0;
+    }
+    // sheetgen's check of a builder's own sheet, for a sheet of the size it claims.
+    std::string decodeError;
+    if (!zoop::sheetgen::decodesWhole(bytes, info.width, info.height, decodeError) &&
+        decodeError.empty()) {
+        std::fprintf(stderr, "decodesWhole refused without a reason\n");
         std::abort();
     }
     return 0;
