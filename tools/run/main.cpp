@@ -23,6 +23,7 @@
 #include "shell/host/headless/headless_host.h"
 #include "tools/run/board_list.h"
 #include "tools/run/png_writer.h"
+#include "tools/run/random_keys.h"
 #include "tools/run/run_options.h"
 
 namespace {
@@ -149,9 +150,16 @@ int main(int argc, char** argv) {
     if (cdError) return fail("cannot use the ROM folder " + folder + ": " + cdError.message());
 
     std::unique_ptr<zoop::ArcadeMachine> board = entry->makeBoard();
-    zoop::HeadlessHost host({.realTime = options.paced,
-                             .frameLimit = options.frames,
-                             .quitOnMessageBox = true});
+    zoop::RandomKeys randomKeys(options.randomSeed);
+    zoop::HeadlessOptions hostOptions{.realTime = options.paced,
+                                      .frameLimit = options.frames,
+                                      .quitOnMessageBox = true};
+    if (options.randomKeys) {
+        hostOptions.afterEachFrame = [&randomKeys](uint64_t frame, std::vector<zoop::HostEvent>& events) {
+            randomKeys.afterFrame(frame, events);
+        };
+    }
+    zoop::HeadlessHost host(hostOptions);
     for (const zoop::ScriptedKey& key : options.keys) {
         host.postAfterFrame(key.frame, key.press ? zoop::HeadlessHost::keyDown(key.virtualKey)
                                                  : zoop::HeadlessHost::keyUp(key.virtualKey));

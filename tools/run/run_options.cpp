@@ -8,7 +8,7 @@ namespace zoop {
 
 const char* const kRunUsage =
     "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]\n"
-    "                [--paced] [--dump FILE] [--probe-sheets]\n"
+    "                [--paced] [--dump FILE] [--probe-sheets] [--random-keys SEED]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
@@ -17,7 +17,9 @@ const char* const kRunUsage =
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
     "  --dump FILE     the 64 KB memory image after the last frame\n"
-    "  --probe-sheets  every sheet replaced by the standard probe sheet\n";
+    "  --probe-sheets  every sheet replaced by the standard probe sheet\n"
+    "  --random-keys SEED  besides the script, after each frame a key may go down or up\n"
+    "                  at random (arrows, CTRL, 0 to 9; never ESCAPE), the same for a SEED\n";
 
 namespace {
 
@@ -129,6 +131,13 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             options.paced = true;
         } else if (arg == "--dump") {
             if (!value(options.dumpFile)) return std::nullopt;
+        } else if (arg == "--random-keys") {
+            if (!value(text)) return std::nullopt;
+            if (!parseNumber(text, options.randomSeed)) {
+                error = "--random-keys needs a whole number (the seed), not '" + text + "'";
+                return std::nullopt;
+            }
+            options.randomKeys = true;
         } else if (arg == "--probe-sheets") {
             options.probeSheets = true;
         } else if (!arg.empty() && arg[0] == '-') {

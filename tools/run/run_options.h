@@ -1,7 +1,7 @@
 // zoop-run's command line and key script.
 //
 //   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]
-//                  [--paced] [--dump FILE] [--probe-sheets]
+//                  [--paced] [--dump FILE] [--probe-sheets] [--random-keys SEED]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
@@ -33,6 +33,8 @@ struct RunOptions {
     bool paced = false;
     std::string dumpFile;
     bool probeSheets = false;
+    bool randomKeys = false;  // keys pressed and released at random, from randomSeed
+    uint64_t randomSeed = 0;
     bool help = false;
 };
 

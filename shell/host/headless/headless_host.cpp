@@ -218,6 +218,11 @@ void HeadlessHost::invalidate() {
         queue.insert(queue.end(), scripted->second.begin(), scripted->second.end());
         afterFrame.erase(scripted);
     }
+    if (opts.afterEachFrame) {
+        std::vector<HostEvent> made;
+        opts.afterEachFrame(frames, made);
+        for (const HostEvent& event : made) queue.push_back({event});
+    }
     moveDueLocked();
     if (opts.frameLimit != 0 && frames == opts.frameLimit) {
         queue.push_back({{HostEventType::quit}});

@@ -24,6 +24,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <set>
@@ -54,6 +55,10 @@ struct HeadlessOptions {
                                     // message loop ends
     bool windowFails = false;    // createWindow() fails
     HeadlessDesktop* desktop = nullptr;  // shared single-instance registry; none: always alone
+    // Called on the emulation thread after each drawn frame (its number given), with the
+    // host's lock held; the events it appends are dispatched with that frame's scripted
+    // ones. For scripts without end, such as zoop-run's random keys.
+    std::function<void(uint64_t frame, std::vector<HostEvent>& events)> afterEachFrame{};
 };
 
 struct MessageBoxRecord {
