@@ -40,7 +40,6 @@ constexpr auto quarbleSplash  = splashOneTitle ("ZOOP QUARBLE",  24,       64);
 constexpr auto trovelSplash   = splashTwoTitles("TROVEL",        22,       64);
 constexpr auto hobarthSplash  = splashTwoTitles("HOBARTH",       20,       56);
 constexpr auto pellorinSplash = splashTwoTitles("PELLORIN",      16,       48);
-constexpr auto juxlowSplash   = splashOneTitle ("ZOOP JUXLOW",   16,       56);
 
 // Sprite codes 16, 17 over 18, 19 in colour 1 as one 8 x 8 picture, then sprite code
 // 32 in colours 1, 3, 5 and 7, copied from the sprite sheet.
@@ -88,14 +87,6 @@ const ProgramTable pellorinProgram = {
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = pellorinSplash, .splashPictures = {},
     .keyLayout = kFullKeyLayout,
-};
-const ProgramTable juxlowProgram = {
-    .windowClassName = "ZOOPJUXLOW_1111", .programName = "Zoop Juxlow",
-    .windowWidth = 56, .windowHeight = 64, .cornerOffsetX = 28, .cornerOffsetY = 32,
-    .present = {64, 64}, .background = {64, 64}, .composite = {64, 64},
-    .fontBitmapId = 101, .firstSheetBitmapId = 106, .secondSheetBitmapId = 103,
-    .splashLines = juxlowSplash, .splashPictures = {},
-    .keyLayout = kArrowDigitLayout,
 };
 // clang-format on
 
