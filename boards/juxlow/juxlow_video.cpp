@@ -24,6 +24,11 @@ constexpr int kSpriteSlots = 8;
 constexpr int kSpriteRegisterBytes = 4;
 constexpr int kUpperLanes = 16;       // columns 0..15 draw their tiles on dark blue
 constexpr int kLastVideoRow = 31;
+// Scroll values and sprite positions count arcade pixels; positions on the screen are
+// worked out in half-arcade-pixel units, 8 to a window pixel, rounding down.
+constexpr int kHalfPixelsPerArcadePixel = 2;
+constexpr int kHalfPixelsPerWindowPixel = 8;
+constexpr int kScrollRange = 256;     // one turn of a lane, in arcade pixels
 
 // A colour field as the board wires it to the sheet's colours: bit 0 becomes bit 2,
 // bits 1 and 2 become bits 0 and 1.
@@ -82,7 +87,8 @@ void JuxlowBoard::renderFrame(Display& target) {
     // byte, wrapping round the layer's width; a turn of 64 is none.
     for (int column = 0; column < kVideoColumns; ++column) {
         const int scroll = nibbleExchange(image[kColumnRegisters + 2 * column]);
-        const int split = (2 * (256 - scroll)) / 8;  // 0..64
+        const int split = (kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
+                          kHalfPixelsPerWindowPixel;  // 0..64
         const int y = kQuarterPixels * column;
         blit(target.compositeSurface, 0, y, kLayerPixels - split, kQuarterPixels,
              target.backgroundSurface, split, y, RasterOp::srcCopy);
@@ -110,8 +116,9 @@ void JuxlowBoard::renderFrame(Display& target) {
             const int object = bits(attribute, 0, 6);
             const bool turned = bits(attribute, 6, 1) != 0;  // bit 7 is not used
             const int colour = sheetColour(bits(colourByte, 0, 3));
-            const int x = (2 * nibbleExchange(horizontal)) / 8 - kVisibleLeft;
-            const int y = (2 * vertical) / 8;
+            const int x = (kHalfPixelsPerArcadePixel * nibbleExchange(horizontal)) /
+                              kHalfPixelsPerWindowPixel - kVisibleLeft;
+            const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
 
             blit(present, x, y, kCellPixels, kCellPixels, masks, maskCellX(object),
                  maskCellY(turned), RasterOp::srcAnd);
