@@ -13,6 +13,7 @@ struct KeyBinding {
     int key;  // virtual-key code
     int latchAddress;
 };
+// clang-format off
 constexpr std::array<KeyBinding, 9> kKeyBindings{{
     // key          latch
     {kKeyRight,     JuxlowBoard::kLatchRight},
@@ -25,6 +26,7 @@ constexpr std::array<KeyBinding, 9> kKeyBindings{{
     {digitKey(4),   JuxlowBoard::kLatchFour},
     {digitKey(5),   JuxlowBoard::kLatchFive},
 }};
+// clang-format on
 constexpr int kLatchBit = 0x01;
 
 constexpr bool isLatch(int address) {
@@ -69,8 +71,7 @@ int JuxlowBoard::readByte(int address) {
     switch (address) {
         case kInput0:
         case kInput1:
-        case kInput2:
-            return inputByte(address);
+        case kInput2: return inputByte(address);
         default:
             if (isLatch(address)) return readLatch(address);
             return memory[address];

@@ -24,7 +24,7 @@
 namespace zoop {
 
 class JuxlowBoard final : public ArcadeMachine {
-public:
+  public:
     // Registers and latches, one per line: address, name, direction.
     enum Register : int {
         kColumnRegisters = 0xB000,  // per video column c: scroll at +2c, colour at +2c+1 (RW)
@@ -47,20 +47,20 @@ public:
 
     // Memory areas: first address of each (the range table is in juxlow_board.cpp).
     enum Area : int {
-        kRomEnd = 0x4000,        // 0x0000-0x3FFF program ROM
-        kSwappedData = 0x8000,   // 0x8000-0x87FF: "juxlow.606", bits 0 and 1 exchanged
+        kRomEnd = 0x4000,       // 0x0000-0x3FFF program ROM
+        kSwappedData = 0x8000,  // 0x8000-0x87FF: "juxlow.606", bits 0 and 1 exchanged
         kSwappedDataEnd = 0x8800,
-        kTileRam = 0xA800,       // 0xA800-0xABFF tile code of each video cell
+        kTileRam = 0xA800,  // 0xA800-0xABFF tile code of each video cell
         kTileRamEnd = 0xAC00,
     };
 
     static constexpr double kClockMHz = 1.5;
-    static constexpr int kVideoCells = 1024;       // offsets 32 r + c
+    static constexpr int kVideoCells = 1024;  // offsets 32 r + c
     static constexpr int kVideoColumns = 32;
-    static constexpr int kDirtyCapacity = 4096;    // entries of dirtyCells
-    static constexpr int kDirtyLimit = 4095;       // entries ever in use
-    static constexpr int kColumnListCut = 4014;    // a column change cuts the list to this
-    static constexpr int kRenderDivisor = 3;       // a frame on every third counted call
+    static constexpr int kDirtyCapacity = 4096;  // entries of dirtyCells
+    static constexpr int kDirtyLimit = 4095;     // entries ever in use
+    static constexpr int kColumnListCut = 4014;  // a column change cuts the list to this
+    static constexpr int kRenderDivisor = 3;     // a frame on every third counted call
 
     struct RomChunk {
         const char* fileName;
@@ -101,7 +101,7 @@ public:
     // The whole last value written at kInterruptEnable; 0 stops frames and interrupts.
     int32_t irqEnable = 0;
 
-private:
+  private:
     int inputByte(int address) const;
     void listCell(int offset);
     void listColumn(int column);

@@ -9,6 +9,7 @@ namespace zoop {
 namespace {
 
 // The title, the maker's web address one word per line, and the maker.
+// clang-format off
 constexpr std::array<SplashLine, 7> kJuxlowSplash = {{
     // text           y
     {"ZOOP JUXLOW",   2},
@@ -19,6 +20,7 @@ constexpr std::array<SplashLine, 7> kJuxlowSplash = {{
     {".COM",          40},
     {"FROM KALVERT",  56},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -82,8 +82,8 @@ bool buildMaskSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
                     const bool white =
                         sheet.colourAt(maskCellX(g) + i, maskCellY(false) + j) == kWhite;
                     if (black != white) {
-                        error = "object " + std::to_string(g) + " in colour " +
-                                std::to_string(k) + ": its mask is not white exactly where "
+                        error = "object " + std::to_string(g) + " in colour " + std::to_string(k) +
+                                ": its mask is not white exactly where "
                                 "the picture is black";
                         return false;
                     }
@@ -99,10 +99,16 @@ bool buildMaskSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
 Layout juxlowLayout() {
     return {"juxlow",
             {
-                {kObjectSheetId, kObjectSheetWidth, kObjectSheetHeight, {8, Compression::none},
+                {kObjectSheetId,
+                 kObjectSheetWidth,
+                 kObjectSheetHeight,
+                 {8, Compression::none},
                  "objects: object g in colour k at (4g, 4k), on dark blue at (4g, 4(k + 8))",
                  buildObjectSheet},
-                {kMaskSheetId, kMaskSheetWidth, kMaskSheetHeight, {4, Compression::none},
+                {kMaskSheetId,
+                 kMaskSheetWidth,
+                 kMaskSheetHeight,
+                 {4, Compression::none},
                  "masks: object g's mask at (4g, 0), white where its pictures are black",
                  buildMaskSheet},
             }};

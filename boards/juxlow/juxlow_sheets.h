@@ -29,22 +29,30 @@ inline constexpr int kObjectSheetHeight = 128;
 inline constexpr int kMaskSheetWidth = 256;
 inline constexpr int kMaskSheetHeight = 8;
 
-inline constexpr int kObjects = 64;           // object codes 0..63
-inline constexpr int kColours = 8;            // colours 0..7
-inline constexpr int kCellPixels = 4;         // an object cell, in the sheet and the window
-inline constexpr int kQuarterPixels = 2;      // a tile: one quarter of an object cell
-inline constexpr int kDarkGroundBand = 8;     // bands 8..15: colours 0..7 on dark blue
-inline constexpr int kPaintedBands = 16;      // bands 0..15 come painted in the bitmap
-inline constexpr int kTurnedBand = 16;        // bands 16..31: bands 0..15 turned half a turn
-inline constexpr int kTurnedMaskRow = 4;      // mask rows 4..7: rows 0..3 turned
+inline constexpr int kObjects = 64;                // object codes 0..63
+inline constexpr int kColours = 8;                 // colours 0..7
+inline constexpr int kCellPixels = 4;              // an object cell, in the sheet and the window
+inline constexpr int kQuarterPixels = 2;           // a tile: one quarter of an object cell
+inline constexpr int kDarkGroundBand = 8;          // bands 8..15: colours 0..7 on dark blue
+inline constexpr int kPaintedBands = 16;           // bands 0..15 come painted in the bitmap
+inline constexpr int kTurnedBand = 16;             // bands 16..31: bands 0..15 turned half a turn
+inline constexpr int kTurnedMaskRow = 4;           // mask rows 4..7: rows 0..3 turned
 inline constexpr uint32_t kDarkGround = 0x010042;  // red 1, green 0, blue 66
 
-inline Surface& objectSheet(Display& display) { return display.spriteSheet; }
-inline Surface& maskSheet(Display& display) { return display.tileSheet; }
+inline Surface& objectSheet(Display& display) {
+    return display.spriteSheet;
+}
+inline Surface& maskSheet(Display& display) {
+    return display.tileSheet;
+}
 
 // The corner of object g's cell in band k.
-constexpr int objectCellX(int object) { return kCellPixels * object; }
-constexpr int objectCellY(int band) { return kCellPixels * band; }
+constexpr int objectCellX(int object) {
+    return kCellPixels * object;
+}
+constexpr int objectCellY(int band) {
+    return kCellPixels * band;
+}
 
 // The quarter of its object's cell that a tile code t is, in band k:
 //   t & 3 = 0 top right, 1 bottom right, 2 top left, 3 bottom left.
@@ -56,8 +64,12 @@ constexpr int tileQuarterY(int tileCode, int band) {
 }
 
 // The corner of object n's mask, upright or turned.
-constexpr int maskCellX(int object) { return kCellPixels * object; }
-constexpr int maskCellY(bool turned) { return turned ? kTurnedMaskRow : 0; }
+constexpr int maskCellX(int object) {
+    return kCellPixels * object;
+}
+constexpr int maskCellY(bool turned) {
+    return turned ? kTurnedMaskRow : 0;
+}
 
 static_assert(tileQuarterX(0x4D) == 78 && tileQuarterY(0x4D, 0) == 2);
 static_assert(tileQuarterY(0x4D, kDarkGroundBand) == 34);

@@ -15,27 +15,33 @@ using namespace juxlow;
 
 namespace {
 
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
+constexpr int bits(int value, int low, int count) {
+    return (value >> low) & ((1 << count) - 1);
+}
 
-constexpr int kLayerPixels = 64;      // background and composite width
-constexpr int kVisibleLeft = 4;       // the window shows layer columns 4..59
+constexpr int kLayerPixels = 64;  // background and composite width
+constexpr int kVisibleLeft = 4;   // the window shows layer columns 4..59
 constexpr int kVisibleWidth = 56;
 constexpr int kSpriteSlots = 8;
 constexpr int kSpriteRegisterBytes = 4;
-constexpr int kUpperLanes = 16;       // columns 0..15 draw their tiles on dark blue
+constexpr int kUpperLanes = 16;  // columns 0..15 draw their tiles on dark blue
 constexpr int kLastVideoRow = 31;
 // Scroll values and sprite positions count arcade pixels; positions on the screen are
 // worked out in half-arcade-pixel units, 8 to a window pixel, rounding down.
 constexpr int kHalfPixelsPerArcadePixel = 2;
 constexpr int kHalfPixelsPerWindowPixel = 8;
-constexpr int kScrollRange = 256;     // one turn of a lane, in arcade pixels
+constexpr int kScrollRange = 256;  // one turn of a lane, in arcade pixels
 
 // A colour field as the board wires it to the sheet's colours: bit 0 becomes bit 2,
 // bits 1 and 2 become bits 0 and 1.
-constexpr int sheetColour(int field) { return (bits(field, 1, 2)) + 4 * bits(field, 0, 1); }
+constexpr int sheetColour(int field) {
+    return (bits(field, 1, 2)) + 4 * bits(field, 0, 1);
+}
 static_assert(sheetColour(1) == 4 && sheetColour(2) == 1 && sheetColour(4) == 2);
 
-constexpr int nibbleExchange(int byte) { return 16 * (byte & 0x0F) + (byte >> 4); }
+constexpr int nibbleExchange(int byte) {
+    return 16 * (byte & 0x0F) + (byte >> 4);
+}
 
 }  // namespace
 
@@ -116,13 +122,14 @@ void JuxlowBoard::renderFrame(Display& target) {
             const int object = bits(attribute, 0, 6);
             const bool turned = bits(attribute, 6, 1) != 0;  // bit 7 is not used
             const int colour = sheetColour(bits(colourByte, 0, 3));
-            const int x = (kHalfPixelsPerArcadePixel * nibbleExchange(horizontal)) /
-                              kHalfPixelsPerWindowPixel - kVisibleLeft;
+            const int arcadeX = nibbleExchange(horizontal);
+            const int x = kHalfPixelsPerArcadePixel * arcadeX / kHalfPixelsPerWindowPixel;
+            const int left = x - kVisibleLeft;
             const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
 
-            blit(present, x, y, kCellPixels, kCellPixels, masks, maskCellX(object),
+            blit(present, left, y, kCellPixels, kCellPixels, masks, maskCellX(object),
                  maskCellY(turned), RasterOp::srcAnd);
-            blit(present, x, y, kCellPixels, kCellPixels, objects, objectCellX(object),
+            blit(present, left, y, kCellPixels, kCellPixels, objects, objectCellX(object),
                  objectCellY(colour + (turned ? kTurnedBand : 0)), RasterOp::srcPaint);
         }
     }

@@ -1,7 +1,6 @@
 // The Juxlow board through its own bus operations: the three input bytes, the memory
 // map, the list of cells to redraw, the interrupt latch and hook, and the ROM set.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -205,10 +204,10 @@ TEST(JuxlowBoard, HookTakesTheNmiAndDrawsEveryThirdCountedCall) {
 }
 
 class RomFolder : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("juxlow_roms_" + std::to_string(::getpid()));
+        folder =
+            std::filesystem::temp_directory_path() / ("juxlow_roms_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);

@@ -12,7 +12,7 @@
 namespace zoop::testing {
 
 class VirtualClock : public MillisecondClock {
-public:
+  public:
     uint32_t tickCount() override { return now; }
     void sleep(uint32_t ms) override { now += ms; }
     uint32_t now = 1000;
@@ -25,8 +25,8 @@ struct JuxlowRig {
         display.compositeSurface = Surface(64, 64);
         juxlow::objectSheet(display) = makeProbeSheet(
             juxlow::kObjectSheetId, juxlow::kObjectSheetWidth, juxlow::kObjectSheetHeight);
-        juxlow::maskSheet(display) = makeProbeSheet(
-            juxlow::kMaskSheetId, juxlow::kMaskSheetWidth, juxlow::kMaskSheetHeight);
+        juxlow::maskSheet(display) =
+            makeProbeSheet(juxlow::kMaskSheetId, juxlow::kMaskSheetWidth, juxlow::kMaskSheetHeight);
         display.pacer = &pacer;
         board.attachDisplay(display);
     }

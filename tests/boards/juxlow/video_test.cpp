@@ -86,7 +86,7 @@ TEST(JuxlowVideo, TilesAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
     rig.clearRegisters();
     rig.setColour(20, 0);
     rig.setTile(32 * 10 + 20, 0x4D);
-    rig.setTile(32 * 10 + 20, 0x11);   // listed twice, drawn twice with the last code
+    rig.setTile(32 * 10 + 20, 0x11);  // listed twice, drawn twice with the last code
     rig.setColour(20, 2);             // and the column relisted in colour 1
     rig.renderFrame();
     expectBlock(rig.display.backgroundSurface, 42, 40, 2, 2, 18, 6);
@@ -100,8 +100,8 @@ TEST(JuxlowVideo, EachLaneTurnsRightByItsOwnScroll) {
     const struct {
         int scrollByte, shift;
     } cases[] = {
-        {0x00, 0}, {0x10, 1}, {0x40, 1}, {0x50, 2}, {0x01, 4}, {0x02, 8}, {0x08, 32},
-        {0xF0, 4}, {0xFF, 0},
+        {0x00, 0}, {0x10, 1},  {0x40, 1}, {0x50, 2}, {0x01, 4},
+        {0x02, 8}, {0x08, 32}, {0xF0, 4}, {0xFF, 0},
     };
     // A full lane of distinct tiles in column 9, and one in column 10 that stays.
     JuxlowRig rig;
