@@ -54,9 +54,10 @@ bool buildObjectSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
         const PenGrid reduced = reducedObject(art, g);
         for (int k = 0; k < kColours; ++k) {
             const ColourCode& colour = art.colourCodes[static_cast<size_t>(k)];
-            paintCell(sheet, objectCellX(g), objectCellY(k), reduced, colour);
-            paintCell(sheet, objectCellX(g), objectCellY(kDarkGroundBand + k), reduced, colour,
-                      darkGroundIndex);
+            const SheetCell upright = objectCell(g, k);
+            const SheetCell dark = objectCell(g, kDarkGroundBand + k);
+            paintCell(sheet, upright.x, upright.y, reduced, colour);
+            paintCell(sheet, dark.x, dark.y, reduced, colour, darkGroundIndex);
         }
     }
     return true;
@@ -68,8 +69,8 @@ bool buildMaskSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
     constexpr uint8_t kBlackIndex = 0, kWhiteIndex = 1;
     sheet = IndexedImage(kMaskSheetWidth, kMaskSheetHeight, {kBlack, kWhite});
     for (int g = 0; g < kObjects; ++g) {
-        paintMask(sheet, maskCellX(g), maskCellY(false), reducedObject(art, g), kWhiteIndex,
-                  kBlackIndex);
+        const SheetCell mask = maskCell(g, false);
+        paintMask(sheet, mask.x, mask.y, reducedObject(art, g), kWhiteIndex, kBlackIndex);
     }
     // A sprite is masked, then ORed: it covers exactly its own shape only if each mask
     // is white exactly where every one of its object's pictures is black.
@@ -77,10 +78,10 @@ bool buildMaskSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
         for (int k = 0; k < kColours; ++k) {
             for (int j = 0; j < kCellPixels; ++j) {
                 for (int i = 0; i < kCellPixels; ++i) {
-                    const bool black =
-                        objects.colourAt(objectCellX(g) + i, objectCellY(k) + j) == kBlack;
-                    const bool white =
-                        sheet.colourAt(maskCellX(g) + i, maskCellY(false) + j) == kWhite;
+                    const SheetCell picture = objectCell(g, k);
+                    const SheetCell mask = maskCell(g, false);
+                    const bool black = objects.colourAt(picture.x + i, picture.y + j) == kBlack;
+                    const bool white = sheet.colourAt(mask.x + i, mask.y + j) == kWhite;
                     if (black != white) {
                         error = "object " + std::to_string(g) + " in colour " + std::to_string(k) +
                                 ": its mask is not white exactly where "

@@ -46,32 +46,27 @@ inline Surface& maskSheet(Display& display) {
     return display.tileSheet;
 }
 
-// The corner of object g's cell in band k.
-constexpr int objectCellX(int object) {
-    return kCellPixels * object;
-}
-constexpr int objectCellY(int band) {
-    return kCellPixels * band;
+// Object g's cell in band k.
+constexpr SheetCell objectCell(int object, int band) {
+    return {kCellPixels * object, kCellPixels * band};
 }
 
-// The quarter of its object's cell that a tile code t is, in band k:
+// The quarter of its object's cell that tile code t is, in band k:
 //   t & 3 = 0 top right, 1 bottom right, 2 top left, 3 bottom left.
-constexpr int tileQuarterX(int tileCode) {
-    return objectCellX(tileCode / 4) + ((tileCode & 3) <= 1 ? kQuarterPixels : 0);
-}
-constexpr int tileQuarterY(int tileCode, int band) {
-    return objectCellY(band) + ((tileCode & 1) != 0 ? kQuarterPixels : 0);
-}
-
-// The corner of object n's mask, upright or turned.
-constexpr int maskCellX(int object) {
-    return kCellPixels * object;
-}
-constexpr int maskCellY(bool turned) {
-    return turned ? kTurnedMaskRow : 0;
+constexpr SheetCell tileQuarter(int tileCode, int band) {
+    const SheetCell cell = objectCell(tileCode / 4, band);
+    return {cell.x + ((tileCode & 3) <= 1 ? kQuarterPixels : 0),
+            cell.y + ((tileCode & 1) != 0 ? kQuarterPixels : 0)};
 }
 
-static_assert(tileQuarterX(0x4D) == 78 && tileQuarterY(0x4D, 0) == 2);
-static_assert(tileQuarterY(0x4D, kDarkGroundBand) == 34);
+// Object n's mask, upright or turned.
+constexpr SheetCell maskCell(int object, bool turned) {
+    return {kCellPixels * object, turned ? kTurnedMaskRow : 0};
+}
+
+static_assert(kObjectSheetWidth == kCellPixels * kObjects);
+static_assert(kObjectSheetHeight == kCellPixels * 2 * kPaintedBands);
+static_assert(tileQuarter(0x4D, 0) == SheetCell{78, 2});
+static_assert(tileQuarter(0x4D, kDarkGroundBand) == SheetCell{78, 34});
 
 }  // namespace zoop::juxlow

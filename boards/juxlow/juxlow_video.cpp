@@ -49,19 +49,19 @@ void JuxlowBoard::prepareSheets(Display& target) {
     // Each 4 x 4 cell of bands 0..15 and of mask rows 0..3, turned half a turn (mirrored
     // left to right and top to bottom), into the turned band below it.
     Surface& objects = objectSheet(target);
-    for (int top = 0; top < objectCellY(kPaintedBands); top += kCellPixels) {
-        for (int left = 0; left < objectCellX(kObjects); left += kCellPixels) {
+    for (int top = 0; top < objectCell(0, kPaintedBands).y; top += kCellPixels) {
+        for (int left = 0; left < kObjectSheetWidth; left += kCellPixels) {
             for (int j = 0; j < kCellPixels; ++j) {
                 for (int i = 0; i < kCellPixels; ++i) {
                     objects.setPixel(left + kCellPixels - 1 - i,
-                                     top + objectCellY(kTurnedBand) + kCellPixels - 1 - j,
+                                     top + objectCell(0, kTurnedBand).y + kCellPixels - 1 - j,
                                      objects.getPixel(left + i, top + j));
                 }
             }
         }
     }
     Surface& masks = maskSheet(target);
-    for (int left = 0; left < maskCellX(kObjects); left += kCellPixels) {
+    for (int left = 0; left < kMaskSheetWidth; left += kCellPixels) {
         for (int j = 0; j < kCellPixels; ++j) {
             for (int i = 0; i < kCellPixels; ++i) {
                 masks.setPixel(left + kCellPixels - 1 - i, kTurnedMaskRow + kCellPixels - 1 - j,
@@ -83,9 +83,10 @@ void JuxlowBoard::renderFrame(Display& target) {
         const int tileCode = image[kTileRam + offset];
         const int colourField = bits(image[kColumnRegisters + 2 * column + 1], 0, 3);
         const int band = sheetColour(colourField) + (column < kUpperLanes ? kDarkGroundBand : 0);
+        const SheetCell quarter = tileQuarter(tileCode, band);
         blit(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
-             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects,
-             tileQuarterX(tileCode), tileQuarterY(tileCode, band), RasterOp::srcCopy);
+             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y,
+             RasterOp::srcCopy);
     }
     dirtyCount = 0;
 
@@ -127,10 +128,12 @@ void JuxlowBoard::renderFrame(Display& target) {
             const int left = x - kVisibleLeft;
             const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
 
-            blit(present, left, y, kCellPixels, kCellPixels, masks, maskCellX(object),
-                 maskCellY(turned), RasterOp::srcAnd);
-            blit(present, left, y, kCellPixels, kCellPixels, objects, objectCellX(object),
-                 objectCellY(colour + (turned ? kTurnedBand : 0)), RasterOp::srcPaint);
+            const SheetCell mask = maskCell(object, turned);
+            const SheetCell picture = objectCell(object, colour + (turned ? kTurnedBand : 0));
+            blit(present, left, y, kCellPixels, kCellPixels, masks, mask.x, mask.y,
+                 RasterOp::srcAnd);
+            blit(present, left, y, kCellPixels, kCellPixels, objects, picture.x, picture.y,
+                 RasterOp::srcPaint);
         }
     }
 

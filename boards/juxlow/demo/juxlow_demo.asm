@@ -386,3 +386,5 @@ input_table:
         .ERROR The program is larger than its 16 KB of ROM
         ENDIF
         DEFS 0x4000 - $, 0xFF   ; the rest of the last ROM file
+
+        INCLUDE "juxlow_data.asm"
