@@ -8,15 +8,9 @@
 #include "boards/juxlow/juxlow_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
+#include "tests/support/fake_clock.h"
 
 namespace zoop::testing {
-
-class VirtualClock : public MillisecondClock {
-  public:
-    uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
-    uint32_t now = 1000;
-};
 
 struct JuxlowRig {
     JuxlowRig() : pacer(clock, [this] { ++framesPaced; }) {
@@ -57,7 +51,7 @@ struct JuxlowRig {
     const Surface& present() const { return display.presentSurface; }
 
     JuxlowBoard board;
-    VirtualClock clock;
+    FakeClock clock;
     int framesPaced = 0;
     FramePacer pacer;
     Display display;

@@ -61,8 +61,8 @@ TEST_F(JuxlowSheets, ObjectsComeInEightColoursThenOnDarkBlueThenBlack) {
     for (int k = 0; k < kColours; ++k) {
         for (int j = 0; j < 4; ++j) {
             for (int i = 0; i < 4; ++i) {
-                EXPECT_EQ(objects.colourAt(objectCellX(0) + i, objectCellY(k) + j), kBlack);
-                EXPECT_NE(objects.colourAt(objectCellX(1) + i, objectCellY(k) + j), kBlack);
+                EXPECT_EQ(objects.colourAt(objectCell(0, k).x + i, objectCell(0, k).y + j), kBlack);
+                EXPECT_NE(objects.colourAt(objectCell(1, k).x + i, objectCell(1, k).y + j), kBlack);
             }
         }
     }
@@ -81,7 +81,7 @@ TEST_F(JuxlowSheets, MasksAreWhiteExactlyWhereThePicturesAreBlack) {
             const Rgb mask = masks.colourAt(x, y);
             ASSERT_TRUE(mask == kWhite || mask == kBlack);
             for (int k = 0; k < kColours; ++k) {
-                ASSERT_EQ(mask == kWhite, objects.colourAt(x, objectCellY(k) + y) == kBlack)
+                ASSERT_EQ(mask == kWhite, objects.colourAt(x, objectCell(0, k).y + y) == kBlack)
                     << "object " << x / 4 << " colour " << k;
             }
             ASSERT_EQ(masks.colourAt(x, kTurnedMaskRow + y), kBlack);
