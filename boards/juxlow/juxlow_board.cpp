@@ -69,12 +69,12 @@ JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
 // Only E000, E002 and E004 are decoded on reads: their neighbours read as RAM.
 int JuxlowBoard::readByte(int address) {
     switch (address) {
-        case kInput0:
-        case kInput1:
-        case kInput2: return inputByte(address);
-        default:
-            if (isLatch(address)) return readLatch(address);
-            return memory[address];
+    case kInput0:
+    case kInput1:
+    case kInput2: return inputByte(address);
+    default:
+        if (isLatch(address)) return readLatch(address);
+        return memory[address];
     }
 }
 
@@ -89,17 +89,17 @@ int JuxlowBoard::inputByte(int address) const {
     auto held = [this](int latch) { return readLatch(latch) & kLatchBit; };
     int pressed = 0;
     switch (address) {
-        case kInput0:
-            pressed = held(kLatchThree) << 7 | held(kLatchFour) << 6 | held(kLatchLeft) << 5 |
-                      held(kLatchRight) << 4 | held(kLatchFive) << 2 | held(kLatchUp);
-            break;
-        case kInput1:
-            pressed = held(kLatchOne) << 7 | held(kLatchTwo) << 6 | held(kLatchLeft) << 5 |
-                      held(kLatchRight) << 4 | 0x03;
-            break;
-        default:  // kInput2
-            pressed = held(kLatchDown) << 6 | held(kLatchUp) << 4 | 0x06;
-            break;
+    case kInput0:
+        pressed = held(kLatchThree) << 7 | held(kLatchFour) << 6 | held(kLatchLeft) << 5 |
+                  held(kLatchRight) << 4 | held(kLatchFive) << 2 | held(kLatchUp);
+        break;
+    case kInput1:
+        pressed = held(kLatchOne) << 7 | held(kLatchTwo) << 6 | held(kLatchLeft) << 5 |
+                  held(kLatchRight) << 4 | 0x03;
+        break;
+    default:  // kInput2
+        pressed = held(kLatchDown) << 6 | held(kLatchUp) << 4 | 0x06;
+        break;
     }
     return ~pressed & 0xFF;
 }

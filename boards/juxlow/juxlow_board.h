@@ -24,7 +24,7 @@
 namespace zoop {
 
 class JuxlowBoard final : public ArcadeMachine {
-  public:
+public:
     // Registers and latches, one per line: address, name, direction.
     enum Register : int {
         kColumnRegisters = 0xB000,  // per video column c: scroll at +2c, colour at +2c+1 (RW)
@@ -101,7 +101,7 @@ class JuxlowBoard final : public ArcadeMachine {
     // The whole last value written at kInterruptEnable; 0 stops frames and interrupts.
     int32_t irqEnable = 0;
 
-  private:
+private:
     int inputByte(int address) const;
     void listCell(int offset);
     void listColumn(int column);

@@ -39,12 +39,8 @@ inline constexpr int kTurnedBand = 16;             // bands 16..31: bands 0..15 
 inline constexpr int kTurnedMaskRow = 4;           // mask rows 4..7: rows 0..3 turned
 inline constexpr uint32_t kDarkGround = 0x010042;  // red 1, green 0, blue 66
 
-inline Surface& objectSheet(Display& display) {
-    return display.spriteSheet;
-}
-inline Surface& maskSheet(Display& display) {
-    return display.tileSheet;
-}
+inline Surface& objectSheet(Display& display) { return display.spriteSheet; }
+inline Surface& maskSheet(Display& display) { return display.tileSheet; }
 
 // Object g's cell in band k.
 constexpr SheetCell objectCell(int object, int band) {

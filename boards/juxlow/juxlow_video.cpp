@@ -15,9 +15,7 @@ using namespace juxlow;
 
 namespace {
 
-constexpr int bits(int value, int low, int count) {
-    return (value >> low) & ((1 << count) - 1);
-}
+constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kLayerPixels = 64;  // background and composite width
 constexpr int kVisibleLeft = 4;   // the window shows layer columns 4..59
@@ -34,14 +32,10 @@ constexpr int kScrollRange = 256;  // one turn of a lane, in arcade pixels
 
 // A colour field as the board wires it to the sheet's colours: bit 0 becomes bit 2,
 // bits 1 and 2 become bits 0 and 1.
-constexpr int sheetColour(int field) {
-    return (bits(field, 1, 2)) + 4 * bits(field, 0, 1);
-}
+constexpr int sheetColour(int field) { return (bits(field, 1, 2)) + 4 * bits(field, 0, 1); }
 static_assert(sheetColour(1) == 4 && sheetColour(2) == 1 && sheetColour(4) == 2);
 
-constexpr int nibbleExchange(int byte) {
-    return 16 * (byte & 0x0F) + (byte >> 4);
-}
+constexpr int nibbleExchange(int byte) { return 16 * (byte & 0x0F) + (byte >> 4); }
 
 }  // namespace
 

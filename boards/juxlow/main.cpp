@@ -11,9 +11,7 @@ namespace {
 zoop::JuxlowBoard board;
 
 // The sheets' turned bands are completed once at start-up, before the splash.
-void prepareSheets(zoop::Display& display) {
-    board.prepareSheets(display);
-}
+void prepareSheets(zoop::Display& display) { board.prepareSheets(display); }
 
 }  // namespace
 

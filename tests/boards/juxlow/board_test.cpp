@@ -204,10 +204,10 @@ TEST(JuxlowBoard, HookTakesTheNmiAndDrawsEveryThirdCountedCall) {
 }
 
 class RomFolder : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
-        folder =
-            std::filesystem::temp_directory_path() / ("juxlow_roms_" + std::to_string(::getpid()));
+        folder = std::filesystem::temp_directory_path() /
+                 ("juxlow_roms_" + std::to_string(::getpid()));
         std::filesystem::create_directories(folder);
         previous = std::filesystem::current_path();
         std::filesystem::current_path(folder);

@@ -19,8 +19,8 @@ struct JuxlowRig {
         display.compositeSurface = Surface(64, 64);
         juxlow::objectSheet(display) = makeProbeSheet(
             juxlow::kObjectSheetId, juxlow::kObjectSheetWidth, juxlow::kObjectSheetHeight);
-        juxlow::maskSheet(display) =
-            makeProbeSheet(juxlow::kMaskSheetId, juxlow::kMaskSheetWidth, juxlow::kMaskSheetHeight);
+        juxlow::maskSheet(display) = makeProbeSheet(juxlow::kMaskSheetId, juxlow::kMaskSheetWidth,
+                                                    juxlow::kMaskSheetHeight);
         display.pacer = &pacer;
         board.attachDisplay(display);
     }

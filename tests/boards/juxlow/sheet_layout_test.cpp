@@ -20,7 +20,7 @@ constexpr Rgb kWhite{255, 255, 255};
 constexpr Rgb kDarkBlue{1, 0, 66};
 
 class JuxlowSheets : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_JUXLOW_ART_DIR, art, error)) << error;
