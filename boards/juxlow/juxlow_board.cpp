@@ -95,10 +95,10 @@ int JuxlowBoard::inputByte(int address) const {
         break;
     case kInput1:
         pressed = held(kLatchOne) << 7 | held(kLatchTwo) << 6 | held(kLatchLeft) << 5 |
-                  held(kLatchRight) << 4 | 0x03;
+                  held(kLatchRight) << 4 | 0x03;  // bits 1 and 0 always read 0
         break;
-    default:  // kInput2
-        pressed = held(kLatchDown) << 6 | held(kLatchUp) << 4 | 0x06;
+    default:                                                           // kInput2
+        pressed = held(kLatchDown) << 6 | held(kLatchUp) << 4 | 0x06;  // bits 2 and 1 read 0
         break;
     }
     return ~pressed & 0xFF;
