@@ -38,7 +38,6 @@ constexpr std::array<SplashLine, 8> splashTwoTitles(std::string_view name, int f
 //                                                     title / name   address y  maker y
 constexpr auto quarbleSplash  = splashOneTitle ("ZOOP QUARBLE",  24,       64);
 constexpr auto trovelSplash   = splashTwoTitles("TROVEL",        22,       64);
-constexpr auto hobarthSplash  = splashTwoTitles("HOBARTH",       20,       56);
 constexpr auto pellorinSplash = splashTwoTitles("PELLORIN",      16,       48);
 constexpr auto juxlowSplash   = splashOneTitle ("ZOOP JUXLOW",   16,       56);
 
@@ -71,14 +70,6 @@ const ProgramTable trovelProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = trovelSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
-};
-const ProgramTable hobarthProgram = {
-    .windowClassName = "ZOOPHOBARTH_9X", .programName = "Zoop Hobarth",
-    .windowWidth = 64, .windowHeight = 64, .cornerOffsetX = 32, .cornerOffsetY = 32,
-    .present = {64, 64}, .background = {64, 64}, .composite = {64, 64},
-    .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
-    .splashLines = hobarthSplash, .splashPictures = {},
     .keyLayout = kFullKeyLayout,
 };
 const ProgramTable pellorinProgram = {
