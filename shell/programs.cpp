@@ -38,7 +38,6 @@ constexpr std::array<SplashLine, 8> splashTwoTitles(std::string_view name, int f
 //                                                     title / name   address y  maker y
 constexpr auto quarbleSplash  = splashOneTitle ("ZOOP QUARBLE",  24,       64);
 constexpr auto trovelSplash   = splashTwoTitles("TROVEL",        22,       64);
-constexpr auto pellorinSplash = splashTwoTitles("PELLORIN",      16,       48);
 constexpr auto juxlowSplash   = splashOneTitle ("ZOOP JUXLOW",   16,       56);
 
 // Sprite codes 16, 17 over 18, 19 in colour 1 as one 8 x 8 picture, then sprite code
@@ -70,14 +69,6 @@ const ProgramTable trovelProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
     .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
     .splashLines = trovelSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
-};
-const ProgramTable pellorinProgram = {
-    .windowClassName = "ZOOPPELLORIN_1000", .programName = "Zoop Pellorin",
-    .windowWidth = 64, .windowHeight = 56, .cornerOffsetX = 32, .cornerOffsetY = 28,
-    .present = {64, 56}, .background = {64, 64}, .composite = {64, 64},
-    .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
-    .splashLines = pellorinSplash, .splashPictures = {},
     .keyLayout = kFullKeyLayout,
 };
 const ProgramTable juxlowProgram = {

@@ -48,7 +48,7 @@ struct ProgramTable {
     BindingLayout keyLayout;
 };
 
-extern const ProgramTable quarbleProgram, trovelProgram, pellorinProgram, juxlowProgram;
+extern const ProgramTable quarbleProgram, trovelProgram, juxlowProgram;
 
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
 std::string programTableProblem(const ProgramTable& program);

@@ -7,6 +7,7 @@
 
 #include "app_fixture.h"
 #include "boards/hobarth/hobarth_program.h"
+#include "boards/pellorin/pellorin_program.h"
 #include "shell/font.h"
 #include "shell/host/bitmap_decode.h"
 #include "shell/probe_sheet.h"
