@@ -6,6 +6,7 @@ std::vector<const Layout*> allLayouts() {
     static const std::vector<Layout> layouts = {
         quarbleLayout(),
         hobarthLayout(),
+        pellorinLayout(),
     };
     std::vector<const Layout*> result;
     for (const Layout& layout : layouts) result.push_back(&layout);

@@ -34,5 +34,6 @@ std::vector<const Layout*> allLayouts();
 
 Layout quarbleLayout();
 Layout hobarthLayout();
+Layout pellorinLayout();
 
 }  // namespace zoop::sheetgen
