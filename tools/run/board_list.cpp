@@ -4,8 +4,11 @@
 
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_program.h"
+#include "boards/pellorin/pellorin_board.h"
+#include "boards/pellorin/pellorin_program.h"
 #include "boards/quarble/quarble_board.h"
 #include "hobarth_resources.h"
+#include "pellorin_resources.h"
 #include "quarble_resources.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
@@ -19,11 +22,12 @@ namespace zoop {
 namespace {
 
 // clang-format off
-const std::array<BoardEntry, 3> kBoards = {{
+const std::array<BoardEntry, 4> kBoards = {{
     // name     program          resources         board                     sheets completed at start-up        demo ROM set
     {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
     {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
     {"hobarth", &hobarthProgram, hobarthResources, makeBoard<HobarthBoard>,  sheetPreparation<HobarthBoard>(),   ZOOP_DEMO_DIR "/hobarth"},
+    {"pellorin", &pellorinProgram, pellorinResources, makeBoard<PellorinBoard>, sheetPreparation<PellorinBoard>(), ZOOP_DEMO_DIR "/pellorin"},
 }};
 // clang-format on
 
