@@ -1,13 +1,13 @@
 #!/usr/bin/env bash
-# Zoop Hobarth in a real X server, from the data in boards/hobarth.conf. In its demo
-# folder: the splash, the first game frame, the key moving the walker, a drag, Escape
-# with 0. In an empty folder: the "Error" box about three seconds after start, the
-# splash after it is closed, and Escape.
-# usage: hobarth_e2e.sh PROGRAM DEMO_ROM_FOLDER
+# A board's program in a real X server, from the data in its boards/<name>.conf. In its
+# demo folder: the window's size and place, the splash, the first game frame, the key
+# changing the picture, a drag, Escape with 0. In an empty folder: the "Error" box
+# about three seconds after start, the splash after it is closed, and Escape.
+# usage: conf_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF
 source "$(dirname "$0")/harness.sh"
-source "$(dirname "$0")/boards/hobarth.conf"
 program="$1"
 roms="$2"
+source "$3"
 
 _wait_all() {  # _wait_all WID WHAT "x y rrggbb"...
     local wid="$1" what="$2"; shift 2
