@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "boards/hobarth/latch_gated_hook.h"
+
 namespace zoop {
 
 namespace {
@@ -102,11 +104,10 @@ void HobarthBoard::writeByte(int address, int value) {
 
 // Called at the end of every 4000 T-state slice. While the enable latch is 0 nothing
 // happens: no frame, no interrupt, no count. Otherwise every slice end interrupts,
-// whatever IFF1 and the interrupt mode say.
+// whatever IFF1 and the interrupt mode say (latch_gated_hook.h, shared with the
+// Pellorin board).
 int HobarthBoard::interruptCheck() {
-    if (irqEnable == 0) return 0;
-    if (countHookCall() && display != nullptr) renderFrame(*display);
-    return acceptNonMaskableInterrupt();
+    return latchGatedSliceEnd(*this) ? acceptNonMaskableInterrupt() : 0;
 }
 
 bool HobarthBoard::loadRoms() {

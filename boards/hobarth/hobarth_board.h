@@ -12,8 +12,8 @@
 //
 // While the enable latch is set, every 4000 T-state slice ends in a non-maskable
 // interrupt, and every second one also draws a frame (renderFrame, then the pacing).
-// The Zoop Pellorin board reuses the hook's shape, the list of changed cells
-// (changed_cell_list.h) and the frame scheme (tile_sprite_frame.h).
+// The Zoop Pellorin board reuses the hook (latch_gated_hook.h), the list of changed
+// cells (changed_cell_list.h) and the frame scheme (tile_sprite_frame.h).
 #pragma once
 
 #include <array>

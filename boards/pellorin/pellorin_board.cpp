@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "boards/hobarth/latch_gated_hook.h"
+
 namespace zoop {
 
 namespace {
@@ -105,12 +107,10 @@ void PellorinBoard::writeByte(int address, int value) {
     memory[address] = byte;
 }
 
-// The Hobarth board's hook: nothing while the enable latch is 0; otherwise every
-// slice end interrupts, whatever IFF1 and the interrupt mode say.
+// Called at the end of every 20000 T-state slice: the Hobarth board's hook, gated by
+// the enable latch.
 int PellorinBoard::interruptCheck() {
-    if (irqEnable == 0) return 0;
-    if (countHookCall() && display != nullptr) renderFrame(*display);
-    return acceptNonMaskableInterrupt();
+    return latchGatedSliceEnd(*this) ? acceptNonMaskableInterrupt() : 0;
 }
 
 bool PellorinBoard::loadRoms() {

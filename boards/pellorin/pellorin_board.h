@@ -13,8 +13,8 @@
 //
 // The interrupt hook is the Hobarth board's: while the enable latch is set, every
 // 20000 T-state slice ends in a non-maskable interrupt and every second one also
-// draws a frame. The list of changed cells and the frame scheme are shared with it
-// (boards/hobarth/changed_cell_list.h, tile_sprite_frame.h).
+// draws a frame. The hook, the list of changed cells and the frame scheme are shared
+// with it (boards/hobarth/latch_gated_hook.h, changed_cell_list.h, tile_sprite_frame.h).
 #pragma once
 
 #include <array>
