@@ -22,13 +22,15 @@ namespace zoop {
 namespace {
 
 // clang-format off
-const std::array<BoardEntry, 4> kBoards = {{
+const std::array<BoardEntry, 3> kBoards = {{
     // name     program          resources         board                     sheets completed at start-up        demo ROM set
-    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
     {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
     {"hobarth", &hobarthProgram, hobarthResources, makeBoard<HobarthBoard>,  sheetPreparation<HobarthBoard>(),   ZOOP_DEMO_DIR "/hobarth"},
     {"pellorin", &pellorinProgram, pellorinResources, makeBoard<PellorinBoard>, sheetPreparation<PellorinBoard>(), ZOOP_DEMO_DIR "/pellorin"},
 }};
+// The shell's stand-in board, for the tests: found by its name, listed nowhere.
+const BoardEntry kTestBoard =
+    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"};
 // clang-format on
 
 }  // namespace
@@ -36,6 +38,7 @@ const std::array<BoardEntry, 4> kBoards = {{
 std::span<const BoardEntry> boardList() { return kBoards; }
 
 const BoardEntry* findBoard(std::string_view name) {
+    if (name == kTestBoard.name) return &kTestBoard;
     for (const BoardEntry& entry : kBoards) {
         if (entry.name == name) return &entry;
     }

@@ -40,6 +40,7 @@ constexpr auto sheetPreparation() -> void (*)(ArcadeMachine&, Display&) {
     }
 }
 
+// The boards users play. findBoard() also knows the internal "test" board.
 std::span<const BoardEntry> boardList();
 const BoardEntry* findBoard(std::string_view name);
 
