@@ -12,7 +12,7 @@
 namespace {
 
 using zoop::HobarthBoard;
-using Sheets = zoop::HobarthSheets;
+namespace sheets = zoop::hobarth;
 
 constexpr int kSlotsInPlay = 8;
 
@@ -22,9 +22,9 @@ struct FrameRig {
         display.backgroundSurface = zoop::Surface(64, 64);
         display.compositeSurface = zoop::Surface(64, 64);
         display.tileSheet =
-            zoop::makeProbeSheet(Sheets::kTileSheetId, Sheets::kTileSheetWidth, Sheets::kTileSheetHeight);
-        display.spriteSheet = zoop::makeProbeSheet(Sheets::kSpriteSheetId, Sheets::kSpriteSheetWidth,
-                                                   Sheets::kSpriteSheetHeight);
+            zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight);
+        display.spriteSheet = zoop::makeProbeSheet(sheets::kSpriteSheetId, sheets::kSpriteSheetWidth,
+                                                   sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
         for (int slot = 0; slot < 96; ++slot) {
             const int address = 0x6900 + 4 * slot;

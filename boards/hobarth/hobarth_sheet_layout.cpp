@@ -1,5 +1,5 @@
 // Zoop Hobarth's sheets, painted from boards/hobarth/art in window orientation (a cell
-// shows its picture as the window shows it); the geometry is in hobarth_sheets.h.
+// shows its picture as the window shows it); the geometry is hobarth_sheets.h's.
 //   105 tiles:   tile code c in colour row r at (2c, 2r), for the 64 rows of the four
 //                palette banks.
 //   104 sprites: sprite code c in colour row r at (4c, 4r), rows 64..127 the same
@@ -13,24 +13,24 @@ namespace zoop::sheetgen {
 
 namespace {
 
-using Sheets = HobarthSheets;
+using namespace zoop::hobarth;
 
 constexpr int kPens = 4;
 constexpr int kMaxColours = 256;
 
 bool checkArt(const ArtSet& art, std::string& error) {
-    return checkArtFits(art, kMaxColours, Sheets::kColourRows, kPens, Sheets::kTileCodes,
-                        Sheets::kSpriteCodes, error);
+    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileCodes,
+                        kSpriteCodes, error);
 }
 
 bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {
     if (!checkArt(art, error)) return false;
-    sheet = IndexedImage(Sheets::kTileSheetWidth, Sheets::kTileSheetHeight, art.palette);
-    for (int code = 0; code < Sheets::kTileCodes; ++code) {
+    sheet = IndexedImage(kTileSheetWidth, kTileSheetHeight, art.palette);
+    for (int code = 0; code < kTileCodes; ++code) {
         const PenGrid reduced = reduceQuarter(tilePicture(art, code));
-        for (int row = 0; row < Sheets::kColourRows; ++row) {
-            paintCell(sheet, Sheets::tileX(code), Sheets::tileY(row), reduced,
-                      art.colourCodes[static_cast<size_t>(row)]);
+        for (int row = 0; row < kColourRows; ++row) {
+            const SheetCell cell = tileCell(code, row);
+            paintCell(sheet, cell.x, cell.y, reduced, art.colourCodes[static_cast<size_t>(row)]);
         }
     }
     return true;
@@ -38,16 +38,17 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
 
 bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {
     if (!checkArt(art, error)) return false;
-    sheet = IndexedImage(Sheets::kSpriteSheetWidth, Sheets::kSpriteSheetHeight, art.palette);
-    for (int code = 0; code < Sheets::kSpriteCodes; ++code) {
+    sheet = IndexedImage(kSpriteSheetWidth, kSpriteSheetHeight, art.palette);
+    for (int code = 0; code < kSpriteCodes; ++code) {
         const PenGrid picture = spritePicture(art, code);
         const PenGrid reduced = reduceQuarter(picture);
         const PenGrid mirrored = reduceQuarter(mirroredLeftRight(picture));
-        for (int row = 0; row < Sheets::kColourRows; ++row) {
+        for (int row = 0; row < kColourRows; ++row) {
             const ColourCode& colour = art.colourCodes[static_cast<size_t>(row)];
-            paintCell(sheet, Sheets::spriteX(code), Sheets::spriteY(row), reduced, colour);
-            paintCell(sheet, Sheets::spriteX(code), Sheets::spriteY(Sheets::kMirrorRows + row),
-                      mirrored, colour);
+            const SheetCell cell = spriteCell(code, row);
+            const SheetCell mirroredCell = spriteCell(code, kMirrorRows + row);
+            paintCell(sheet, cell.x, cell.y, reduced, colour);
+            paintCell(sheet, mirroredCell.x, mirroredCell.y, mirrored, colour);
         }
     }
     return true;
@@ -58,10 +59,10 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 Layout hobarthLayout() {
     return {"hobarth",
             {
-                {Sheets::kSpriteSheetId, Sheets::kSpriteSheetWidth, Sheets::kSpriteSheetHeight,
+                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight,
                  {8, Compression::rle},
                  "sprites: code c in colour row r at (4c, 4r), rows 64-127 mirrored", buildSpriteSheet},
-                {Sheets::kTileSheetId, Sheets::kTileSheetWidth, Sheets::kTileSheetHeight,
+                {kTileSheetId, kTileSheetWidth, kTileSheetHeight,
                  {8, Compression::rle}, "tiles: code c in colour row r at (2c, 2r)", buildTileSheet},
             }};
 }

@@ -41,7 +41,6 @@ constexpr std::array<uint8_t, 256> tileColourCodes = [] {
 }  // namespace
 
 void HobarthBoard::renderFrame(Display& target) {
-    using Sheets = HobarthSheets;
     const uint8_t* image = memory.get();
     const int bank = paletteBank;
 
@@ -50,7 +49,7 @@ void HobarthBoard::renderFrame(Display& target) {
         const int row = offset / kCellsPerRow;
         const int column = offset % kCellsPerRow;
         const int colourCode = tileColourCodes[static_cast<size_t>((row / 4) * kCellsPerRow + column)];
-        const int colourRow = Sheets::tileColourRow(bank, colourCode);
+        const int colourRow = hobarth::tileColourRow(bank, colourCode);
         const int left = (kLastRow - row) * kCellUnits;
         const int top = column * kCellUnits;
         const int sourceLeft = code * kCellUnits;
@@ -65,7 +64,7 @@ void HobarthBoard::renderFrame(Display& target) {
         const int code = bits(slot.b1, 0, 7) | (bits(slot.b2, 6, 1) << 7);
         const bool mirrored = bits(slot.b1, 7, 1) != 0;
         const int colourCode = bits(slot.b2, 0, 4);
-        const int colourRow = Sheets::spriteColourRow(mirrored, bank, colourCode);
+        const int colourRow = hobarth::spriteColourRow(mirrored, bank, colourCode);
         const int left = 2 * slot.b0 - kSpriteLeftUnits;
         const int top = 2 * slot.b3 - kSpriteTopUnits;
         const int sourceLeft = code * kSpriteUnits;

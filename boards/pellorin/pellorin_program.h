@@ -1,5 +1,7 @@
 // The shell constants of Zoop Pellorin: window class and size, surfaces, sheet ids,
-// splash lines and the key layout (shell/programs.h describes the fields).
+// splash lines, the key layout and the font strip's colour and format (shell/programs.h
+// describes the fields). main.cpp hands it to runProgram(); sheetgen paints the font
+// strip from it.
 #pragma once
 
 #include "shell/programs.h"

@@ -1,5 +1,5 @@
 // Zoop Pellorin's sheets, painted from boards/pellorin/art in window orientation (a
-// cell shows its picture as the window shows it); the geometry is in pellorin_sheets.h.
+// cell shows its picture as the window shows it); the geometry is pellorin_sheets.h's.
 //   105 tiles:   tile index i (0..511) in colour variant v at (2i, 2v). The video shows
 //                variant 0 only, so a tile's colour goes with its code: variant v of code
 //                c takes colour code (c / 16 + v) mod 16. Set 0 (indices 0..255) is
@@ -17,15 +17,15 @@ namespace zoop::sheetgen {
 
 namespace {
 
-using Sheets = PellorinSheets;
+using namespace zoop::pellorin;
 
 constexpr int kPens = 4;
 constexpr int kMaxColours = 256;
-constexpr int kColourRows = Sheets::kColourCodes * Sheets::kPaletteBanks;  // 32
+constexpr int kColourRows = kColourCodes * kPaletteBanks;  // 32
 
 bool checkArt(const ArtSet& art, std::string& error) {
-    return checkArtFits(art, kMaxColours, kColourRows, kPens, Sheets::kTileIndices,
-                        Sheets::kSpriteCodes, error);
+    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileIndices,
+                        kSpriteCodes, error);
 }
 
 const ColourCode& colourRow(const ArtSet& art, int row) {
@@ -34,18 +34,18 @@ const ColourCode& colourRow(const ArtSet& art, int row) {
 
 bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {
     if (!checkArt(art, error)) return false;
-    sheet = IndexedImage(Sheets::kTileSheetWidth, Sheets::kTileSheetHeight, art.palette);
-    for (int index = 0; index < Sheets::kTileIndices; ++index) {
-        const int set = index / Sheets::kTileCodes;
+    sheet = IndexedImage(kTileSheetWidth, kTileSheetHeight, art.palette);
+    for (int index = 0; index < kTileIndices; ++index) {
+        const int set = index / kTileCodes;
         const auto own = art.tiles.find(index);
         const PenGrid picture =
-            own != art.tiles.end() ? own->second : tilePicture(art, index % Sheets::kTileCodes);
+            own != art.tiles.end() ? own->second : tilePicture(art, index % kTileCodes);
         const PenGrid reduced = reduceQuarter(picture);
-        const int codeColour = (index % Sheets::kTileCodes) / Sheets::kColourCodes;
-        for (int variant = 0; variant < Sheets::kTileVariants; ++variant) {
-            const int colour = (codeColour + variant) % Sheets::kColourCodes;
-            paintCell(sheet, Sheets::tileX(index), Sheets::tileY(variant), reduced,
-                      colourRow(art, Sheets::kColourCodes * set + colour));
+        const int codeColour = (index % kTileCodes) / kColourCodes;
+        for (int variant = 0; variant < kTileVariants; ++variant) {
+            const int colour = (codeColour + variant) % kColourCodes;
+            const SheetCell cell = tileCell(index, variant);
+            paintCell(sheet, cell.x, cell.y, reduced, colourRow(art, kColourCodes * set + colour));
         }
     }
     return true;
@@ -53,21 +53,21 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
 
 bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {
     if (!checkArt(art, error)) return false;
-    sheet = IndexedImage(Sheets::kSpriteSheetWidth, Sheets::kSpriteSheetHeight, art.palette);
-    for (int code = 0; code < Sheets::kSpriteCodes; ++code) {
+    sheet = IndexedImage(kSpriteSheetWidth, kSpriteSheetHeight, art.palette);
+    for (int code = 0; code < kSpriteCodes; ++code) {
         const PenGrid picture = spritePicture(art, code);
-        const PenGrid variants[Sheets::kPictureVariants] = {
+        const PenGrid variants[kPictureVariants] = {
             reduceQuarter(picture),                     // as drawn
             reduceQuarter(mirroredTopBottom(picture)),  // upside down
             reduceQuarter(mirroredLeftRight(picture)),  // mirrored
             reduceQuarter(turnedHalf(picture)),         // both
         };
-        for (int variant = 0; variant < Sheets::kPictureVariants; ++variant) {
-            for (int bank = 0; bank < Sheets::kPaletteBanks; ++bank) {
-                for (int colour = 0; colour < Sheets::kColourCodes; ++colour) {
-                    paintCell(sheet, Sheets::spriteX(code),
-                              Sheets::spriteY(Sheets::spriteRow(variant, bank, colour)),
-                              variants[variant], colourRow(art, Sheets::kColourCodes * bank + colour));
+        for (int variant = 0; variant < kPictureVariants; ++variant) {
+            for (int bank = 0; bank < kPaletteBanks; ++bank) {
+                for (int colour = 0; colour < kColourCodes; ++colour) {
+                    const SheetCell cell = spriteCell(code, spriteRow(variant, bank, colour));
+                    paintCell(sheet, cell.x, cell.y, variants[variant],
+                              colourRow(art, kColourCodes * bank + colour));
                 }
             }
         }
@@ -80,11 +80,11 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 Layout pellorinLayout() {
     return {"pellorin",
             {
-                {Sheets::kSpriteSheetId, Sheets::kSpriteSheetWidth, Sheets::kSpriteSheetHeight,
+                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight,
                  {8, Compression::rle},
                  "sprites: code c at (4c, 4r), r = 32 variant + 16 palette bank + colour",
                  buildSpriteSheet},
-                {Sheets::kTileSheetId, Sheets::kTileSheetWidth, Sheets::kTileSheetHeight,
+                {kTileSheetId, kTileSheetWidth, kTileSheetHeight,
                  {8, Compression::none}, "tiles: index i (code + 256 bank) in variant v at (2i, 2v)",
                  buildTileSheet},
             }};

@@ -26,13 +26,12 @@ constexpr int kPresentTopRow = 4;  // composite row shown at the window's top
 }  // namespace
 
 void PellorinBoard::renderFrame(Display& target) {
-    using Sheets = PellorinSheets;
     const uint8_t* image = memory.get();
     const int bank = paletteBank;
     const int tiles = tileBank;
 
     auto placeCell = [&](int offset) {
-        const int index = Sheets::tileIndex(image[kVideoRam + offset], tiles);
+        const int index = pellorin::tileIndex(image[kVideoRam + offset], tiles);
         const int row = offset / kCellsPerRow;
         const int column = offset % kCellsPerRow;
         const int left = (kLast - column) * kCellUnits;
@@ -47,7 +46,7 @@ void PellorinBoard::renderFrame(Display& target) {
         const bool upsideDown = bits(slot.b1, 6, 1) != 0;
         const bool mirrored = bits(slot.b1, 7, 1) != 0;
         const int code = slot.b2;
-        const int row = Sheets::spriteRow(Sheets::pictureVariant(upsideDown, mirrored), bank, colourCode);
+        const int row = pellorin::spriteRow(pellorin::pictureVariant(upsideDown, mirrored), bank, colourCode);
         const int left = 2 * (kSpriteRightReference - slot.b3);
         const int top = 2 * slot.b0 - kSpriteTopUnits;
         const int sourceLeft = code * kSpriteUnits;

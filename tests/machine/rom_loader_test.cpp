@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
@@ -23,23 +24,9 @@ public:
     TestMachine() : ArcadeMachine(3.0, kArrowDigitLayout) {}
 };
 
-// Runs each test in a fresh temporary directory, which is the current directory.
-class RomFolder : public testing::Test {
+// Runs each test in a fresh scratch folder, which is the current directory.
+class RomFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zoop-roms-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::permissions(folder / "locked", fs::perms::owner_all, ignored);
-        fs::remove_all(folder, ignored);
-    }
-
     // A file whose byte i is (seed + i) & 0xFF.
     static void writeFile(const std::string& name, int size, int seed) {
         std::ofstream out(name, std::ios::binary);
@@ -52,8 +39,7 @@ protected:
         return true;
     }
 
-    fs::path previous;
-    fs::path folder;
+    testing::ScratchFolder folder;
     TestMachine m;
 };
 

@@ -86,7 +86,7 @@ double cpuSeconds() {
 
 std::string boardNames() {
     std::string names;
-    for (const zoop::BoardEntry& entry : zoop::boardList()) {
+    for (const zoop::BoardEntry& entry : zoop::listedBoards()) {
         if (!names.empty()) names += ", ";
         names += entry.name;
     }

@@ -326,3 +326,5 @@ cell_address:
         .ERROR The program is larger than its 16 KB of ROM
         ENDIF
         DEFS 0x4000 - $, 0xFF   ; the rest of the last ROM file
+
+        INCLUDE "hobarth_table.asm"

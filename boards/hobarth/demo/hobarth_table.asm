@@ -1,7 +1,6 @@
-; Zoop Hobarth demo table: the six ROM files loaded at 0x8000-0xAFFF. The program
-; reads the walker's starting place and the screen's texts from here.
-
-        INCLUDE "hardware.asm"
+; Zoop Hobarth demo table: the six ROM files loaded at 0x8000-0xAFFF, assembled with
+; the program (hobarth_demo.asm INCLUDEs it last). The program reads the walker's
+; starting place and the screen's texts from here.
 
         ORG TABLE
         DEFB 127, 128           ; the walker starts in the middle of the field

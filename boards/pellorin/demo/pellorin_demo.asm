@@ -15,8 +15,6 @@
 
         INCLUDE "hardware.asm"
 
-show_status     EQU HIGH_ROM    ; in pellorin_high.asm
-
         ORG 0x0000
 reset:
         DI                      ; the board's interrupt ignores it, but no matter
@@ -152,3 +150,8 @@ place_walker:
         .ERROR The program is larger than its 24 KB of ROM
         ENDIF
         DEFS 0x6000 - $,0xFF    ; the rest of the last ROM file
+
+        INCLUDE "pellorin_picture.asm"  ; 0x6000-0x7FFF
+        INCLUDE "pellorin_data.asm"     ; 0x8000-0xDFFF
+        INCLUDE "pellorin_high.asm"     ; 0xF000-0xFFFF, show_status; RAM between is
+                                        ; left zero in the image

@@ -1,7 +1,6 @@
-; Zoop Pellorin demo program, second area: pellorin.7c at 0xF000-0xFFFF. The main
-; program calls show_status here once a step.
-
-        INCLUDE "hardware.asm"
+; Zoop Pellorin demo program, second area: pellorin.7c at 0xF000-0xFFFF, assembled
+; with the first (pellorin_demo.asm INCLUDEs it last). The main program calls
+; show_status here once a step.
 
         ORG HIGH_ROM
 ; The lamps of Ctrl and '1' and the digits of the tile and palette banks. The board

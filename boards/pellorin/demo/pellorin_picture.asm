@@ -1,9 +1,8 @@
-; Zoop Pellorin demo picture: pellorin.3f and pellorin.3j, loaded at 0x6000-0x7FFF.
+; Zoop Pellorin demo picture: pellorin.3f and pellorin.3j, loaded at 0x6000-0x7FFF,
+; assembled with the program (pellorin_demo.asm INCLUDEs it).
 ; Work RAM (the variables at zero, every sprite slot empty) and video RAM hold this
 ; at load. Video RAM is written row by row: row r is window row 29 - r, and its 32
 ; cells run from window x 31 down to 0, so texts read backwards here.
-
-        INCLUDE "hardware.asm"
 
 BLANK_ROW MACRO
         DEFS 32,T_BLANK

@@ -2,15 +2,12 @@
 // latches, the list of written cells, the interrupt hook and the ROM set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "tests/boards/hobarth/hobarth_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
@@ -215,29 +212,15 @@ TEST(HobarthBoard, InterruptPushBelowZeroDropsTheHighByteOnRom) {
     EXPECT_EQ(board.regPC, 0x0066);
 }
 
-class RomFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("hobarth_roms_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static void writeRom(const char* name, int size, char fill) {
-        std::ofstream(name, std::ios::binary) << std::string(static_cast<size_t>(size), fill);
-    }
-    std::filesystem::path folder, previous;
-};
+void writeRom(const testing::ScratchFolder& folder, const char* name, int size, char fill) {
+    folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
+}
 
-TEST_F(RomFolder, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
+TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
+    testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : HobarthBoard::kRomTable) {
-        if (std::string(chunk.fileName) != "hobarth.7c") writeRom(chunk.fileName, chunk.size, fill);
+        if (std::string(chunk.fileName) != "hobarth.7c") writeRom(folder, chunk.fileName, chunk.size, fill);
         ++fill;
     }
     HobarthBoard board;
@@ -251,9 +234,9 @@ TEST_F(RomFolder, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
     for (const auto& l : loaded) EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
     EXPECT_EQ(board.changedCells.dirtyCount, 0);
 
-    writeRom("hobarth.7c", 2047, 3);  // one byte short fails
+    writeRom(folder, "hobarth.7c", 2047, 3);  // one byte short fails
     EXPECT_FALSE(HobarthBoard().loadRoms());
-    writeRom("hobarth.7c", 2049, 3);  // one byte long is accepted
+    writeRom(folder, "hobarth.7c", 2049, 3);  // one byte long is accepted
     HobarthBoard complete;
     EXPECT_TRUE(complete.loadRoms());
     EXPECT_EQ(complete.memory[0x97FF], 3);

@@ -5,44 +5,22 @@
 #include <string>
 
 #include "tests/boards/hobarth/hobarth_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
 
+using namespace hobarth;
+using testing::expectProbeBlock;
 using testing::HobarthRig;
-using Sheets = HobarthSheets;
-
-// Expects the w x h block of surface at (x, y) to be the sheet block at (sx, sy),
-// clipped to the surface.
-void expectBlock(const Surface& surface, int x, int y, int w, int h, int sheetId, int sx, int sy) {
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
-}
+using testing::litPixels;
 
 void expectTile(const Surface& surface, int x, int y, int code, int colourRow) {
-    expectBlock(surface, x, y, 2, 2, Sheets::kTileSheetId, Sheets::tileX(code),
-                Sheets::tileY(colourRow));
+    expectProbeBlock(surface, x, y, 2, 2, kTileSheetId, tileCell(code, colourRow));
 }
 
 void expectSprite(const Surface& surface, int x, int y, int code, int colourRow) {
-    expectBlock(surface, x, y, 4, 4, Sheets::kSpriteSheetId, Sheets::spriteX(code),
-                Sheets::spriteY(colourRow));
-}
-
-int litPixels(const Surface& surface) {
-    int lit = 0;
-    for (uint32_t pixel : surface.data()) lit += pixel != 0;
-    return lit;
+    expectProbeBlock(surface, x, y, 4, 4, kSpriteSheetId, spriteCell(code, colourRow));
 }
 
 TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
@@ -59,7 +37,7 @@ TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
         {0x097, 54, 46, 5},  // row 4, column 23
         {0x2EB, 16, 22, 3},  // row 23, column 11
     };
-    for (int bank = 0; bank < Sheets::kPaletteBanks; ++bank) {
+    for (int bank = 0; bank < kPaletteBanks; ++bank) {
         for (const auto& c : cases) {
             SCOPED_TRACE("offset " + std::to_string(c.offset) + ", bank " + std::to_string(bank));
             HobarthRig rig;
@@ -68,14 +46,14 @@ TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
             rig.board.writeByte(0x7400 + c.offset, 0x41);
             rig.renderFrame();
             expectTile(rig.display.presentSurface, c.x, c.y, 0x41,
-                       Sheets::tileColourRow(bank, c.colourCode));
+                       tileColourRow(bank, c.colourCode));
             EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
             EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
         }
     }
     // Code 0x41 at 0x7400 comes from sheet pixel (130, 32 x bank).
-    EXPECT_EQ(Sheets::tileX(0x41), 130);
-    EXPECT_EQ(Sheets::tileY(Sheets::tileColourRow(3, 0)), 96);
+    EXPECT_EQ(tileCell(0x41, 0).x, 130);
+    EXPECT_EQ(tileCell(0, tileColourRow(3, 0)).y, 96);
 }
 
 TEST(HobarthVideo, BankChangeRecoloursOnlyCellsDrawnAfterIt) {
@@ -86,13 +64,13 @@ TEST(HobarthVideo, BankChangeRecoloursOnlyCellsDrawnAfterIt) {
     rig.board.writeByte(0x7D86, 0x01);  // bank 1
     rig.renderFrame();
     const Surface& present = rig.display.presentSurface;
-    expectTile(present, 62, 0, 0x41, Sheets::tileColourRow(0, 0));  // still as drawn
+    expectTile(present, 62, 0, 0x41, tileColourRow(0, 0));  // still as drawn
 
     rig.board.writeByte(0x7421, 0x42);  // row 1, column 1
     rig.board.writeByte(0x7400, 0x41);  // the same code again is listed and redrawn
     rig.renderFrame();
-    expectTile(present, 60, 2, 0x42, Sheets::tileColourRow(1, 1));
-    expectTile(present, 62, 0, 0x41, Sheets::tileColourRow(1, 0));
+    expectTile(present, 60, 2, 0x42, tileColourRow(1, 1));
+    expectTile(present, 62, 0, 0x41, tileColourRow(1, 0));
     EXPECT_EQ(rig.framesPaced, 3);
 }
 
@@ -119,9 +97,9 @@ TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     rig.board.writeByte(0x7406, 0x46);  // ... replaced by this one
     rig.renderFrame();
     const Surface& present = rig.display.presentSurface;
-    expectTile(present, 62, 10, 0x45, Sheets::tileColourRow(0, 6));
-    expectTile(present, 62, 12, 0x46, Sheets::tileColourRow(0, 4));
-    expectTile(present, 0, 62, 0xFF, Sheets::tileColourRow(0, 3));  // a cell never written
+    expectTile(present, 62, 10, 0x45, tileColourRow(0, 6));
+    expectTile(present, 62, 12, 0x46, tileColourRow(0, 4));
+    expectTile(present, 0, 62, 0xFF, tileColourRow(0, 3));  // a cell never written
     EXPECT_FALSE(rig.board.changedCells.redrawAllCells);
     EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
 }
@@ -146,7 +124,7 @@ TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {
             rig.board.paletteBank = bank;
             rig.setSprite(40, c.b0, c.b1, c.b2, c.b3);
             rig.renderFrame();
-            const int colourRow = c.colourRow + Sheets::kColourCodes * bank;
+            const int colourRow = c.colourRow + kColourCodes * bank;
             expectSprite(rig.display.presentSurface, c.x, c.y, c.code, colourRow);
             expectSprite(rig.display.compositeSurface, c.x, c.y, c.code, colourRow);
             EXPECT_EQ(litPixels(rig.display.backgroundSurface), 0);  // sprites stay off it
@@ -174,9 +152,9 @@ TEST(HobarthVideo, SpritesAreOredOverTheBackgroundAndEachOther) {
     const Surface& tiles = rig.display.tileSheet;
     const Surface& sprites = rig.display.spriteSheet;
     const Surface& present = rig.display.presentSurface;
-    const int tileLeft = Sheets::tileX(0x41);
-    const int first = Sheets::spriteX(0x05), second = Sheets::spriteX(0x06);
-    const int firstTop = Sheets::spriteY(2), secondTop = Sheets::spriteY(1);
+    const int tileLeft = tileCell(0x41, 0).x;
+    const int first = spriteCell(0x05, 0).x, second = spriteCell(0x06, 0).x;
+    const int firstTop = spriteCell(0, 2).y, secondTop = spriteCell(0, 1).y;
     EXPECT_EQ(present.getPixel(0, 0), tiles.getPixel(tileLeft, 0) | sprites.getPixel(first, firstTop));
     EXPECT_EQ(present.getPixel(1, 1), tiles.getPixel(tileLeft + 1, 1) |
                                           sprites.getPixel(first + 1, firstTop + 1) |

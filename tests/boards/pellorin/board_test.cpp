@@ -3,15 +3,12 @@
 // ROM set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <numeric>
 #include <string>
 #include <vector>
 
 #include "tests/boards/pellorin/pellorin_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
@@ -179,29 +176,15 @@ TEST(PellorinBoard, HookIsTheHobarthOne) {
     EXPECT_EQ(rig.framesPaced, 2);
 }
 
-class RomFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("pellorin_roms_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static void writeRom(const char* name, int size, char fill) {
-        std::ofstream(name, std::ios::binary) << std::string(static_cast<size_t>(size), fill);
-    }
-    std::filesystem::path folder, previous;
-};
+void writeRom(const testing::ScratchFolder& folder, const char* name, int size, char fill) {
+    folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
+}
 
-TEST_F(RomFolder, LoadsTheTwelveFilesThenReleasesTheLatches) {
+TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
+    testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : PellorinBoard::kRomTable) {
-        if (std::string(chunk.fileName) != "pellorin.7p") writeRom(chunk.fileName, chunk.size, fill);
+        if (std::string(chunk.fileName) != "pellorin.7p") writeRom(folder, chunk.fileName, chunk.size, fill);
         ++fill;
     }
     PellorinBoard board;
@@ -214,7 +197,7 @@ TEST_F(RomFolder, LoadsTheTwelveFilesThenReleasesTheLatches) {
     };
     for (const auto& l : loaded) EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
 
-    writeRom("pellorin.7p", 4096, 9);
+    writeRom(folder, "pellorin.7p", 4096, 9);
     PellorinBoard complete;
     EXPECT_TRUE(complete.loadRoms());
     // pellorin.7m filled the latch bytes with 7; they read released again.

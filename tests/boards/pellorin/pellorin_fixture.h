@@ -1,4 +1,4 @@
-// A Pellorin board with a display over probe sheets and a virtual clock, so a test can
+// A Pellorin board with a display over probe sheets and a fake clock, so a test can
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
@@ -8,26 +8,19 @@
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
+#include "tests/support/fake_clock.h"
 
 namespace zoop::testing {
 
-class VirtualClock : public MillisecondClock {
-public:
-    uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
-    uint32_t now = 1000;
-};
-
 struct PellorinRig {
     PellorinRig() : pacer(clock, [this] { ++framesPaced; }) {
-        using Sheets = PellorinSheets;
         display.presentSurface = Surface(64, 56);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
         display.tileSheet =
-            makeProbeSheet(Sheets::kTileSheetId, Sheets::kTileSheetWidth, Sheets::kTileSheetHeight);
-        display.spriteSheet = makeProbeSheet(Sheets::kSpriteSheetId, Sheets::kSpriteSheetWidth,
-                                             Sheets::kSpriteSheetHeight);
+            makeProbeSheet(pellorin::kTileSheetId, pellorin::kTileSheetWidth, pellorin::kTileSheetHeight);
+        display.spriteSheet = makeProbeSheet(pellorin::kSpriteSheetId, pellorin::kSpriteSheetWidth,
+                                             pellorin::kSpriteSheetHeight);
         display.pacer = &pacer;
         board.attachDisplay(display);
         // Every sprite slot empty (the memory image starts with 0xFF everywhere).
@@ -45,7 +38,7 @@ struct PellorinRig {
     void renderFrame() { board.renderFrame(display); }
 
     PellorinBoard board;
-    VirtualClock clock;
+    FakeClock clock;
     int framesPaced = 0;
     FramePacer pacer;
     Display display;

@@ -5,44 +5,24 @@
 #include <string>
 
 #include "tests/boards/pellorin/pellorin_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
 
+using namespace pellorin;
+using testing::expectProbeBlock;
+using testing::litPixels;
 using testing::PellorinRig;
-using Sheets = PellorinSheets;
 
 constexpr int kWindowTop = 4;  // composite row shown at window row 0
 
-// Expects the w x h block of surface at (x, y) to be the sheet block at (sx, sy),
-// clipped to the surface.
-void expectBlock(const Surface& surface, int x, int y, int w, int h, int sheetId, int sx, int sy) {
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
-}
-
 void expectTile(const Surface& surface, int x, int y, int index) {
-    expectBlock(surface, x, y, 2, 2, Sheets::kTileSheetId, Sheets::tileX(index), 0);
+    expectProbeBlock(surface, x, y, 2, 2, kTileSheetId, tileCell(index, 0));
 }
 
 void expectSprite(const Surface& surface, int x, int y, int code, int row) {
-    expectBlock(surface, x, y, 4, 4, Sheets::kSpriteSheetId, Sheets::spriteX(code), Sheets::spriteY(row));
-}
-
-int litPixels(const Surface& surface) {
-    int lit = 0;
-    for (uint32_t pixel : surface.data()) lit += pixel != 0;
-    return lit;
+    expectProbeBlock(surface, x, y, 4, 4, kSpriteSheetId, spriteCell(code, row));
 }
 
 TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
@@ -56,7 +36,7 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
         {0x3BF, 0, 4},    // row 29, column 31: top-left
         {0x1A5, 52, 36},  // row 13, column 5
     };
-    for (int bank = 0; bank < Sheets::kTileBanks; ++bank) {
+    for (int bank = 0; bank < kTileBanks; ++bank) {
         for (const auto& c : cases) {
             SCOPED_TRACE("offset " + std::to_string(c.offset) + ", tile bank " + std::to_string(bank));
             PellorinRig rig;
@@ -65,15 +45,15 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
             rig.board.paletteBank = 1;  // tiles take no palette bank
             rig.board.writeByte(0x7400 + c.offset, 0x41);
             rig.renderFrame();
-            const int index = Sheets::tileIndex(0x41, bank);
+            const int index = tileIndex(0x41, bank);
             expectTile(rig.display.compositeSurface, c.x, c.y, index);
             expectTile(rig.display.presentSurface, c.x, c.y - kWindowTop, index);
             EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
         }
     }
     // Code 0x41 at 0x7440 comes from sheet pixel x 130 in bank 0 and 642 in bank 1.
-    EXPECT_EQ(Sheets::tileX(Sheets::tileIndex(0x41, 0)), 130);
-    EXPECT_EQ(Sheets::tileX(Sheets::tileIndex(0x41, 1)), 642);
+    EXPECT_EQ(tileCell(tileIndex(0x41, 0), 0).x, 130);
+    EXPECT_EQ(tileCell(tileIndex(0x41, 1), 0).x, 642);
 }
 
 TEST(PellorinVideo, RowsZeroOneThirtyAndThirtyOneAreOutOfTheWindow) {
@@ -124,11 +104,11 @@ TEST(PellorinVideo, SpritesLandByTheirBytes) {
             rig.setSprite(50, c.b0, c.b1, c.b2, c.b3);
             rig.renderFrame();
             expectSprite(rig.display.presentSurface, c.x, c.y, c.code,
-                         Sheets::spriteRow(c.variant, bank, c.colourCode));
+                         spriteRow(c.variant, bank, c.colourCode));
             EXPECT_EQ(litPixels(rig.display.backgroundSurface), 0);
         }
     }
-    EXPECT_EQ(Sheets::spriteRow(3, 1, 5), 96 + 16 + 5);
+    EXPECT_EQ(spriteRow(3, 1, 5), 96 + 16 + 5);
 }
 
 TEST(PellorinVideo, PaletteBankRecoloursSpritesOnlyAndEmptySlotsDrawNothing) {
@@ -143,7 +123,7 @@ TEST(PellorinVideo, PaletteBankRecoloursSpritesOnlyAndEmptySlotsDrawNothing) {
     rig.board.writeByte(0x7E83, 0x01);
     rig.board.writeByte(0x7440, 0x42);
     rig.renderFrame();
-    expectSprite(rig.display.presentSurface, 0, 0, 0x30, Sheets::spriteRow(0, 1, 2));
+    expectSprite(rig.display.presentSurface, 0, 0, 0x30, spriteRow(0, 1, 2));
     expectTile(rig.display.presentSurface, 62, 54, 0x42);  // still the first colour variant
 }
 

@@ -13,7 +13,7 @@
 namespace zoop::sheetgen {
 namespace {
 
-using Sheets = PellorinSheets;
+using namespace zoop::pellorin;
 
 class PellorinSheetsTest : public ::testing::Test {
 protected:
@@ -31,8 +31,8 @@ protected:
         }
         ASSERT_EQ(sheets.size(), 2u);
     }
-    const IndexedImage& tiles() { return sheets.at(Sheets::kTileSheetId).first; }
-    const IndexedImage& sprites() { return sheets.at(Sheets::kSpriteSheetId).first; }
+    const IndexedImage& tiles() { return sheets.at(kTileSheetId).first; }
+    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId).first; }
 
     ArtSet art;
     std::map<int, std::pair<IndexedImage, BmpFormat>> sheets;
@@ -43,8 +43,8 @@ TEST_F(PellorinSheetsTest, HaveTheGeometryAndFormatsTheProgramCarries) {
     EXPECT_EQ(tiles().height, 32);
     EXPECT_EQ(sprites().width, 1024);
     EXPECT_EQ(sprites().height, 512);
-    EXPECT_EQ(sheets.at(Sheets::kTileSheetId).second, (BmpFormat{8, Compression::none}));
-    EXPECT_EQ(sheets.at(Sheets::kSpriteSheetId).second, (BmpFormat{8, Compression::rle}));
+    EXPECT_EQ(sheets.at(kTileSheetId).second, (BmpFormat{8, Compression::none}));
+    EXPECT_EQ(sheets.at(kSpriteSheetId).second, (BmpFormat{8, Compression::rle}));
     for (int code : {0x20, 0x30, 0x31, 0x43, 0x50, 0x54, 0x60, 0xB3, 0xE0, 0xE1}) {
         EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
     }
@@ -55,25 +55,25 @@ TEST_F(PellorinSheetsTest, TheTwoTileSetsAndTheTwoPaletteBanksDiffer) {
     const Rgb black{0, 0, 0};
     for (int code : {0x60, 0xB3, 0xE0, 0x41}) {
         SCOPED_TRACE(code);
-        const int set0 = Sheets::tileX(Sheets::tileIndex(code, 0));
-        const int set1 = Sheets::tileX(Sheets::tileIndex(code, 1));
+        const int set0 = tileCell(tileIndex(code, 0),0).x;
+        const int set1 = tileCell(tileIndex(code, 1),0).x;
         EXPECT_NE(tiles().colourAt(set0, 0), black);
         EXPECT_NE(tiles().colourAt(set0, 0), tiles().colourAt(set1, 0));
     }
-    const int x = Sheets::spriteX(0x01) + 1, y = 1;  // a body pixel of the walker
-    EXPECT_NE(sprites().colourAt(x, y + Sheets::spriteY(Sheets::spriteRow(0, 0, 1))),
-              sprites().colourAt(x, y + Sheets::spriteY(Sheets::spriteRow(0, 1, 1))));
+    const int x = spriteCell(0x01, 0).x + 1, y = 1;  // a body pixel of the walker
+    EXPECT_NE(sprites().colourAt(x, y + spriteCell(0, spriteRow(0, 0, 1)).y),
+              sprites().colourAt(x, y + spriteCell(0, spriteRow(0, 1, 1)).y));
 }
 
 TEST_F(PellorinSheetsTest, VariantsAreFlippedCopiesOfTheFirst) {
     const IndexedImage& sheet = sprites();
-    constexpr int n = Sheets::kSpritePixels;
+    constexpr int n = kSpriteCellPixels;
     int blackPixels = 0;
-    for (int code = 0; code < Sheets::kSpriteCodes; ++code) {
-        for (int row = 0; row < Sheets::kRowsPerVariant; ++row) {
-            const int left = Sheets::spriteX(code);
+    for (int code = 0; code < kSpriteCodes; ++code) {
+        for (int row = 0; row < kRowsPerVariant; ++row) {
+            const int left = spriteCell(code, 0).x;
             auto at = [&](int variant, int x, int y) {
-                return sheet.at(left + x, Sheets::spriteY(Sheets::kRowsPerVariant * variant + row) + y);
+                return sheet.at(left + x, spriteCell(0, kRowsPerVariant * variant + row).y + y);
             };
             for (int y = 0; y < n; ++y) {
                 for (int x = 0; x < n; ++x) {

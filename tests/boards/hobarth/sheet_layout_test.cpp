@@ -13,7 +13,7 @@
 namespace zoop::sheetgen {
 namespace {
 
-using Sheets = HobarthSheets;
+using namespace zoop::hobarth;
 
 class HobarthSheetsTest : public ::testing::Test {
 protected:
@@ -32,8 +32,8 @@ protected:
         }
         ASSERT_EQ(sheets.size(), 2u);
     }
-    const IndexedImage& tiles() { return sheets.at(Sheets::kTileSheetId); }
-    const IndexedImage& sprites() { return sheets.at(Sheets::kSpriteSheetId); }
+    const IndexedImage& tiles() { return sheets.at(kTileSheetId); }
+    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId); }
 
     ArtSet art;
     std::map<int, IndexedImage> sheets;
@@ -54,15 +54,15 @@ TEST_F(HobarthSheetsTest, HaveTheGeometryTheVideoReads) {
 
 TEST_F(HobarthSheetsTest, EachPaletteBankShowsItsOwnColours) {
     // The wall block in colour code 6 (the playfield's green) and the walker in code 1.
-    for (int first = 0; first < Sheets::kPaletteBanks; ++first) {
-        for (int second = first + 1; second < Sheets::kPaletteBanks; ++second) {
+    for (int first = 0; first < kPaletteBanks; ++first) {
+        for (int second = first + 1; second < kPaletteBanks; ++second) {
             SCOPED_TRACE(std::to_string(first) + " against " + std::to_string(second));
-            const int x = Sheets::tileX(0x82);
-            EXPECT_NE(tiles().colourAt(x, Sheets::tileY(Sheets::tileColourRow(first, 6))),
-                      tiles().colourAt(x, Sheets::tileY(Sheets::tileColourRow(second, 6))));
-            const int sx = Sheets::spriteX(0x01) + 1, sy = 1;  // a body pixel
-            EXPECT_NE(sprites().colourAt(sx, sy + Sheets::spriteY(Sheets::spriteColourRow(false, first, 1))),
-                      sprites().colourAt(sx, sy + Sheets::spriteY(Sheets::spriteColourRow(false, second, 1))));
+            const int x = tileCell(0x82, 0).x;
+            EXPECT_NE(tiles().colourAt(x, tileCell(0, tileColourRow(first, 6)).y),
+                      tiles().colourAt(x, tileCell(0, tileColourRow(second, 6)).y));
+            const int sx = spriteCell(0x01, 0).x + 1, sy = 1;  // a body pixel
+            EXPECT_NE(sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, first, 1)).y),
+                      sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, second, 1)).y));
         }
     }
 }
@@ -71,15 +71,15 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
     const IndexedImage& sheet = sprites();
     const Rgb black{0, 0, 0};
     int blackPixels = 0;
-    for (int code = 0; code < Sheets::kSpriteCodes; ++code) {
-        for (int row = 0; row < Sheets::kColourRows; ++row) {
-            const int left = Sheets::spriteX(code);
-            const int top = Sheets::spriteY(row);
-            const int mirrorTop = Sheets::spriteY(Sheets::kMirrorRows + row);
-            for (int y = 0; y < Sheets::kSpritePixels; ++y) {
-                for (int x = 0; x < Sheets::kSpritePixels; ++x) {
+    for (int code = 0; code < kSpriteCodes; ++code) {
+        for (int row = 0; row < kColourRows; ++row) {
+            const int left = spriteCell(code, 0).x;
+            const int top = spriteCell(0, row).y;
+            const int mirrorTop = spriteCell(0, kMirrorRows + row).y;
+            for (int y = 0; y < kSpriteCellPixels; ++y) {
+                for (int x = 0; x < kSpriteCellPixels; ++x) {
                     ASSERT_EQ(sheet.at(left + x, top + y),
-                              sheet.at(left + Sheets::kSpritePixels - 1 - x, mirrorTop + y))
+                              sheet.at(left + kSpriteCellPixels - 1 - x, mirrorTop + y))
                         << "code " << code << ", row " << row;
                     blackPixels += sheet.colourAt(left + x, top + y) == black;
                 }
@@ -88,16 +88,16 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
     }
     EXPECT_GT(blackPixels, 0);
     // The walker faces right: the mirrored copy really differs from it.
-    const int left = Sheets::spriteX(0x01);
+    const int left = spriteCell(0x01, 0).x;
     bool differs = false;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            differs |= sheet.at(left + x, y) != sheet.at(left + x, Sheets::spriteY(Sheets::kMirrorRows) + y);
+            differs |= sheet.at(left + x, y) != sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
         }
     }
     EXPECT_TRUE(differs);
     // The floor tile is black but for its top-left pixel.
-    const int floor = Sheets::tileX(0x83);
+    const int floor = tileCell(0x83, 0).x;
     EXPECT_NE(tiles().colourAt(floor, 0), black);
     EXPECT_EQ(tiles().colourAt(floor + 1, 0), black);
     EXPECT_EQ(tiles().colourAt(floor + 1, 1), black);
