@@ -21,10 +21,10 @@ struct FrameRig {
         display.presentSurface = zoop::Surface(64, 56);
         display.backgroundSurface = zoop::Surface(64, 64);
         display.compositeSurface = zoop::Surface(64, 64);
-        display.tileSheet =
-            zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight);
-        display.spriteSheet = zoop::makeProbeSheet(sheets::kSpriteSheetId, sheets::kSpriteSheetWidth,
-                                                   sheets::kSpriteSheetHeight);
+        display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
+                                                 sheets::kTileSheetHeight);
+        display.spriteSheet = zoop::makeProbeSheet(
+            sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
         for (int slot = 0; slot < 96; ++slot) {
             const int address = 0x6900 + 4 * slot;

@@ -59,11 +59,18 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 Layout hobarthLayout() {
     return {"hobarth",
             {
-                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight,
+                {kSpriteSheetId,
+                 kSpriteSheetWidth,
+                 kSpriteSheetHeight,
                  {8, Compression::rle},
-                 "sprites: code c in colour row r at (4c, 4r), rows 64-127 mirrored", buildSpriteSheet},
-                {kTileSheetId, kTileSheetWidth, kTileSheetHeight,
-                 {8, Compression::rle}, "tiles: code c in colour row r at (2c, 2r)", buildTileSheet},
+                 "sprites: code c in colour row r at (4c, 4r), rows 64-127 mirrored",
+                 buildSpriteSheet},
+                {kTileSheetId,
+                 kTileSheetWidth,
+                 kTileSheetHeight,
+                 {8, Compression::rle},
+                 "tiles: code c in colour row r at (2c, 2r)",
+                 buildTileSheet},
             }};
 }
 

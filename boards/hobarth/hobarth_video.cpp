@@ -34,7 +34,8 @@ constexpr std::array<uint8_t, 32> kColumnColourCodes = {
 };
 constexpr std::array<uint8_t, 256> tileColourCodes = [] {
     std::array<uint8_t, 256> table{};
-    for (size_t entry = 0; entry < table.size(); ++entry) table[entry] = kColumnColourCodes[entry % 32];
+    for (size_t entry = 0; entry < table.size(); ++entry)
+        table[entry] = kColumnColourCodes[entry % 32];
     return table;
 }();
 
@@ -48,7 +49,8 @@ void HobarthBoard::renderFrame(Display& target) {
         const int code = image[kVideoRam + offset];
         const int row = offset / kCellsPerRow;
         const int column = offset % kCellsPerRow;
-        const int colourCode = tileColourCodes[static_cast<size_t>((row / 4) * kCellsPerRow + column)];
+        const int colourCode =
+            tileColourCodes[static_cast<size_t>((row / 4) * kCellsPerRow + column)];
         const int colourRow = hobarth::tileColourRow(bank, colourCode);
         const int left = (kLastRow - row) * kCellUnits;
         const int top = column * kCellUnits;
@@ -69,8 +71,9 @@ void HobarthBoard::renderFrame(Display& target) {
         const int top = 2 * slot.b3 - kSpriteTopUnits;
         const int sourceLeft = code * kSpriteUnits;
         const int sourceTop = colourRow * kSpriteUnits;
-        return sheetBlock({left, top, left + kSpriteUnits, top + kSpriteUnits},
-                          {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
+        return sheetBlock(
+            {left, top, left + kSpriteUnits, top + kSpriteUnits},
+            {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
     };
 
     drawTileSpriteFrame(target, image, changedCells, kPresentTopRow, placeCell, placeSprite);

@@ -62,7 +62,8 @@ template <class PlaceCell, class PlaceSprite>
 void drawTileSpriteFrame(Display& target, const uint8_t* image, ChangedCellList& cells,
                          int presentTopRow, PlaceCell placeCell, PlaceSprite placeSprite) {
     auto copy = [](Surface& to, const Surface& sheet, const SheetBlock& block, RasterOp op) {
-        blit(to, block.x, block.y, block.width, block.height, sheet, block.sheetX, block.sheetY, op);
+        blit(to, block.x, block.y, block.width, block.height, sheet, block.sheetX, block.sheetY,
+             op);
     };
 
     // Each cell with the code it holds now; a cell listed twice is drawn twice.

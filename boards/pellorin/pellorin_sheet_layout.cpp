@@ -80,12 +80,17 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 Layout pellorinLayout() {
     return {"pellorin",
             {
-                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight,
+                {kSpriteSheetId,
+                 kSpriteSheetWidth,
+                 kSpriteSheetHeight,
                  {8, Compression::rle},
                  "sprites: code c at (4c, 4r), r = 32 variant + 16 palette bank + colour",
                  buildSpriteSheet},
-                {kTileSheetId, kTileSheetWidth, kTileSheetHeight,
-                 {8, Compression::none}, "tiles: index i (code + 256 bank) in variant v at (2i, 2v)",
+                {kTileSheetId,
+                 kTileSheetWidth,
+                 kTileSheetHeight,
+                 {8, Compression::none},
+                 "tiles: index i (code + 256 bank) in variant v at (2i, 2v)",
                  buildTileSheet},
             }};
 }

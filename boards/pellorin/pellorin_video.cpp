@@ -46,13 +46,15 @@ void PellorinBoard::renderFrame(Display& target) {
         const bool upsideDown = bits(slot.b1, 6, 1) != 0;
         const bool mirrored = bits(slot.b1, 7, 1) != 0;
         const int code = slot.b2;
-        const int row = pellorin::spriteRow(pellorin::pictureVariant(upsideDown, mirrored), bank, colourCode);
+        const int row =
+            pellorin::spriteRow(pellorin::pictureVariant(upsideDown, mirrored), bank, colourCode);
         const int left = 2 * (kSpriteRightReference - slot.b3);
         const int top = 2 * slot.b0 - kSpriteTopUnits;
         const int sourceLeft = code * kSpriteUnits;
         const int sourceTop = row * kSpriteUnits;
-        return sheetBlock({left, top, left + kSpriteUnits, top + kSpriteUnits},
-                          {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
+        return sheetBlock(
+            {left, top, left + kSpriteUnits, top + kSpriteUnits},
+            {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
     };
 
     drawTileSpriteFrame(target, image, changedCells, kPresentTopRow, placeCell, placeSprite);

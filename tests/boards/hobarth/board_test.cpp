@@ -220,7 +220,8 @@ TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
     testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : HobarthBoard::kRomTable) {
-        if (std::string(chunk.fileName) != "hobarth.7c") writeRom(folder, chunk.fileName, chunk.size, fill);
+        if (std::string(chunk.fileName) != "hobarth.7c")
+            writeRom(folder, chunk.fileName, chunk.size, fill);
         ++fill;
     }
     HobarthBoard board;
@@ -231,7 +232,8 @@ TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
         {0x8000, 1}, {0x8FFF, 2}, {0x9000, 0xFF}, {0x9800, 4}, {0xAFFF, 6},
         {0x0000, 7}, {0x1FFF, 8}, {0x2000, 9},    {0x3FFF, 10}, {0xB000, 0xFF},
     };
-    for (const auto& l : loaded) EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
+    for (const auto& l : loaded)
+        EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
     EXPECT_EQ(board.changedCells.dirtyCount, 0);
 
     writeRom(folder, "hobarth.7c", 2047, 3);  // one byte short fails

@@ -17,8 +17,8 @@ struct HobarthRig {
         display.presentSurface = Surface(64, 64);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
-        display.tileSheet =
-            makeProbeSheet(hobarth::kTileSheetId, hobarth::kTileSheetWidth, hobarth::kTileSheetHeight);
+        display.tileSheet = makeProbeSheet(hobarth::kTileSheetId, hobarth::kTileSheetWidth,
+                                           hobarth::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(hobarth::kSpriteSheetId, hobarth::kSpriteSheetWidth,
                                              hobarth::kSpriteSheetHeight);
         display.pacer = &pacer;

@@ -45,7 +45,8 @@ TEST_F(HobarthSheetsTest, HaveTheGeometryTheVideoReads) {
     EXPECT_EQ(sprites().width, 512);
     EXPECT_EQ(sprites().height, 512);
     // The demo's codes have art of their own.
-    for (int code : {0x20, 0x30, 0x31, 0x32, 0x33, 0x43, 0x48, 0x4C, 0x50, 0x80, 0x81, 0x82, 0x83}) {
+    for (int code :
+         {0x20, 0x30, 0x31, 0x32, 0x33, 0x43, 0x48, 0x4C, 0x50, 0x80, 0x81, 0x82, 0x83}) {
         EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
     }
     EXPECT_TRUE(art.sprites.contains(0x01));
@@ -61,8 +62,9 @@ TEST_F(HobarthSheetsTest, EachPaletteBankShowsItsOwnColours) {
             EXPECT_NE(tiles().colourAt(x, tileCell(0, tileColourRow(first, 6)).y),
                       tiles().colourAt(x, tileCell(0, tileColourRow(second, 6)).y));
             const int sx = spriteCell(0x01, 0).x + 1, sy = 1;  // a body pixel
-            EXPECT_NE(sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, first, 1)).y),
-                      sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, second, 1)).y));
+            EXPECT_NE(
+                sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, first, 1)).y),
+                sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, second, 1)).y));
         }
     }
 }
@@ -92,7 +94,8 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
     bool differs = false;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            differs |= sheet.at(left + x, y) != sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
+            differs |=
+                sheet.at(left + x, y) != sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
         }
     }
     EXPECT_TRUE(differs);

@@ -155,7 +155,8 @@ TEST(HobarthVideo, SpritesAreOredOverTheBackgroundAndEachOther) {
     const int tileLeft = tileCell(0x41, 0).x;
     const int first = spriteCell(0x05, 0).x, second = spriteCell(0x06, 0).x;
     const int firstTop = spriteCell(0, 2).y, secondTop = spriteCell(0, 1).y;
-    EXPECT_EQ(present.getPixel(0, 0), tiles.getPixel(tileLeft, 0) | sprites.getPixel(first, firstTop));
+    EXPECT_EQ(present.getPixel(0, 0),
+              tiles.getPixel(tileLeft, 0) | sprites.getPixel(first, firstTop));
     EXPECT_EQ(present.getPixel(1, 1), tiles.getPixel(tileLeft + 1, 1) |
                                           sprites.getPixel(first + 1, firstTop + 1) |
                                           sprites.getPixel(second, secondTop + 1));

@@ -184,7 +184,8 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : PellorinBoard::kRomTable) {
-        if (std::string(chunk.fileName) != "pellorin.7p") writeRom(folder, chunk.fileName, chunk.size, fill);
+        if (std::string(chunk.fileName) != "pellorin.7p")
+            writeRom(folder, chunk.fileName, chunk.size, fill);
         ++fill;
     }
     PellorinBoard board;
@@ -195,7 +196,8 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
         {0x0000, 1}, {0x3FFF, 2}, {0x5FFF, 3}, {0xF000, 4}, {0xFFFF, 4}, {0x6900, 5},
         {0x7400, 6}, {0x8000, 7}, {0x9FFF, 8}, {0xA000, 0xFF}, {0xDFFF, 12}, {0xE000, 0xFF},
     };
-    for (const auto& l : loaded) EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
+    for (const auto& l : loaded)
+        EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
 
     writeRom(folder, "pellorin.7p", 4096, 9);
     PellorinBoard complete;

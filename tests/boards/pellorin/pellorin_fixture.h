@@ -17,8 +17,8 @@ struct PellorinRig {
         display.presentSurface = Surface(64, 56);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
-        display.tileSheet =
-            makeProbeSheet(pellorin::kTileSheetId, pellorin::kTileSheetWidth, pellorin::kTileSheetHeight);
+        display.tileSheet = makeProbeSheet(pellorin::kTileSheetId, pellorin::kTileSheetWidth,
+                                           pellorin::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(pellorin::kSpriteSheetId, pellorin::kSpriteSheetWidth,
                                              pellorin::kSpriteSheetHeight);
         display.pacer = &pacer;

@@ -38,7 +38,8 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
     };
     for (int bank = 0; bank < kTileBanks; ++bank) {
         for (const auto& c : cases) {
-            SCOPED_TRACE("offset " + std::to_string(c.offset) + ", tile bank " + std::to_string(bank));
+            SCOPED_TRACE("offset " + std::to_string(c.offset) + ", tile bank " +
+                         std::to_string(bank));
             PellorinRig rig;
             rig.board.writeByte(0x7E80, bank);
             rig.board.changedCells.clear();
