@@ -2,7 +2,8 @@
 # Zoop Quarble in a real X server. In its demo folder: the splash (title and sprite
 # pictures), the first game frame in its place, Right moving the player, a drag
 # moving the window, Escape ending with result 0. In an empty folder: the "Error"
-# box about three seconds after start, and after it is closed the splash until Escape.
+# box about three seconds after start, wholly on the screen, and after it is closed
+# the splash until Escape.
 # usage: quarble_e2e.sh PROGRAM DEMO_ROM_FOLDER
 source "$(dirname "$0")/harness.sh"
 program="$1"
@@ -69,6 +70,7 @@ waited=$((SECONDS - started))
 [ "$waited" -ge 2 ] && e2e_log "ok: Error box after ${waited} s" || e2e_fail "Error box after only ${waited} s"
 
 box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Error".*/\1/p' | head -n 1)
+e2e_expect_on_screen "Error box" "$box"
 xdotool windowfocus "$box"
 xdotool key Return
 _box_gone() { ! _error_box; }
