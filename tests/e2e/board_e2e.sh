@@ -1,9 +1,20 @@
 #!/usr/bin/env bash
-# A board's program in a real X server, from the data in its boards/<name>.conf. In its
-# demo folder: the window's size and place, the splash, the first game frame, the key
-# changing the picture, a drag, Escape with 0. In an empty folder: the "Error" box
-# about three seconds after start, the splash after it is closed, and Escape.
-# usage: conf_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF
+# A board's program in a real X server, from the data in tests/e2e/boards/<name>.conf.
+# In its demo folder: the window's size and place, the splash, the first game frame,
+# the key changing the picture, a drag, Escape with 0. In an empty folder: the "Error"
+# box about three seconds after start, wholly on the screen, the splash after it is
+# closed, and Escape.
+# usage: board_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF
+#
+# A .conf sets (pixels are window coordinates "x y rrggbb"):
+#   window_size=56x72
+#   splash_pixels=(...)      shown by the splash; the first must differ from the frame's
+#   frame_pixels=(...)       shown by the first game frame; the first is never shown
+#                            without ROM files
+#   key=Right                an xdotool key name, held down
+#   before_key_pixels=(...)  waited for before the key goes down
+#   key_pixels=(...)         waited for while the key is held
+#   after_key_pixels=(...)   checked once the key is released
 source "$(dirname "$0")/harness.sh"
 program="$1"
 roms="$2"
@@ -45,7 +56,7 @@ done
 # A drag moves the window by as much as the pointer.
 e2e_geometry "$wid"
 before_x=$X before_y=$Y
-e2e_drag "$wid" 40 50 -31 17
+e2e_drag "$wid" $((width * 2 / 3)) $((height * 2 / 3)) -31 17
 e2e_wait_position "$wid" $((before_x - 31)) $((before_y + 17))
 e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$X,$Y"
 
@@ -61,14 +72,15 @@ started=$SECONDS
 e2e_launch "$empty" "$program"
 bare=$E2E_PID
 wid=$(e2e_find_window "$bare") || e2e_abort "no window: $(e2e_stderr_of "$bare")"
-_wait_all "$wid" "splash without ROMs" "${splash_pixels[@]}"
+_wait_all "$wid" "splash without ROMs" "${splash_pixels[0]}"
 _error_box() { e2e_window_titles | grep -qx "Error"; }
 if _error_box; then e2e_fail "the Error box came with the splash"; fi
 e2e_poll _error_box && e2e_log "ok: Error box shown" || e2e_fail "no Error box"
 waited=$((SECONDS - started))
 [ "$waited" -ge 2 ] && e2e_log "ok: Error box after ${waited} s" || e2e_fail "Error box after only ${waited} s"
 
-box=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Error".*/\1/p' | head -n 1)
+box=$(e2e_titled_window Error)
+e2e_expect_on_screen "Error box" "$box"
 xdotool windowfocus "$box"
 xdotool key Return
 _box_gone() { ! _error_box; }
@@ -76,8 +88,8 @@ e2e_poll _box_gone && e2e_log "ok: Error box closed" || e2e_fail "Error box stay
 set -- ${splash_pixels[0]}
 e2e_expect_eq "splash stays after the box" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
 set -- ${frame_pixels[0]}
-splash_there=$(e2e_window_pixel "$wid" "$1" "$2")
-[ "$splash_there" != "$3" ] && e2e_log "ok: no game frame without ROMs" || e2e_fail "a game frame without ROMs"
+[ "$(e2e_window_pixel "$wid" "$1" "$2")" != "$3" ] && e2e_log "ok: no game frame without ROMs" \
+    || e2e_fail "a game frame without ROMs"
 
 xdotool windowfocus "$wid"
 xdotool key Escape
