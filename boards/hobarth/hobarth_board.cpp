@@ -16,6 +16,7 @@ struct KeyBinding {
     int latchAddress;
     int mask;
 };
+// clang-format off
 constexpr std::array<KeyBinding, 8> kKeyBindings{{
     // key            latch                   mask   read at
     {kKeyRight,   HobarthBoard::kLatch0, 0x01},  // Right  0x7C00 bit 0
@@ -27,6 +28,7 @@ constexpr std::array<KeyBinding, 8> kKeyBindings{{
     {digitKey(2), HobarthBoard::kLatch1, 0x08},  // '2'    0x7D00 bit 3
     {kKeyThree,   HobarthBoard::kLatch1, 0x80},  // '3'    0x7D00 bit 7 (reached through '1')
 }};
+// clang-format on
 
 constexpr bool isLatch(int address) {
     return address == HobarthBoard::kLatch0 || address == HobarthBoard::kLatch1;
@@ -58,18 +60,13 @@ HobarthBoard::HobarthBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
 //   everything else from 4000 up: plain memory
 int HobarthBoard::readByte(int address) {
     switch (address) {
-        case kInputs0:
-        case kInputs0Again:
-            return readLatch(kLatch0);
-        case kInputs1:
-            return readLatch(kLatch1);
-        case kSwitches:
-            return kSwitchesValue;
-        case kLatch0:
-        case kLatch1:
-            return readLatch(address);
-        default:
-            return memory[address];
+    case kInputs0:
+    case kInputs0Again: return readLatch(kLatch0);
+    case kInputs1: return readLatch(kLatch1);
+    case kSwitches: return kSwitchesValue;
+    case kLatch0:
+    case kLatch1: return readLatch(address);
+    default: return memory[address];
     }
 }
 
@@ -82,17 +79,14 @@ void HobarthBoard::writeByte(int address, int value) {
         return;
     }
     switch (address) {
-        case kInterruptEnable:
-            irqEnable = byte;
-            return;
-        case kPaletteBankLow:
-        case kPaletteBankHigh: {
-            const int bit = 1 << (address - kPaletteBankLow);
-            paletteBank = (byte & 1) ? (paletteBank | bit) : (paletteBank & ~bit);
-            return;
-        }
-        default:
-            break;
+    case kInterruptEnable: irqEnable = byte; return;
+    case kPaletteBankLow:
+    case kPaletteBankHigh: {
+        const int bit = 1 << (address - kPaletteBankLow);
+        paletteBank = (byte & 1) ? (paletteBank | bit) : (paletteBank & ~bit);
+        return;
+    }
+    default: break;
     }
     if (address < kRomEnd) return;  // program ROM
     if (isLatch(address)) {

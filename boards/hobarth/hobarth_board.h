@@ -28,6 +28,7 @@ namespace zoop {
 class HobarthBoard final : public ArcadeMachine {
 public:
     // Inputs and latches, one per line: address, name, direction.
+    // clang-format off
     enum Register : int {
         kInputs0 = 0x7C00,          // IN0 (R): latch F100; a write is stored, never read back
         kInputs0Again = 0x7C80,     // IN0 (R): the same byte once more
@@ -39,14 +40,17 @@ public:
         kLatch0 = 0xF100,           // input latch byte served at IN0 (written by the bindings)
         kLatch1 = 0xF101,           // input latch byte served at IN1 (written by the bindings)
     };
+    // clang-format on
 
     // Memory areas: first address of each (the range table is in hobarth_board.cpp).
+    // clang-format off
     enum Area : int {
         kRomEnd = 0x4000,    // 0x0000-0x3FFF program ROM
         kWorkRam = 0x4000,   // 0x4000-0x73FF work RAM, the sprite table at 0x6900
         kVideoRam = 0x7400,  // 0x7400-0x77FF one tile code per video cell
         kVideoRamEnd = 0x7800,
     };
+    // clang-format on
 
     static constexpr double kClockMHz = 0.2;
     static constexpr int kSwitchesValue = 0x00;
@@ -57,6 +61,7 @@ public:
         int loadAddress;
         int size;
     };
+    // clang-format off
     static constexpr std::array<RomChunk, 10> kRomTable{{
         // file           load at  size
         {"hobarth.3n", 0x8000, 0x0800},
@@ -70,6 +75,7 @@ public:
         {"hobarth.5b", 0x2000, 0x1000},
         {"hobarth.5a", 0x3000, 0x1000},
     }};
+    // clang-format on
 
     HobarthBoard();
     ~HobarthBoard() override = default;

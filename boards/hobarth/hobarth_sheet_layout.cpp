@@ -19,8 +19,7 @@ constexpr int kPens = 4;
 constexpr int kMaxColours = 256;
 
 bool checkArt(const ArtSet& art, std::string& error) {
-    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileCodes,
-                        kSpriteCodes, error);
+    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileCodes, kSpriteCodes, error);
 }
 
 bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {

@@ -23,7 +23,7 @@ inline constexpr int kSpriteCodes = 128;
 inline constexpr int kColourCodes = 16;  // per palette bank
 inline constexpr int kPaletteBanks = 4;
 inline constexpr int kColourRows = kColourCodes * kPaletteBanks;  // 64, tiles and sprites
-inline constexpr int kMirrorRows = kColourRows;  // the mirrored sprite rows follow
+inline constexpr int kMirrorRows = kColourRows;                   // the mirrored sprite rows follow
 
 inline constexpr int kTileCellPixels = 2;    // a tile is 2 x 2 in the sheet and in the window
 inline constexpr int kSpriteCellPixels = 4;  // a sprite is 4 x 4

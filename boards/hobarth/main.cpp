@@ -12,6 +12,4 @@ zoop::HobarthBoard board;
 
 }  // namespace
 
-int main() {
-    return zoop::runProgram(zoop::hobarthProgram, zoop::hobarthResources(), board);
-}
+int main() { return zoop::runProgram(zoop::hobarthProgram, zoop::hobarthResources(), board); }

@@ -12,6 +12,4 @@ zoop::PellorinBoard board;
 
 }  // namespace
 
-int main() {
-    return zoop::runProgram(zoop::pellorinProgram, zoop::pellorinResources(), board);
-}
+int main() { return zoop::runProgram(zoop::pellorinProgram, zoop::pellorinResources(), board); }

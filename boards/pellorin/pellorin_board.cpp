@@ -16,6 +16,7 @@ struct KeyBinding {
     int latchAddress;
     int mask;
 };
+// clang-format off
 constexpr std::array<KeyBinding, 5> kKeyBindings{{
     // key            latch                    mask   read at
     {kKeyRight,   PellorinBoard::kLatch0, 0x01},  // Right  0x7C00 bit 0
@@ -24,6 +25,7 @@ constexpr std::array<KeyBinding, 5> kKeyBindings{{
     {kKeyOne,     PellorinBoard::kLatch0, 0x20},  // '1'    0x7C00 bit 5
     {kKeyThree,   PellorinBoard::kLatch1, 0x20},  // '3'    0x7C80 bit 5 (reached through '1')
 }};
+// clang-format on
 
 constexpr bool isLatch(int address) {
     return address == PellorinBoard::kLatch0 || address == PellorinBoard::kLatch1;
@@ -60,17 +62,12 @@ PellorinBoard::PellorinBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
 //   everything else in 6000-EFFF: plain memory
 int PellorinBoard::readByte(int address) {
     switch (address) {
-        case kInputs0:
-            return readLatch(kLatch0);
-        case kInputs1:
-            return readLatch(kLatch1);
-        case kSwitches:
-            return kSwitchesValue;
-        case kLatch0:
-        case kLatch1:
-            return readLatch(address);
-        default:
-            return memory[address];
+    case kInputs0: return readLatch(kLatch0);
+    case kInputs1: return readLatch(kLatch1);
+    case kSwitches: return kSwitchesValue;
+    case kLatch0:
+    case kLatch1: return readLatch(address);
+    default: return memory[address];
     }
 }
 
@@ -84,20 +81,15 @@ void PellorinBoard::writeByte(int address, int value) {
         return;
     }
     switch (address) {
-        case kInterruptEnable:
-            irqEnable = byte;
-            return;
-        case kTileBankLatch:
-            if ((byte & 1) != tileBank) {
-                tileBank = byte & 1;
-                changedCells.listEveryCell();  // every cell now shows the other set
-            }
-            return;
-        case kPaletteBankLatch:
-            paletteBank = byte & 1;
-            return;
-        default:
-            break;
+    case kInterruptEnable: irqEnable = byte; return;
+    case kTileBankLatch:
+        if ((byte & 1) != tileBank) {
+            tileBank = byte & 1;
+            changedCells.listEveryCell();  // every cell now shows the other set
+        }
+        return;
+    case kPaletteBankLatch: paletteBank = byte & 1; return;
+    default: break;
     }
     if (address < kLowRomEnd || address >= kHighRom) return;  // program ROM
     if (isLatch(address)) {

@@ -29,6 +29,7 @@ namespace zoop {
 class PellorinBoard final : public ArcadeMachine {
 public:
     // Inputs and latches, one per line: address, name, direction.
+    // clang-format off
     enum Register : int {
         kInputs0 = 0x7C00,          // IN0 (R): latch 8100; a write is stored, never read back
         kInputs1 = 0x7C80,          // IN1 (R): latch 8101
@@ -39,8 +40,10 @@ public:
         kLatch0 = 0x8100,           // input latch byte served at IN0 (written by the bindings)
         kLatch1 = 0x8101,           // input latch byte served at IN1 (written by the bindings)
     };
+    // clang-format on
 
     // Memory areas: first address of each (the range table is in pellorin_board.cpp).
+    // clang-format off
     enum Area : int {
         kLowRomEnd = 0x6000,   // 0x0000-0x5FFF program ROM
         kWorkRam = 0x6000,     // 0x6000-0x6FFF work RAM, the sprite table at 0x6900
@@ -48,6 +51,7 @@ public:
         kVideoRamEnd = 0x7800,
         kHighRom = 0xF000,     // 0xF000-0xFFFF program ROM
     };
+    // clang-format on
 
     static constexpr double kClockMHz = 1.0;
     static constexpr int kSwitchesValue = 0x03;
@@ -60,6 +64,7 @@ public:
         int loadAddress;
         int size;
     };
+    // clang-format off
     static constexpr std::array<RomChunk, 12> kRomTable{{
         // file            load at  size
         {"pellorin.7f", 0x0000, 0x2000},
@@ -75,6 +80,7 @@ public:
         {"pellorin.7t", 0xC000, 0x1000},
         {"pellorin.7u", 0xD000, 0x1000},
     }};
+    // clang-format on
 
     PellorinBoard();
     ~PellorinBoard() override = default;

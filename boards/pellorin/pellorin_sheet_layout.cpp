@@ -24,8 +24,7 @@ constexpr int kMaxColours = 256;
 constexpr int kColourRows = kColourCodes * kPaletteBanks;  // 32
 
 bool checkArt(const ArtSet& art, std::string& error) {
-    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileIndices,
-                        kSpriteCodes, error);
+    return checkArtFits(art, kMaxColours, kColourRows, kPens, kTileIndices, kSpriteCodes, error);
 }
 
 const ColourCode& colourRow(const ArtSet& art, int row) {
@@ -38,8 +37,8 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
     for (int index = 0; index < kTileIndices; ++index) {
         const int set = index / kTileCodes;
         const auto own = art.tiles.find(index);
-        const PenGrid picture =
-            own != art.tiles.end() ? own->second : tilePicture(art, index % kTileCodes);
+        const PenGrid picture = own != art.tiles.end() ? own->second
+                                                       : tilePicture(art, index % kTileCodes);
         const PenGrid reduced = reduceQuarter(picture);
         const int codeColour = (index % kTileCodes) / kColourCodes;
         for (int variant = 0; variant < kTileVariants; ++variant) {

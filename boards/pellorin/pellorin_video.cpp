@@ -3,9 +3,9 @@
 // cell of the 64 x 64 composite. The window shows composite rows 4 to 59, that is video
 // rows 29 down to 2. Tiles come from the tile bank's set in their first colour variant;
 // the palette bank colours the sprites only.
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
-#include "boards/hobarth/tile_sprite_frame.h"
 
 namespace zoop {
 
@@ -46,8 +46,8 @@ void PellorinBoard::renderFrame(Display& target) {
         const bool upsideDown = bits(slot.b1, 6, 1) != 0;
         const bool mirrored = bits(slot.b1, 7, 1) != 0;
         const int code = slot.b2;
-        const int row =
-            pellorin::spriteRow(pellorin::pictureVariant(upsideDown, mirrored), bank, colourCode);
+        const int row = pellorin::spriteRow(pellorin::pictureVariant(upsideDown, mirrored), bank,
+                                            colourCode);
         const int left = 2 * (kSpriteRightReference - slot.b3);
         const int top = 2 * slot.b0 - kSpriteTopUnits;
         const int sourceLeft = code * kSpriteUnits;

@@ -35,6 +35,7 @@ TEST(HobarthBoard, StartsWithReleasedInputsAndAllBytesFF) {
 }
 
 TEST(HobarthBoard, InputBytesFollowTheKeysActiveHigh) {
+    // clang-format off
     const struct {
         const char* what;
         std::vector<int> held;
@@ -51,6 +52,7 @@ TEST(HobarthBoard, InputBytesFollowTheKeysActiveHigh) {
         {"'2'", {digitKey(2)}, 0x00, 0x08},
         {"'4' is not bound", {digitKey(4)}, 0x00, 0x00},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HobarthBoard board;
@@ -68,6 +70,7 @@ TEST(HobarthBoard, InputBytesFollowTheKeysActiveHigh) {
 TEST(HobarthBoard, ReadTableAnswersOverWhatWasStored) {
     HobarthBoard board;
     board.handleKey(KeyEvent::press, kKeyRight);
+    // clang-format off
     const struct {
         int address, written, read;
     } cases[] = {
@@ -87,6 +90,7 @@ TEST(HobarthBoard, ReadTableAnswersOverWhatWasStored) {
         {0x9000, 0x5A, 0x5A},  // the area of the 0x8000 ROM files can be written
         {0xF100, 0x5A, 0x5A},  // the latch byte itself
     };
+    // clang-format on
     for (const auto& c : cases) {
         board.writeByte(c.address, c.written);
         EXPECT_EQ(board.readByte(c.address), c.read) << std::hex << c.address;
@@ -98,6 +102,7 @@ TEST(HobarthBoard, ReadTableAnswersOverWhatWasStored) {
 }
 
 TEST(HobarthBoard, PaletteBankTakesBitZeroOfEachLatch) {
+    // clang-format off
     const struct {
         const char* what;
         std::vector<std::pair<int, int>> writes;  // (address, value)
@@ -109,6 +114,7 @@ TEST(HobarthBoard, PaletteBankTakesBitZeroOfEachLatch) {
         {"both, other bits set", {{0x7D86, 0xFF}, {0x7D87, 0x03}}, 3},
         {"set, then cleared by an even value", {{0x7D86, 0x01}, {0x7D87, 0x01}, {0x7D86, 0x02}}, 2},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         HobarthBoard board;
@@ -226,12 +232,14 @@ TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
     }
     HobarthBoard board;
     EXPECT_FALSE(board.loadRoms());
+    // clang-format off
     const struct {
         int address, value;
     } loaded[] = {
         {0x8000, 1}, {0x8FFF, 2}, {0x9000, 0xFF}, {0x9800, 4}, {0xAFFF, 6},
         {0x0000, 7}, {0x1FFF, 8}, {0x2000, 9},    {0x3FFF, 10}, {0xB000, 0xFF},
     };
+    // clang-format on
     for (const auto& l : loaded)
         EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
     EXPECT_EQ(board.changedCells.dirtyCount, 0);

@@ -94,8 +94,8 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
     bool differs = false;
     for (int y = 0; y < 4; ++y) {
         for (int x = 0; x < 4; ++x) {
-            differs |=
-                sheet.at(left + x, y) != sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
+            differs |= sheet.at(left + x, y) !=
+                       sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
         }
     }
     EXPECT_TRUE(differs);

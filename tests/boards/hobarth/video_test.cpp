@@ -24,6 +24,7 @@ void expectSprite(const Surface& surface, int x, int y, int code, int colourRow)
 }
 
 TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
+    // clang-format off
     const struct {
         int offset;
         int x, y;        // window pixel of the cell's top-left corner
@@ -37,6 +38,7 @@ TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
         {0x097, 54, 46, 5},  // row 4, column 23
         {0x2EB, 16, 22, 3},  // row 23, column 11
     };
+    // clang-format on
     for (int bank = 0; bank < kPaletteBanks; ++bank) {
         for (const auto& c : cases) {
             SCOPED_TRACE("offset " + std::to_string(c.offset) + ", bank " + std::to_string(bank));
@@ -105,6 +107,7 @@ TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
 }
 
 TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {
+    // clang-format off
     const struct {
         const char* what;
         int b0, b1, b2, b3;
@@ -116,6 +119,7 @@ TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {
         {"bits 4, 5 and 7 of b2 change nothing", 0x47, 0x7F, 0xB3, 0x30, 16, 10, 0x7F, 3},
         {"bottom-right, clipped", 255, 0x01, 0x00, 255, 62, 61, 0x01, 0},
     };
+    // clang-format on
     for (int bank : {0, 2}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", bank " + std::to_string(bank));
@@ -135,7 +139,7 @@ TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {
 TEST(HobarthVideo, EmptySlotsAndCodesBeyondTheSheetDrawNothing) {
     HobarthRig rig;
     rig.clearSprites();
-    rig.setSprite(0, 0, 0x05, 0x02, 0x40);     // b0 = 0: empty whatever the rest holds
+    rig.setSprite(0, 0, 0x05, 0x02, 0x40);  // b0 = 0: empty whatever the rest holds
     rig.setSprite(95, 0, 0xFF, 0xFF, 0xFF);
     rig.setSprite(10, 0x40, 0x05, 0x42, 0x40);  // bit 6 of b2: code 0x85, past the sheet
     rig.renderFrame();

@@ -42,6 +42,7 @@ TEST(PellorinBoard, StartsWithReleasedInputsAndAllBytesFF) {
 }
 
 TEST(PellorinBoard, InputBytesFollowTheKeysActiveHigh) {
+    // clang-format off
     const struct {
         const char* what;
         std::vector<int> held;
@@ -54,6 +55,7 @@ TEST(PellorinBoard, InputBytesFollowTheKeysActiveHigh) {
         {"'1' brings the binding of '3' with it", {kKeyOne}, 0xA0, 0x20},
         {"Up, Down and '2' are not bound", {kKeyUp, kKeyDown, digitKey(2)}, 0x80, 0x00},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         PellorinBoard board;
@@ -69,6 +71,7 @@ TEST(PellorinBoard, InputBytesFollowTheKeysActiveHigh) {
 
 TEST(PellorinBoard, WritesFollowTheMemoryMap) {
     PellorinBoard board;
+    // clang-format off
     const struct {
         int address, written, read;
     } cases[] = {
@@ -89,6 +92,7 @@ TEST(PellorinBoard, WritesFollowTheMemoryMap) {
         {0xEFFF, 0x5A, 0x5A},
         {0x8101, 0x5A, 0x5A},  // the latch byte itself
     };
+    // clang-format on
     for (const auto& c : cases) {
         board.writeByte(c.address, c.written);
         EXPECT_EQ(board.readByte(c.address), c.read) << std::hex << c.address;
@@ -190,12 +194,14 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     }
     PellorinBoard board;
     EXPECT_FALSE(board.loadRoms());
+    // clang-format off
     const struct {
         int address, value;
     } loaded[] = {
         {0x0000, 1}, {0x3FFF, 2}, {0x5FFF, 3}, {0xF000, 4}, {0xFFFF, 4}, {0x6900, 5},
         {0x7400, 6}, {0x8000, 7}, {0x9FFF, 8}, {0xA000, 0xFF}, {0xDFFF, 12}, {0xE000, 0xFF},
     };
+    // clang-format on
     for (const auto& l : loaded)
         EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
 

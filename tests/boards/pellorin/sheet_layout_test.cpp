@@ -55,8 +55,8 @@ TEST_F(PellorinSheetsTest, TheTwoTileSetsAndTheTwoPaletteBanksDiffer) {
     const Rgb black{0, 0, 0};
     for (int code : {0x60, 0xB3, 0xE0, 0x41}) {
         SCOPED_TRACE(code);
-        const int set0 = tileCell(tileIndex(code, 0),0).x;
-        const int set1 = tileCell(tileIndex(code, 1),0).x;
+        const int set0 = tileCell(tileIndex(code, 0), 0).x;
+        const int set1 = tileCell(tileIndex(code, 1), 0).x;
         EXPECT_NE(tiles().colourAt(set0, 0), black);
         EXPECT_NE(tiles().colourAt(set0, 0), tiles().colourAt(set1, 0));
     }

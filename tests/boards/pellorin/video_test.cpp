@@ -26,6 +26,7 @@ void expectSprite(const Surface& surface, int x, int y, int code, int row) {
 }
 
 TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
+    // clang-format off
     const struct {
         int offset;
         int x, y;  // composite pixel of the cell's top-left corner
@@ -36,6 +37,7 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
         {0x3BF, 0, 4},    // row 29, column 31: top-left
         {0x1A5, 52, 36},  // row 13, column 5
     };
+    // clang-format on
     for (int bank = 0; bank < kTileBanks; ++bank) {
         for (const auto& c : cases) {
             SCOPED_TRACE("offset " + std::to_string(c.offset) + ", tile bank " +
@@ -85,6 +87,7 @@ TEST(PellorinVideo, ATileBankChangeRedrawsThePictureInTheOtherSet) {
 }
 
 TEST(PellorinVideo, SpritesLandByTheirBytes) {
+    // clang-format off
     const struct {
         const char* what;
         int b0, b1, b2, b3;
@@ -97,6 +100,7 @@ TEST(PellorinVideo, SpritesLandByTheirBytes) {
         {"mirrored, bits 4 and 5 ignored", 40, 0xB2, 0x07, 200, 12, 4, 0x07, 2, 2},
         {"upside down and mirrored", 100, 0xC5, 0x80, 100, 37, 19, 0x80, 3, 5},
     };
+    // clang-format on
     for (int bank : {0, 1}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(c.what) + ", palette bank " + std::to_string(bank));
