@@ -37,7 +37,6 @@ constexpr std::array<SplashLine, 8> splashTwoTitles(std::string_view name, int f
 
 //                                                     title / name   address y  maker y
 constexpr auto quarbleSplash  = splashOneTitle ("ZOOP QUARBLE",  24,       64);
-constexpr auto trovelSplash   = splashTwoTitles("TROVEL",        22,       64);
 constexpr auto hobarthSplash  = splashTwoTitles("HOBARTH",       20,       56);
 constexpr auto pellorinSplash = splashTwoTitles("PELLORIN",      16,       48);
 constexpr auto juxlowSplash   = splashOneTitle ("ZOOP JUXLOW",   16,       56);
@@ -64,14 +63,6 @@ const ProgramTable quarbleProgram = {
     .fontBitmapId = 101, .firstSheetBitmapId = 102, .secondSheetBitmapId = 103,
     .splashLines = quarbleSplash, .splashPictures = quarblePictures,
     .keyLayout = kArrowDigitLayout,
-};
-const ProgramTable trovelProgram = {
-    .windowClassName = "ZOOPTROVEL_3", .programName = "Zoop Trovel",
-    .windowWidth = 56, .windowHeight = 72, .cornerOffsetX = 28, .cornerOffsetY = 36,
-    .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
-    .fontBitmapId = 101, .firstSheetBitmapId = 104, .secondSheetBitmapId = 105,
-    .splashLines = trovelSplash, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
 };
 const ProgramTable hobarthProgram = {
     .windowClassName = "ZOOPHOBARTH_9X", .programName = "Zoop Hobarth",

@@ -48,8 +48,7 @@ struct ProgramTable {
     BindingLayout keyLayout;
 };
 
-extern const ProgramTable quarbleProgram, trovelProgram, hobarthProgram, pellorinProgram,
-    juxlowProgram;
+extern const ProgramTable quarbleProgram, hobarthProgram, pellorinProgram, juxlowProgram;
 
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
 std::string programTableProblem(const ProgramTable& program);

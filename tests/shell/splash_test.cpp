@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app_fixture.h"
+#include "boards/trovel/trovel_program.h"
 #include "shell/font.h"
 #include "shell/host/bitmap_decode.h"
 #include "shell/probe_sheet.h"

@@ -5,6 +5,7 @@ namespace zoop::sheetgen {
 std::vector<const Layout*> allLayouts() {
     static const std::vector<Layout> layouts = {
         quarbleLayout(),
+        trovelLayout(),
     };
     std::vector<const Layout*> result;
     for (const Layout& layout : layouts) result.push_back(&layout);

@@ -33,5 +33,6 @@ const Layout* findLayout(std::string_view name);
 std::vector<const Layout*> allLayouts();
 
 Layout quarbleLayout();
+Layout trovelLayout();
 
 }  // namespace zoop::sheetgen
