@@ -58,6 +58,8 @@ init:
         LD (switches_copy),A
         LD A,(DSW1)
         LD (switches_copy + 1),A
+        LD A,0x3A               ; a sound register keeps four bits: 0x0A
+        LD (SOUND + 5),A
         CALL draw_screen
         CALL init_sprites
 

@@ -15,6 +15,10 @@
 #include <string>
 #include <vector>
 
+#ifndef ZOOP_GOLDEN_BOARD
+#define ZOOP_GOLDEN_BOARD "quarble"  // the board zoop-run plays
+#endif
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -115,7 +119,7 @@ TEST(QuarbleGolden, DemoPicturesAndMemoryFollowTheKeyScripts) {
         fs::remove(picturePath);
         fs::remove(dumpPath);
 
-        const std::string command = std::string("'") + ZOOP_RUN + "' quarble --frames " +
+        const std::string command = std::string("'") + ZOOP_RUN + "' " ZOOP_GOLDEN_BOARD " --frames " +
                                     std::to_string(golden.frames) + " --keys '" + golden.keys +
                                     "' --png '" + picturePath.string() + "' --dump '" +
                                     dumpPath.string() + "' > '" + (out / "run.log").string() +
