@@ -66,7 +66,7 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
         for (int f = 0; f < kFlipBands; ++f) {
             const PenGrid reduced = reduceQuarter(flipped(picture, f));
             for (int k = 0; k < kColourCodes; ++k) {
-                const SheetPoint cell = spriteCell(n, k, f);
+                const SheetPoint cell = spriteCell(n, f, k);
                 paintCell(sheet, cell.x, cell.y, reduced, art.colourCodes[static_cast<size_t>(k)]);
             }
         }

@@ -41,7 +41,7 @@ constexpr SheetPoint tileCell(int code, int colour, int bank) {
     return {kTileCellPixels * code, kTileCellPixels * (kColourCodes * bank + colour)};
 }
 
-constexpr SheetPoint spriteCell(int code, int colour, int flipBits) {
+constexpr SheetPoint spriteCell(int code, int flipBits, int colour) {
     return {kSpriteCellPixels * code, kSpriteCellPixels * (kColourCodes * flipBits + colour)};
 }
 

@@ -130,7 +130,7 @@ void TrovelBoard::renderFrame(Display& target) {
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
         const Rect destination =
             scaleRect({left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
-        const trovel::SheetPoint cell = trovel::spriteCell(spriteCode, colour, flipBits);
+        const trovel::SheetPoint cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
         const Rect source = scaleRect(
