@@ -4,8 +4,9 @@
 //                mirrors top to bottom, bit 1 left to right; transparent pixels black.
 //   105 tiles:   code c in colour k of bank b at (2c, 2(32b + k)). Art for bank 1 is
 //                written as tile 0x100 + c; a bank-1 code without art of its own shows
-//                its bank-0 picture with pens 0 and 1 exchanged (in inverse), so a
-//                change of bank is always visible.
+//                its bank-0 cell with pens 0 and 1 exchanged and pens 2 and 3 exchanged
+//                (text in inverse): every pixel of the cell changes, so a change of bank
+//                is always visible.
 #include "boards/trovel/trovel_sheets.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/reduce.h"
@@ -26,21 +27,23 @@ bool checkArt(const ArtSet& art, std::string& error) {
                         kSpriteCodes, error);
 }
 
+// Every pen exchanged with its partner: 0 with 1, 2 with 3.
 PenGrid inverse(const PenGrid& picture) {
     PenGrid result = picture;
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
-            const uint8_t pen = picture.at(x, y);
-            result.set(x, y, pen == 0 ? 1 : pen == 1 ? 0 : pen);
+            result.set(x, y, static_cast<uint8_t>(picture.at(x, y) ^ 1));
         }
     }
     return result;
 }
 
-PenGrid bankPicture(const ArtSet& art, int code, int bank) {
-    if (bank == 0) return tilePicture(art, code);
+// The quarter-size cell of a tile code in a bank.
+PenGrid bankCell(const ArtSet& art, int code, int bank) {
+    const PenGrid bankZero = reduceQuarter(tilePicture(art, code));
+    if (bank == 0) return bankZero;
     const auto own = art.tiles.find(kBankOneArtBase + code);
-    return own != art.tiles.end() ? own->second : inverse(tilePicture(art, code));
+    return own != art.tiles.end() ? reduceQuarter(own->second) : inverse(bankZero);
 }
 
 bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) {
@@ -48,7 +51,7 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
     sheet = IndexedImage(kTileSheetWidth, kTileSheetHeight, art.palette);
     for (int bank = 0; bank < kTileBanks; ++bank) {
         for (int c = 0; c < kTileCodes; ++c) {
-            const PenGrid reduced = reduceQuarter(bankPicture(art, c, bank));
+            const PenGrid reduced = bankCell(art, c, bank);
             for (int k = 0; k < kColourCodes; ++k) {
                 const SheetPoint cell = tileCell(c, k, bank);
                 paintCell(sheet, cell.x, cell.y, reduced, art.colourCodes[static_cast<size_t>(k)]);
