@@ -5,19 +5,23 @@
 #include <filesystem>
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
 
 namespace {
 
 using zoop::QuarbleBoard;
+namespace sheets = zoop::quarble;
 
 struct FrameRig {
     FrameRig() {
         display.presentSurface = zoop::Surface(56, 72);
         display.backgroundSurface = zoop::Surface(56, 72);
-        display.tileSheet = zoop::makeProbeSheet(102, 512, 64);
-        display.spriteSheet = zoop::makeProbeSheet(103, 256, 512);
+        display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
+                                                 sheets::kTileSheetHeight);
+        display.spriteSheet = zoop::makeProbeSheet(sheets::kSpriteSheetId, sheets::kSpriteSheetWidth,
+                                                   sheets::kSpriteSheetHeight);
         // Six sprites on screen, as in play.
         for (int slot = 1; slot <= 6; ++slot) {
             board.writeByte(QuarbleBoard::kSpriteAttributes + 2 * slot, slot << 2);

@@ -1,10 +1,10 @@
-# zoop_add_resources(<board> PROGRAM_NAME <name> LAYOUT <layout> ART_DIR <dir> [BITMAPS <ids...>])
+# zoop_add_resources(<board> [PROGRAM_NAME <name>] LAYOUT <layout> ART_DIR <dir> BITMAPS <ids...>)
 #
-# Makes a program's resources at build time with tools/sheetgen and embeds them:
+# Makes a program's resources at build time with tools/sheetgen and embeds them
+# (zoop_add_board() calls it for every board):
 #
-#     include(ZoopResources)
-#     zoop_add_resources(quarble PROGRAM_NAME "Zoop Quarble" LAYOUT quarble
-#                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art)
+#     zoop_add_resources(quarble LAYOUT quarble
+#                        ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS 102 103)
 #     target_link_libraries(zoop-quarble PRIVATE zoop_quarble_resources)
 #
 #     #include "quarble_resources.h"
@@ -14,7 +14,8 @@
 # Defines the STATIC library zoop_<board>_resources, whose generated header
 # <board>_resources.h declares zoop::<board>Resources(): bitmap 101 (the font strip
 # in the program's colour), the layout's sheets and string 1 (the missing-ROM
-# message). The bitmap files are also left in ${CMAKE_BINARY_DIR}/sheets/<board>/
+# message). The program is the board's own, from its program table (its name and
+# font strip style), unless PROGRAM_NAME names another listed program. The bitmap files are also left in ${CMAKE_BINARY_DIR}/sheets/<board>/
 # as <id>.bmp, for tests and for looking at.
 #
 # With -DZOOP_ART_DIR=<dir> the sheets are taken from <dir>/<board>/<id>.bmp instead
@@ -23,17 +24,12 @@
 # is missing. A board without a <dir>/<board> folder keeps its generated sheets, so a
 # builder can bring art for some programs only.
 #
-# BITMAPS lists the layout's sheet ids; it defaults to the table below.
-
-set(ZOOP_LAYOUT_SHEETS_quarble 102 103)
-set(ZOOP_LAYOUT_SHEETS_trovel 104 105)
-set(ZOOP_LAYOUT_SHEETS_hobarth 104 105)
-set(ZOOP_LAYOUT_SHEETS_pellorin 104 105)
-set(ZOOP_LAYOUT_SHEETS_juxlow 103 106)
+# BITMAPS lists the layout's sheet ids, which name the files; sheetgen stops the
+# build when they are not the layout's own.
 
 function(zoop_add_resources board)
   cmake_parse_arguments(ARG "" "PROGRAM_NAME;LAYOUT;ART_DIR" "BITMAPS" ${ARGN})
-  foreach(required IN ITEMS PROGRAM_NAME LAYOUT ART_DIR)
+  foreach(required IN ITEMS LAYOUT ART_DIR BITMAPS)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_resources(${board}): ${required} is required")
     endif()
@@ -42,11 +38,13 @@ function(zoop_add_resources board)
     message(FATAL_ERROR "zoop_add_resources(${board}): the sheetgen tool (tools/sheetgen) is not part of this build")
   endif()
   set(sheet_ids ${ARG_BITMAPS})
-  if(NOT sheet_ids)
-    set(sheet_ids ${ZOOP_LAYOUT_SHEETS_${ARG_LAYOUT}})
-  endif()
-  if(NOT sheet_ids)
-    message(FATAL_ERROR "zoop_add_resources(${board}): no sheet ids known for layout '${ARG_LAYOUT}'; pass BITMAPS")
+  string(REPLACE ";" "," id_list "${sheet_ids}")
+  # sheetgen takes the program from the board's table unless PROGRAM_NAME is given.
+  set(font_program --board ${board})
+  set(embed_program "")
+  if(ARG_PROGRAM_NAME)
+    set(font_program --program "${ARG_PROGRAM_NAME}")
+    set(embed_program --program "${ARG_PROGRAM_NAME}")
   endif()
 
   set(sheet_dir ${CMAKE_BINARY_DIR}/sheets/${board})
@@ -56,7 +54,7 @@ function(zoop_add_resources board)
   # Bitmap 101, the font strip.
   add_custom_command(
     OUTPUT ${sheet_dir}/101.bmp
-    COMMAND ${sheetgen_exe} font --program "${ARG_PROGRAM_NAME}" --out ${sheet_dir}/101.bmp
+    COMMAND ${sheetgen_exe} font ${font_program} --out ${sheet_dir}/101.bmp
     DEPENDS sheetgen
     COMMENT "sheetgen: ${board} font strip (bitmap 101)"
     VERBATIM)
@@ -81,7 +79,7 @@ function(zoop_add_resources board)
     endforeach()
     add_custom_command(
       OUTPUT ${sheet_files}
-      COMMAND ${sheetgen_exe} import --layout ${ARG_LAYOUT} --from ${own_dir} --out-dir ${sheet_dir}
+      COMMAND ${sheetgen_exe} import --layout ${ARG_LAYOUT} --ids ${id_list} --from ${own_dir} --out-dir ${sheet_dir}
       DEPENDS sheetgen ${own_files}
       COMMENT "sheetgen: ${board} sheets from ${own_dir}"
       VERBATIM)
@@ -92,7 +90,7 @@ function(zoop_add_resources board)
     file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art)
     add_custom_command(
       OUTPUT ${sheet_files}
-      COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}
+      COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --ids ${id_list} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}
       DEPENDS sheetgen ${art_files}
       COMMENT "sheetgen: ${board} sheets from ${ARG_ART_DIR}"
       VERBATIM)
@@ -105,7 +103,7 @@ function(zoop_add_resources board)
   endforeach()
   add_custom_command(
     OUTPUT ${gen_dir}/${board}_resources.h ${gen_dir}/${board}_resources.cpp
-    COMMAND ${sheetgen_exe} embed --board ${board} --program "${ARG_PROGRAM_NAME}"
+    COMMAND ${sheetgen_exe} embed --board ${board} ${embed_program}
             --out-dir ${gen_dir} ${bitmap_args}
     DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files}
     COMMENT "sheetgen: embedding the ${board} resources"

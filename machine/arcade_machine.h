@@ -52,9 +52,9 @@ public:
     // Applies a press or release of a virtual-key code; '1' applies '3' first.
     void handleKey(KeyEvent event, int key);
 
-    // Reads size bytes of fileName (relative to the current directory) into the memory
-    // image at loadAddress. True only when exactly size bytes were read. A failed chunk's
-    // name is added to missingFiles().
+    // Reads size bytes of fileName (relative to the current directory, found whatever the
+    // case of its name) into the memory image at loadAddress. True only when exactly size
+    // bytes were read. A failed chunk's name, as given, is added to missingFiles().
     bool loadChunk(const char* fileName, int loadAddress, int size);
     const std::vector<std::string>& missingFiles() const { return missingFileNames; }
 

@@ -6,6 +6,7 @@
 #include <cerrno>
 
 #include "machine/arcade_machine.h"
+#include "machine/rom_file_lookup.h"
 
 namespace zoop {
 
@@ -52,7 +53,10 @@ bool readChunk(uint8_t* image, const char* fileName, int loadAddress, int size) 
 }  // namespace
 
 bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
-    const bool ok = readChunk(memory.get(), fileName, loadAddress, size);
+    // The file is found whatever the case of its name; a failure is reported under
+    // the name the table gives.
+    const bool ok = fileName != nullptr &&
+                    readChunk(memory.get(), findRomFile(fileName).c_str(), loadAddress, size);
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;
 }

@@ -5,7 +5,7 @@
 // over the headless host.
 //
 //     HeadlessHost host(options);
-//     int result = runApp(host, quarbleProgram, quarbleResources(), board);
+//     int result = runApp(host, program, resources, board);  // a board's table and resources
 #pragma once
 
 #include <functional>

@@ -1,7 +1,7 @@
 // The five-pixel font: text drawn from the font strip (bitmap 101) with the
 // exclusive-or transfer, so drawing the same text twice at one place removes it.
 //
-//     drawCentred(display.presentSurface, display.fontSurface, 56, 2, "ZOOP QUARBLE");
+//     drawCentred(display.presentSurface, display.fontSurface, 56, 2, "FROM KALVERT");
 #pragma once
 
 #include <string_view>

@@ -1,8 +1,9 @@
-// The entry point of a program: its main.cpp holds the one global board object and
-// hands it, with the program's table and resources, to the shell over SDL2.
+// The entry point of a program: its main.cpp (boards/<name>/main.cpp) holds the one
+// global board object and hands it, with the program's table and resources, to the
+// shell over SDL2.
 //
-//     zoop::QuarbleBoard board;
-//     int main() { return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board); }
+//     zoop::XBoard board;   // boards/x/x_board.h, x_program.h and the generated x_resources.h
+//     int main() { return zoop::runProgram(zoop::xProgram, zoop::xResources(), board); }
 //
 // A board that completes its sheets at start-up passes prepareSheets as well.
 #pragma once

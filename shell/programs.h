@@ -1,8 +1,13 @@
-// The table of shell constants of each program: everything in which the five
-// programs' start-up, window procedure and splash differ. One aggregate per program,
-// built with designated initialisers in programs.cpp and checked once at start-up.
+// The table of shell constants of a program: everything in which the programs'
+// start-up, window procedure, splash and font strip differ. Each board defines its
+// own in boards/<name>/<name>_program.cpp, with designated initialisers, and
+// start-up checks it once (programTableProblem):
+//
+//     extern const ProgramTable xProgram;   // boards/x/x_program.h
+//     runProgram(xProgram, xResources(), board);
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -28,9 +33,18 @@ struct SplashPicture {
     int destX, destY;
 };
 
+// The font strip (bitmap 101) as the program carries it, painted by sheetgen: the
+// glyphs' lit colours as 0xRRGGBB (several colours alternate pixel by pixel) and the
+// bitmap file's format.
+struct FontStripStyle {
+    std::span<const uint32_t> litColours;
+    int bitsPerPixel = 4;           // 4, 8 or 24
+    bool runLengthEncoded = false;  // at 4 and 8 bits per pixel only
+};
+
 struct ProgramTable {
     std::string_view windowClassName;
-    std::string_view programName;  // "Zoop Quarble", ...
+    std::string_view programName;  // "Zoop " and the board's name
     int windowWidth;
     int windowHeight;
     int cornerOffsetX;  // the window's corner lies this far left of the cursor
@@ -46,9 +60,8 @@ struct ProgramTable {
     // The keys the window procedure passes to the machine's bindings, and the slots
     // of the board's binding table: start-up checks that the board agrees.
     BindingLayout keyLayout;
+    FontStripStyle fontStrip = {};  // used at build time only, by sheetgen
 };
-
-extern const ProgramTable quarbleProgram, hobarthProgram, pellorinProgram, juxlowProgram;
 
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
 std::string programTableProblem(const ProgramTable& program);

@@ -1,6 +1,6 @@
-// The splash screen: the program's lines in the five-pixel font, Zoop Quarble's
-// pictures from its sprite sheet, then a repaint and the 3000 ms start timer whose
-// first tick starts the emulation thread.
+// The splash screen: the program's lines in the five-pixel font (shell/splash_lines.h
+// builds them), the program's pictures from its second sheet, then a repaint and the
+// 3000 ms start timer whose first tick starts the emulation thread.
 #pragma once
 
 #include <cstdint>

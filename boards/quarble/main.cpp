@@ -1,5 +1,6 @@
 // Zoop Quarble: the one board object and the program's entry point.
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_program.h"
 #include "quarble_resources.h"
 #include "shell/program_main.h"
 

@@ -5,18 +5,18 @@
 #include <mutex>
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_sheets.h"
 
 namespace zoop {
 
 namespace {
 
+using namespace quarble;
+
 constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kScreenColumns = 28;  // X = 0 at the left .. 27
-constexpr int kCellPixels = 2;      // a tile cell in the window and in the tile sheet
-constexpr int kSpritePixels = 4;    // a sprite cell in the window and in the sprite sheet
 constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
-constexpr int kSpriteColours = 32;  // rows of sprite cells per flip band
 // Sprite registers count in arcade pixels toward the left and toward the top: a
 // horizontal register of 239 puts a sprite at the left edge of the screen, and a
 // vertical register of 272 (one beyond its 8 bits) would put it at the top edge.
@@ -73,13 +73,14 @@ void QuarbleBoard::renderFrame(Display& target) {
         const int tileCode = image[kTileRam + offset];
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const CellPosition& cell = kCellPositions[static_cast<size_t>(offset)];
-        blit(target.backgroundSurface, kCellPixels * cell.x, kCellPixels * cell.y, kCellPixels,
-             kCellPixels, target.tileSheet, kCellPixels * tileCode, kCellPixels * colour,
+        const SheetCell source = tileCell(tileCode, colour);
+        blit(target.backgroundSurface, kTileCellPixels * cell.x, kTileCellPixels * cell.y,
+             kTileCellPixels, kTileCellPixels, target.tileSheet, source.x, source.y,
              RasterOp::srcCopy);
     };
 
-    // 1. The changed cells, read now: a cell listed twice is drawn twice, with the
-    //    bytes it holds at drawing time.
+    // The changed cells, read now: a cell listed twice is drawn twice, with the bytes
+    // it holds at drawing time.
     if (redrawAllCells) {
         // After an overflow of the list, every cell. The 16 unseen offsets go first so
         // that the top-right cell ends with its own tile.
@@ -94,16 +95,15 @@ void QuarbleBoard::renderFrame(Display& target) {
         for (int entry = 0; entry < dirtyCount; ++entry) drawCell(dirtyCells[static_cast<size_t>(entry)]);
     }
 
-    // 3. The list is spent.
-    dirtyCount = 0;
+    dirtyCount = 0;  // the list is spent
 
     {
         std::lock_guard lock(target.presentLock);
-        // 2. The background as it stands.
+        // The background as it stands, then the sprites over it.
         Surface& present = target.presentSurface;
         blit(present, 0, 0, present.width(), present.height(), target.backgroundSurface, 0, 0,
              RasterOp::srcCopy);
-        // 4. Sprites, opaque, clipped at the surface's edges.
+        // Sprites are opaque and clipped at the surface's edges.
         for (const int slot : kSpriteSlotsBackToFront) {
             const int attribute = image[kSpriteAttributes + 2 * slot];
             const int colourByte = image[kSpriteAttributes + 2 * slot + 1];
@@ -117,15 +117,15 @@ void QuarbleBoard::renderFrame(Display& target) {
             // 2 sit one arcade pixel further left on the machine.
             const int halfPixelShift = (slot == 1 || slot == 2) ? 2 : 0;
             const int left = floorDiv(2 * (kSpriteLeftEdgeRegister - horizontal) - halfPixelShift, 8);
-            const int top = floorDiv(kSpriteTopEdgeRegister - vertical, kSpritePixels);
+            const int top = floorDiv(kSpriteTopEdgeRegister - vertical, kSpriteCellPixels);
 
-            blit(present, left, top, kSpritePixels, kSpritePixels, target.spriteSheet,
-                 kSpritePixels * spriteCode, kSpritePixels * (kSpriteColours * flipBits + colour),
-                 RasterOp::srcCopy);
+            const SheetCell source = spriteCell(spriteCode, flipBits, colour);
+            blit(present, left, top, kSpriteCellPixels, kSpriteCellPixels, target.spriteSheet,
+                 source.x, source.y, RasterOp::srcCopy);
         }
     }
 
-    // 5. Hold the frame to real time and have the window repainted.
+    // Hold the frame to real time and have the window repainted.
     target.paceFrame();
 }
 

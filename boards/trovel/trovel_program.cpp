@@ -1,26 +1,18 @@
 #include "boards/trovel/trovel_program.h"
 
 #include <array>
+#include <cstdint>
 
 #include "boards/trovel/trovel_sheets.h"
+#include "shell/splash_lines.h"
 
 namespace zoop {
 
 namespace {
 
-// clang-format off
-constexpr std::array<SplashLine, 8> kTrovelSplash{{
-    // text        y
-    {"ZOOP",        2},
-    {"TROVEL",      8},
-    {"WWW.",       22},
-    {"ZOOP",       28},
-    {"KALVERT",    34},
-    {"GAMES",      40},
-    {".COM",       46},
-    {"FROM KALVERT", 64},
-}};
-// clang-format on
+constexpr auto kSplashLines = splashLines({"ZOOP", "TROVEL"}, 22, 64);
+
+constexpr std::array<uint32_t, 1> kFontColours = {0x05FFF0};  // cyan
 
 }  // namespace
 
@@ -33,8 +25,9 @@ const ProgramTable trovelProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
     .fontBitmapId = 101,
     .firstSheetBitmapId = trovel::kTileSheetId, .secondSheetBitmapId = trovel::kSpriteSheetId,
-    .splashLines = kTrovelSplash, .splashPictures = {},
+    .splashLines = kSplashLines, .splashPictures = {},
     .keyLayout = kFullKeyLayout,
+    .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 8, .runLengthEncoded = true},
 };
 // clang-format on
 

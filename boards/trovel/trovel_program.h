@@ -1,5 +1,6 @@
-// The shell constants of Zoop Trovel: window class and size, frame surfaces, bitmap
-// ids, splash lines and key layout. main.cpp hands the table to the shell:
+// Zoop Trovel's table of shell constants: window class and size, frame surfaces,
+// bitmap ids, splash lines, key layout and the font strip's colour and format.
+// sheetgen paints the font strip from it; main.cpp hands it to the shell:
 //
 //     zoop::runProgram(zoop::trovelProgram, zoop::trovelResources(), board);
 #pragma once

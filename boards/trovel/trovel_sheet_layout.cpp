@@ -53,7 +53,7 @@ bool buildTileSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
         for (int c = 0; c < kTileCodes; ++c) {
             const PenGrid reduced = bankCell(art, c, bank);
             for (int k = 0; k < kColourCodes; ++k) {
-                const SheetPoint cell = tileCell(c, k, bank);
+                const SheetCell cell = tileCell(c, k, bank);
                 paintCell(sheet, cell.x, cell.y, reduced, art.colourCodes[static_cast<size_t>(k)]);
             }
         }
@@ -69,7 +69,7 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
         for (int f = 0; f < kFlipBands; ++f) {
             const PenGrid reduced = reduceQuarter(flipped(picture, f));
             for (int k = 0; k < kColourCodes; ++k) {
-                const SheetPoint cell = spriteCell(n, f, k);
+                const SheetCell cell = spriteCell(n, f, k);
                 paintCell(sheet, cell.x, cell.y, reduced, art.colourCodes[static_cast<size_t>(k)]);
             }
         }

@@ -8,15 +8,17 @@
 //   tileSheet, bitmap 105: 512 x 128, 8 bits per pixel. Tile code c (0..255) in colour
 //       k (0..31) of tile bank b (0, 1) is the 2 x 2 cell at (2c, 2(32b + k)).
 //
-//     const SheetPoint cell = trovel::tileCell(code, colour, bank);
+//     const SheetCell cell = trovel::tileCell(code, colour, bank);
 //     blit(background, x, y, trovel::kTileCellPixels, trovel::kTileCellPixels,
 //          tileSheet, cell.x, cell.y, RasterOp::srcCopy);
 #pragma once
 
+#include "shell/display.h"
+
 namespace zoop::trovel {
 
-inline constexpr int kSpriteSheetId = 104;
-inline constexpr int kTileSheetId = 105;
+inline constexpr int kSpriteSheetId = 104;  // -> Display::spriteSheet
+inline constexpr int kTileSheetId = 105;    // -> Display::tileSheet
 
 inline constexpr int kTileCodes = 256;
 inline constexpr int kSpriteCodes = 64;
@@ -32,16 +34,11 @@ inline constexpr int kTileSheetHeight = kTileCellPixels * kColourCodes * kTileBa
 inline constexpr int kSpriteSheetWidth = kSpriteCellPixels * kSpriteCodes;                       // 256
 inline constexpr int kSpriteSheetHeight = kSpriteCellPixels * kColourCodes * kFlipBands;         // 512
 
-struct SheetPoint {
-    int x;
-    int y;
-};
-
-constexpr SheetPoint tileCell(int code, int colour, int bank) {
+constexpr SheetCell tileCell(int code, int colour, int bank) {
     return {kTileCellPixels * code, kTileCellPixels * (kColourCodes * bank + colour)};
 }
 
-constexpr SheetPoint spriteCell(int code, int flipBits, int colour) {
+constexpr SheetCell spriteCell(int code, int flipBits, int colour) {
     return {kSpriteCellPixels * code, kSpriteCellPixels * (kColourCodes * flipBits + colour)};
 }
 

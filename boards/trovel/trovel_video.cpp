@@ -86,7 +86,7 @@ void TrovelBoard::renderFrame(Display& target) {
         const int tileCode = image[kTileRam + offset];
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const CellPosition& cell = kCellPositions[static_cast<size_t>(offset)];
-        const trovel::SheetPoint source = trovel::tileCell(tileCode, colour, tileBank);
+        const SheetCell source = trovel::tileCell(tileCode, colour, tileBank);
         blit(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
              trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels, trovel::kTileCellPixels,
              target.tileSheet, source.x, source.y, RasterOp::srcCopy);
@@ -130,7 +130,7 @@ void TrovelBoard::renderFrame(Display& target) {
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
         const Rect destination =
             scaleRect({left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
-        const trovel::SheetPoint cell = trovel::spriteCell(spriteCode, flipBits, colour);
+        const SheetCell cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
         const Rect source = scaleRect(

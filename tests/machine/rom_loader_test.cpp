@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
@@ -22,23 +24,9 @@ public:
     TestMachine() : ArcadeMachine(3.0, kArrowDigitLayout) {}
 };
 
-// Runs each test in a fresh temporary directory, which is the current directory.
-class RomFolder : public testing::Test {
+// Runs each test in a fresh scratch folder, which is the current directory.
+class RomFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previous = fs::current_path();
-        std::string pattern = (fs::temp_directory_path() / "zoop-roms-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        fs::current_path(folder);
-    }
-    void TearDown() override {
-        fs::current_path(previous);
-        std::error_code ignored;
-        fs::permissions(folder / "locked", fs::perms::owner_all, ignored);
-        fs::remove_all(folder, ignored);
-    }
-
     // A file whose byte i is (seed + i) & 0xFF.
     static void writeFile(const std::string& name, int size, int seed) {
         std::ofstream out(name, std::ios::binary);
@@ -51,8 +39,7 @@ protected:
         return true;
     }
 
-    fs::path previous;
-    fs::path folder;
+    testing::ScratchFolder folder;
     TestMachine m;
 };
 
@@ -135,6 +122,83 @@ TEST_F(RomFolder, AChunkRunningPastTheImageLoadsWhatFitsAndFails) {
     EXPECT_EQ(m.memory[0x0000], 0xFF);
     EXPECT_FALSE(m.loadChunk("game.5a", 0x10000, 0x10));
     EXPECT_FALSE(m.loadChunk("game.5a", -1, 0x10));
+}
+
+// Users keep ROM files under names in any case; the table's spelling is only one of them.
+TEST_F(RomFolder, AFileIsFoundWhateverTheCaseOfItsName) {
+    const char* const spellings[] = {"game.6e", "GAME.6E", "Game.6e", "gAmE.6E"};
+    for (const char* onDisk : spellings) {
+        SCOPED_TRACE(onDisk);
+        writeFile(onDisk, 0x100, 0x21);
+        TestMachine fresh;
+        EXPECT_TRUE(fresh.loadChunk("game.6E", 0x2000, 0x100));
+        EXPECT_TRUE(holds(fresh, 0x2000, 0x100, 0x21));
+        EXPECT_TRUE(fresh.missingFiles().empty());
+        fs::remove(onDisk);
+    }
+}
+
+TEST_F(RomFolder, TheExactNameIsPreferredToOtherSpellings) {
+    writeFile("game.6e", 0x100, 1);
+    writeFile("game.6E", 0x100, 2);
+    writeFile("GAME.6E", 0x100, 3);
+    EXPECT_TRUE(m.loadChunk("game.6E", 0x0000, 0x100));
+    EXPECT_TRUE(holds(m, 0x0000, 0x100, 2));
+}
+
+// With several spellings and no exact one, the choice depends neither on the order in
+// which the files were made nor on the directory's order: the least name is taken.
+TEST_F(RomFolder, AmongSeveralSpellingsTheLeastNameIsTaken) {
+    std::vector<std::string> spellings;  // every spelling of "game.6e" but the exact one
+    for (int upper = 0; upper < 32; ++upper) {
+        std::string name = "game.6e";
+        const size_t letters[] = {0, 1, 2, 3, 6};
+        for (int bit = 0; bit < 5; ++bit) {
+            if (upper & (1 << bit)) name[letters[bit]] = static_cast<char>(name[letters[bit]] - 32);
+        }
+        if (name != "game.6E") spellings.push_back(name);
+    }
+    for (const bool reversed : {false, true}) {
+        SCOPED_TRACE(reversed ? "made in reverse order" : "made in order");
+        for (size_t i = 0; i < spellings.size(); ++i) {
+            const size_t at = reversed ? spellings.size() - 1 - i : i;
+            writeFile(spellings[at], 0x100, static_cast<int>(at));
+        }
+        TestMachine fresh;
+        EXPECT_TRUE(fresh.loadChunk("game.6E", 0x0000, 0x100));
+        const auto least = std::find(spellings.begin(), spellings.end(), "GAME.6E");
+        EXPECT_TRUE(holds(fresh, 0x0000, 0x100, static_cast<int>(least - spellings.begin())));
+        for (const std::string& name : spellings) fs::remove(name);
+    }
+}
+
+// Only a regular file counts, under any spelling, and a failure is always reported
+// under the name the table gives.
+TEST_F(RomFolder, OnlyARegularFileCountsUnderAnySpelling) {
+    fs::create_directory("GAME.7A");
+    ASSERT_EQ(mkfifo("Game.7a", 0600), 0);
+    EXPECT_FALSE(m.loadChunk("game.7a", 0x0000, 0x100));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+
+    // A directory with the exact name does not hide a file spelled another way.
+    fs::create_directory("game.7b");
+    writeFile("GAME.7B", 0x100, 6);
+    EXPECT_TRUE(m.loadChunk("game.7b", 0x0100, 0x100));
+    EXPECT_TRUE(holds(m, 0x0100, 0x100, 6));
+
+    writeFile("GAME.7C", 0xFF, 8);  // one byte short
+    EXPECT_FALSE(m.loadChunk("game.7c", 0x0200, 0x100));
+    EXPECT_FALSE(m.loadChunk("game.7d", 0x0300, 0x100));
+    EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.7a", "game.7c", "game.7d"}));
+}
+
+TEST_F(RomFolder, OtherSpellingsAreLookedForInTheCurrentDirectoryOnly) {
+    fs::create_directory("sub");
+    writeFile("sub/GAME.8A", 0x10, 2);
+    EXPECT_FALSE(m.loadChunk("game.8a", 0x0000, 0x10));
+    EXPECT_FALSE(m.loadChunk("sub/game.8a", 0x0000, 0x10));  // a path is taken as given
+    fs::current_path("sub");
+    EXPECT_TRUE(m.loadChunk("game.8a", 0x0000, 0x10));
 }
 
 TEST(MissingRomMessage, IsThreeParagraphsNamingTheProgram) {

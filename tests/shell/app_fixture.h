@@ -1,19 +1,17 @@
 // Shared fixture of the shell tests: the test board's program run over the headless
-// host, in a scratch folder that holds (or lacks) the test ROM.
+// host, in a scratch folder (tests/support/) that holds (or lacks) the test ROM.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
-#include <filesystem>
-#include <fstream>
 #include <string>
-
-#include <unistd.h>
 
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
+#include "tests/support/scratch_folder.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
 
@@ -27,32 +25,16 @@ inline constexpr std::array<uint8_t, 18> kTestRom = {
     0x2A, 0x02, 0x80, 0x23, 0x22, 0x02, 0x80, 0x18, 0xF1,
 };
 
-// A scratch folder made the current directory for the life of the object.
-class RomFolder {
+// A scratch folder made the current directory for the life of the object, holding
+// the test ROM or not.
+class RomFolder : public ScratchFolder {
 public:
-    explicit RomFolder(bool withRom) : previous(std::filesystem::current_path()) {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        folder = std::filesystem::temp_directory_path() /
-                 ("zoop-shell-" + std::string(info->test_suite_name()) + "-" + info->name() +
-                  "-" + std::to_string(::getpid()));
-        std::filesystem::remove_all(folder);
-        std::filesystem::create_directories(folder);
-        if (withRom) {
-            std::array<char, TestBoard::kRomSize> image{};
-            std::copy(kTestRom.begin(), kTestRom.end(), image.begin());
-            std::ofstream(folder / TestBoard::kRomFile, std::ios::binary)
-                .write(image.data(), image.size());
-        }
-        std::filesystem::current_path(folder);
+    explicit RomFolder(bool withRom) {
+        if (!withRom) return;
+        std::string image(TestBoard::kRomSize, '\0');
+        std::copy(kTestRom.begin(), kTestRom.end(), image.begin());
+        writeFile(TestBoard::kRomFile, image);
     }
-    ~RomFolder() {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-
-private:
-    std::filesystem::path previous;
-    std::filesystem::path folder;
 };
 
 inline int runTestProgram(HeadlessHost& host, TestBoard& board,

@@ -4,21 +4,12 @@
 #include <vector>
 
 #include "shell/pacing.h"
+#include "tests/support/fake_clock.h"
 
 namespace zoop {
 namespace {
 
-class FakeClock : public MillisecondClock {
-public:
-    explicit FakeClock(uint32_t start) : now(start) {}
-    uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override {
-        sleeps.push_back(ms);
-        now += ms;
-    }
-    uint32_t now;
-    std::vector<uint32_t> sleeps;
-};
+using testing::FakeClock;
 
 TEST(FramePacer, SleepsUntilTwentyMillisecondsHavePassed) {
     const struct {

@@ -1,12 +1,5 @@
 #include "tools/run/board_list.h"
 
-#include <array>
-
-#include "boards/quarble/quarble_board.h"
-#include "quarble_resources.h"
-#include "boards/trovel/trovel_board.h"
-#include "boards/trovel/trovel_program.h"
-#include "trovel_resources.h"
 #include "tools/run/test_board.h"
 #include "tools/run/test_program.h"
 
@@ -19,20 +12,17 @@ namespace zoop {
 namespace {
 
 // clang-format off
-const std::array<BoardEntry, 3> kBoards = {{
+// The shell's stand-in board, for the tests: found by its name, listed nowhere.
+const BoardEntry kTestBoard =
     // name     program          resources         board                     sheets completed at start-up        demo ROM set
-    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"},
-    {"quarble", &quarbleProgram, quarbleResources, makeBoard<QuarbleBoard>,  sheetPreparation<QuarbleBoard>(),   ZOOP_DEMO_DIR "/quarble"},
-    {"trovel",  &trovelProgram,  trovelResources,  makeBoard<TrovelBoard>,   sheetPreparation<TrovelBoard>(),    ZOOP_DEMO_DIR "/trovel"},
-}};
+    {"test",    &testProgram,    testResources,    makeBoard<TestBoard>,     sheetPreparation<TestBoard>(),      ZOOP_DEMO_DIR "/test"};
 // clang-format on
 
 }  // namespace
 
-std::span<const BoardEntry> boardList() { return kBoards; }
-
 const BoardEntry* findBoard(std::string_view name) {
-    for (const BoardEntry& entry : kBoards) {
+    if (name == kTestBoard.name) return &kTestBoard;
+    for (const BoardEntry& entry : listedBoards()) {
         if (entry.name == name) return &entry;
     }
     return nullptr;

@@ -1,5 +1,9 @@
 // The boards zoop-run knows, one row each: the program's table and resources, how to
-// make the board object, and where its demo ROM set lies.
+// make the board object, and where its demo ROM set lies. The test board's row is
+// written in board_list.cpp; every board of boards/boards.list gets one templated row
+// in listedBoards(), generated from board_list_rows.cpp.in:
+//
+//     boardEntry<QuarbleBoard>("quarble", quarbleProgram, quarbleResources, ZOOP_DEMO_DIR "/quarble")
 #pragma once
 
 #include <memory>
@@ -40,7 +44,18 @@ constexpr auto sheetPreparation() -> void (*)(ArcadeMachine&, Display&) {
     }
 }
 
-std::span<const BoardEntry> boardList();
+// The boards of boards/boards.list, in list order (generated): the boards users play.
+std::span<const BoardEntry> listedBoards();
+
+// The row of a board class: it is made with makeBoard<Board> and completes its sheets
+// with sheetPreparation<Board>().
+template <class Board>
+BoardEntry boardEntry(std::string_view name, const ProgramTable& program,
+                      const ResourceTable& (*resources)(), std::string_view demoRomFolder) {
+    return {name, &program, resources, makeBoard<Board>, sheetPreparation<Board>(), demoRomFolder};
+}
+
+// A listed board by name, or the internal "test" board, which is listed nowhere.
 const BoardEntry* findBoard(std::string_view name);
 
 }  // namespace zoop

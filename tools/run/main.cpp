@@ -1,11 +1,16 @@
 // zoop-run: runs any board's program headless, through the program's own start-up
 // and window procedure, with scripted keys between frames, and reports its speed.
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -81,7 +86,7 @@ double cpuSeconds() {
 
 std::string boardNames() {
     std::string names;
-    for (const zoop::BoardEntry& entry : zoop::boardList()) {
+    for (const zoop::BoardEntry& entry : zoop::listedBoards()) {
         if (!names.empty()) names += ", ";
         names += entry.name;
     }
@@ -95,6 +100,21 @@ std::string absolute(const std::string& path) {
     std::error_code error;
     const fs::path made = fs::absolute(path, error);
     return error ? path : made.string();
+}
+
+// Why an output file cannot be written, or nothing when it can. An existing file is
+// opened for writing and left as it is; a new one is made and removed again, so that a
+// run that fails later leaves nothing behind.
+std::string whyNotWritable(const std::string& path) {
+    struct stat info {};
+    const bool existed = ::stat(path.c_str(), &info) == 0;
+    if (existed && S_ISDIR(info.st_mode)) return "it is a folder";
+    const int flags = O_WRONLY | O_CLOEXEC | O_NONBLOCK | (existed ? 0 : O_CREAT | O_EXCL);
+    const int fd = ::open(path.c_str(), flags, 0666);
+    if (fd < 0) return std::strerror(errno);
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return "";
 }
 
 }  // namespace
@@ -119,6 +139,11 @@ int main(int argc, char** argv) {
                                                          : options.romFolder;
     const std::string pngFile = absolute(options.pngFile);
     const std::string dumpFile = absolute(options.dumpFile);
+    for (const std::string& output : {pngFile, dumpFile}) {
+        if (output.empty()) continue;
+        const std::string why = whyNotWritable(output);
+        if (!why.empty()) return fail("cannot write " + output + ": " + why);
+    }
     std::error_code cdError;
     fs::current_path(folder, cdError);
     if (cdError) return fail("cannot use the ROM folder " + folder + ": " + cdError.message());
@@ -147,11 +172,8 @@ int main(int argc, char** argv) {
     const double cpu = cpuSeconds() - cpuStart;
     const double wall = host.emulationWallSeconds();  // the splash's wait not counted
 
-    if (!host.messageBoxes().empty()) {
-        std::string names;
-        for (const std::string& name : board->missingFiles()) names += " " + name;
-        return fail("missing or short ROM files in " + folder + ":" + names);
-    }
+    // The program has already named the missing files on standard error.
+    if (!host.messageBoxes().empty()) return 1;
     const uint64_t frames = host.framesDrawn();
     if (hung) {
         fail("no frame drawn for " + std::to_string(kFrameWatchdog.count()) +

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include <utility>
 
 namespace zoop {
 
@@ -11,8 +12,8 @@ const char* const kRunUsage =
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
-    "                  a key between frame N and the next; keys LEFT UP RIGHT DOWN CTRL\n"
-    "                  ESCAPE, 0 to 9, A to Z\n"
+    "                  a key between frame N and the next, in frame order; keys LEFT UP\n"
+    "                  RIGHT DOWN CTRL ESCAPE, 0 to 9, A to Z\n"
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
     "  --dump FILE     the 64 KB memory image after the last frame\n"
@@ -76,6 +77,11 @@ std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, 
                     "' (keys: LEFT UP RIGHT DOWN CTRL ESCAPE 0-9 A-Z)";
             return std::nullopt;
         }
+        if (!keys.empty() && frame < keys.back().frame) {
+            error = "key script out of frame order: '" + std::string(entry) +
+                    "' comes after a key at frame " + std::to_string(keys.back().frame);
+            return std::nullopt;
+        }
         keys.push_back({frame, entry[colon + 1] == '+', virtualKey});
     }
     return keys;
@@ -83,6 +89,7 @@ std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, 
 
 std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error) {
     RunOptions options;
+    std::string script;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         auto value = [&](std::string& out) {
@@ -106,9 +113,7 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             }
         } else if (arg == "--keys") {
             if (!value(text)) return std::nullopt;
-            auto keys = parseKeyScript(text, error);
-            if (!keys) return std::nullopt;
-            options.keys.insert(options.keys.end(), keys->begin(), keys->end());
+            script += " " + text;  // several --keys make one script
         } else if (arg == "--png") {
             if (!value(options.pngFile)) return std::nullopt;
         } else if (arg == "--scale") {
@@ -140,6 +145,9 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
         error = "which board?";
         return std::nullopt;
     }
+    auto keys = parseKeyScript(script, error);
+    if (!keys) return std::nullopt;
+    options.keys = std::move(*keys);
     return options;
 }
 

@@ -1,17 +1,27 @@
 #include "tools/sheetgen/font_strip.h"
 
+#include "boards/listed_programs.h"
 #include "shell/glyphs.h"
 
 namespace zoop::sheetgen {
 
+ProgramStyle programStyle(const ProgramTable& program) {
+    std::vector<Rgb> colours;
+    for (const uint32_t colour : program.fontStrip.litColours) {
+        colours.push_back({static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
+                           static_cast<uint8_t>(colour)});
+    }
+    const Compression compression =
+        program.fontStrip.runLengthEncoded ? Compression::rle : Compression::none;
+    return {program.programName, colours, {program.fontStrip.bitsPerPixel, compression}};
+}
+
 const std::vector<ProgramStyle>& allPrograms() {
-    static const std::vector<ProgramStyle> programs = {
-        {"Zoop Quarble", {{255, 255, 255}}, {4, Compression::none}},
-        {"Zoop Trovel", {{5, 255, 240}}, {8, Compression::rle}},
-        {"Zoop Hobarth", {{189, 3, 3}}, {24, Compression::none}},
-        {"Zoop Pellorin", {{148, 141, 245}}, {8, Compression::none}},
-        {"Zoop Juxlow", {{0, 255, 0}, {255, 255, 0}}, {4, Compression::rle}},
-    };
+    static const std::vector<ProgramStyle> programs = [] {
+        std::vector<ProgramStyle> styles;
+        for (const ListedProgram& listed : listedPrograms()) styles.push_back(programStyle(*listed.program));
+        return styles;
+    }();
     return programs;
 }
 
@@ -20,6 +30,11 @@ const ProgramStyle* findProgram(std::string_view name) {
         if (program.name == name) return &program;
     }
     return nullptr;
+}
+
+const ProgramStyle* findBoardProgram(std::string_view board) {
+    const ListedProgram* listed = findListedProgram(board);
+    return listed ? findProgram(listed->program->programName) : nullptr;
 }
 
 IndexedImage makeFontStrip(const ProgramStyle& style) {

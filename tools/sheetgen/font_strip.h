@@ -1,10 +1,12 @@
 // The five-pixel font strip, bitmap 101: 140 x 5, the glyph table's lit pixels in the
-// program's own colour on black, each program's strip at its own depth.
+// program's own colour on black, each program's strip at its own depth. The colours
+// and the depth come from the program tables of the listed boards.
 #pragma once
 
 #include <string_view>
 #include <vector>
 
+#include "shell/programs.h"
 #include "tools/sheetgen/bmp_writer.h"
 #include "tools/sheetgen/indexed_image.h"
 
@@ -18,8 +20,14 @@ struct ProgramStyle {
     BmpFormat fontFormat;
 };
 
-const ProgramStyle* findProgram(std::string_view name);
+// The style a program table gives its font strip.
+ProgramStyle programStyle(const ProgramTable& program);
+
+// The listed boards' programs, in list order; found by program name ("Zoop Quarble")
+// or by board ("quarble").
 const std::vector<ProgramStyle>& allPrograms();
+const ProgramStyle* findProgram(std::string_view name);
+const ProgramStyle* findBoardProgram(std::string_view board);
 
 IndexedImage makeFontStrip(const ProgramStyle& style);
 

@@ -3,10 +3,7 @@
 namespace zoop::sheetgen {
 
 std::vector<const Layout*> allLayouts() {
-    static const std::vector<Layout> layouts = {
-        quarbleLayout(),
-        trovelLayout(),
-    };
+    static const std::vector<Layout> layouts = listedLayouts();
     std::vector<const Layout*> result;
     for (const Layout& layout : layouts) result.push_back(&layout);
     return result;

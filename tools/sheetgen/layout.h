@@ -1,8 +1,10 @@
 // Sheet layouts: for each board, the bitmaps it carries besides the font strip, with
 // their size, depth and the way each is painted from the board's art.
 //
-// A board adds its layout in its own source (quarble_layout.cpp ...) and one line
-// in layout.cpp's table.
+// A board's layout is `Layout <name>Layout()` in boards/<name>/<name>_sheet_layout.cpp,
+// named after the board; the build compiles it into sheetgen for every board of
+// boards/boards.list and lists it in listedLayouts() (generated from
+// tools/sheetgen/listed_layouts.cpp.in).
 #pragma once
 
 #include <string>
@@ -32,7 +34,7 @@ struct Layout {
 const Layout* findLayout(std::string_view name);
 std::vector<const Layout*> allLayouts();
 
-Layout quarbleLayout();
-Layout trovelLayout();
+// Every listed board's layout, in list order (generated).
+std::vector<Layout> listedLayouts();
 
 }  // namespace zoop::sheetgen

@@ -26,18 +26,21 @@ void printHelp() {
     std::cout <<
         "sheetgen: makes a program's bitmaps (font strip and sheets) and embeds them.\n"
         "\n"
-        "  sheetgen font --program NAME --out FILE\n"
+        "  sheetgen font (--board BOARD | --program NAME) --out FILE\n"
         "      bitmap 101, the 140 x 5 font strip, in the program's colour\n"
-        "  sheetgen sheets --layout LAYOUT --art DIR --out-dir DIR\n"
+        "  sheetgen sheets --layout LAYOUT [--ids ID,...] --art DIR --out-dir DIR\n"
         "      paints each sheet of LAYOUT from the art in DIR, writes DIR/<id>.bmp\n"
-        "  sheetgen check --layout LAYOUT --from DIR\n"
+        "  sheetgen check --layout LAYOUT [--ids ID,...] --from DIR\n"
         "      checks a builder's own DIR/<id>.bmp against LAYOUT (width, height, depth)\n"
-        "  sheetgen import --layout LAYOUT --from DIR --out-dir DIR\n"
+        "  sheetgen import --layout LAYOUT [--ids ID,...] --from DIR --out-dir DIR\n"
         "      checks as above, then copies the files to --out-dir\n"
-        "  sheetgen string1 --program NAME [--out FILE]\n"
+        "  sheetgen string1 (--board BOARD | --program NAME) [--out FILE]\n"
         "      string 1, the program's missing-ROM message\n"
-        "  sheetgen embed --board BOARD --program NAME --out-dir DIR --bitmap ID=FILE...\n"
+        "  sheetgen embed --board BOARD [--program NAME] --out-dir DIR --bitmap ID=FILE...\n"
         "      writes DIR/BOARD_resources.h and .cpp: the bitmaps and string 1\n"
+        "\n"
+        "A program is a listed board's (--board, boards/boards.list) or named by --program.\n"
+        "--ids: the sheet ids the build expects; they must be the layout's, in its order.\n"
         "\n"
         "Art (a board's art folder):\n"
         "  palette.txt  <index> <red> <green> <blue> per line\n"
@@ -122,19 +125,51 @@ bool writeBitmapFile(const fs::path& path, const IndexedImage& image, BmpFormat 
     return writeFile(path, bytes.data(), bytes.size(), error);
 }
 
+// The layout named by --layout. With --ids (the sheet ids the build was given, as
+// "102,103"), those must be the layout's own, in its order.
 const Layout* needLayout(const Options& options, std::string& error) {
     std::string name;
     if (!need(options, "layout", name, error)) return nullptr;
     const Layout* layout = findLayout(name);
-    if (!layout) error = "no layout '" + name + "' (see sheetgen --help)";
+    if (!layout) {
+        error = "no layout '" + name + "' (see sheetgen --help)";
+        return nullptr;
+    }
+    const auto ids = options.values.find("ids");
+    if (ids == options.values.end()) return layout;
+    std::string layoutIds;
+    for (const SheetRecipe& recipe : layout->sheets) {
+        if (!layoutIds.empty()) layoutIds += ',';
+        layoutIds += std::to_string(recipe.id);
+    }
+    if (ids->second != layoutIds) {
+        error = "the build gives layout " + name + " the sheet ids " + ids->second +
+                " (SHEETS in boards/" + name + "/CMakeLists.txt), but its sheets are " +
+                layoutIds + " (boards/" + name + "/" + name + "_sheets.h); make them agree";
+        return nullptr;
+    }
     return layout;
 }
 
+// The program named by --program, else the program of the board named by --board.
 const ProgramStyle* needProgram(const Options& options, std::string& error) {
+    const ProgramStyle* program = nullptr;
     std::string name;
-    if (!need(options, "program", name, error)) return nullptr;
-    const ProgramStyle* program = findProgram(name);
-    if (!program) error = "no program \"" + name + "\" (see sheetgen --help)";
+    if (options.values.count("program") != 0) {
+        need(options, "program", name, error);
+        program = findProgram(name);
+        if (!program) error = "no program \"" + name + "\" (see sheetgen --help)";
+    } else if (need(options, "board", name, error)) {
+        program = findBoardProgram(name);
+        if (!program) error = "no board '" + name + "' in boards/boards.list (see sheetgen --help)";
+    } else {
+        error = "missing --board or --program (see sheetgen --help)";
+    }
+    if (program && program->litColours.empty()) {
+        error = "program \"" + std::string(program->name) +
+                "\" has no font colour (fontStrip.litColours of its program table)";
+        return nullptr;
+    }
     return program;
 }
 

@@ -3,9 +3,8 @@
 ; ic92 is what video and colour RAM, work RAM and the registers above hold when the
 ; program starts: a frame of bricks around the playfield, blanks elsewhere. The program
 ; never draws that frame itself; where it rewrites a brick with the same bytes nothing
-; changes. ic105 holds the texts and tables the program reads.
-
-        INCLUDE "hardware.asm"
+; changes. ic105 holds the texts and tables the program reads. The program's source
+; includes this file after its own last byte at 0x7FFF.
 
 ; --- ic92: tile-code RAM, 32 video rows of 32 ------------------------------
         ORG TILE_RAM

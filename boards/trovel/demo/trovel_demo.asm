@@ -346,3 +346,5 @@ show_status:
         .ERROR The program is larger than its 32 KB of ROM
         ENDIF
         DEFS 0x8000 - $, 0xFF   ; the rest of the last ROM file
+
+        INCLUDE "trovel_data.asm"       ; ic92 and ic105, 0x8000-0xBFFF

@@ -2,22 +2,17 @@
 // of changed cells, port 0, the interrupt hook and the ROM set.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "machine/virtual_keys.h"
 #include "tests/boards/quarble/quarble_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
 
 using testing::QuarbleRig;
-
-constexpr int kUp = 38, kLeft = 37, kRight = 39, kDown = 40, kFive = 53;
 
 std::vector<int> listedCells(const QuarbleBoard& board) {
     return {board.dirtyCells.begin(), board.dirtyCells.begin() + board.dirtyCount};
@@ -42,13 +37,13 @@ TEST(QuarbleBoard, InputBytesFollowTheKeysWithBitFourHigh) {
         int input1;  // read at 0x5040
     } cases[] = {
         {"no key", {}, 0xFF, 0xFF},
-        {"Up", {kUp}, 0xFE, 0xFF},
-        {"Left", {kLeft}, 0xFD, 0xFF},
-        {"Right", {kRight}, 0xFB, 0xFF},
-        {"Down", {kDown}, 0xF7, 0xFF},
-        {"Left and Down", {kLeft, kDown}, 0xF5, 0xFF},
+        {"Up", {kKeyUp}, 0xFE, 0xFF},
+        {"Left", {kKeyLeft}, 0xFD, 0xFF},
+        {"Right", {kKeyRight}, 0xFB, 0xFF},
+        {"Down", {kKeyDown}, 0xF7, 0xFF},
+        {"Left and Down", {kKeyLeft, kKeyDown}, 0xF5, 0xFF},
         {"'1' clears bit 5 of both bytes", {kKeyOne}, 0xDF, 0xDF},
-        {"'5' is not bound", {kFive}, 0xFF, 0xFF},
+        {"'5' is not bound", {digitKey(5)}, 0xFF, 0xFF},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -242,21 +237,10 @@ TEST(QuarbleBoard, HookCountWrapsWithoutBreakingTheCadence) {
 
 class RomFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("quarble_roms_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+    void writeRom(const char* name, int size, char fill) const {
+        folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static void writeRom(const char* name, int size, char fill) {
-        std::ofstream(name, std::ios::binary) << std::string(static_cast<size_t>(size), fill);
-    }
-    std::filesystem::path folder, previous;
+    testing::ScratchFolder folder;
 };
 
 TEST_F(RomFolder, LoadsTheFourFilesAndAttemptsAllWhenOneIsMissing) {

@@ -1,31 +1,25 @@
-// A Quarble board with a display over probe sheets and a virtual clock, so a test can
+// A Quarble board with a display over probe sheets and a fake clock, so a test can
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
 #include <cstdint>
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
+#include "tests/support/fake_clock.h"
 
 namespace zoop::testing {
-
-inline constexpr int kTileSheetId = 102;
-inline constexpr int kSpriteSheetId = 103;
-
-class VirtualClock : public MillisecondClock {
-public:
-    uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
-    uint32_t now = 1000;
-};
 
 struct QuarbleRig {
     QuarbleRig() : pacer(clock, [this] { ++framesPaced; }) {
         display.presentSurface = Surface(56, 72);
         display.backgroundSurface = Surface(56, 72);
-        display.tileSheet = makeProbeSheet(kTileSheetId, 512, 64);
-        display.spriteSheet = makeProbeSheet(kSpriteSheetId, 256, 512);
+        display.tileSheet =
+            makeProbeSheet(quarble::kTileSheetId, quarble::kTileSheetWidth, quarble::kTileSheetHeight);
+        display.spriteSheet = makeProbeSheet(quarble::kSpriteSheetId, quarble::kSpriteSheetWidth,
+                                             quarble::kSpriteSheetHeight);
         display.pacer = &pacer;
         board.attachDisplay(display);
     }
@@ -46,7 +40,7 @@ struct QuarbleRig {
     void renderFrame() { board.renderFrame(display); }
 
     QuarbleBoard board;
-    VirtualClock clock;
+    FakeClock clock;
     int framesPaced = 0;
     FramePacer pacer;
     Display display;

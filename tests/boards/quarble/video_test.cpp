@@ -7,39 +7,27 @@
 #include <vector>
 
 #include "tests/boards/quarble/quarble_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
 
-using testing::kSpriteSheetId;
-using testing::kTileSheetId;
+using namespace quarble;
+using testing::expectProbeBlock;
+using testing::litPixels;
 using testing::QuarbleRig;
 
-// Expects the w x h block of surface at (x, y) to be the sheet block at (sx, sy),
-// clipped to the surface.
-void expectBlock(const Surface& surface, int x, int y, int w, int h, int sheetId, int sx, int sy) {
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
-}
-
-int litPixels(const Surface& surface) {
-    int lit = 0;
-    for (uint32_t pixel : surface.data()) lit += pixel != 0;
-    return lit;
-}
-
 void expectTile(const Surface& surface, int column, int row, int tileCode, int colour) {
-    expectBlock(surface, 2 * column, 2 * row, 2, 2, kTileSheetId, 2 * tileCode, 2 * colour);
+    expectProbeBlock(surface, kTileCellPixels * column, kTileCellPixels * row, kTileCellPixels,
+                kTileCellPixels, kTileSheetId, tileCell(tileCode, colour));
+}
+
+TEST(QuarbleSheets, CellsLieWhereTheSheetsHoldThem) {
+    EXPECT_EQ(tileCell(0x5A, 7), (SheetCell{180, 14}));
+    EXPECT_EQ(tileCell(255, 31), (SheetCell{510, 62}));  // the last cell ends at the sheet's corner
+    EXPECT_EQ(spriteCell(0x21, 0, 0x0B), (SheetCell{132, 44}));
+    EXPECT_EQ(spriteCell(0x21, 2, 0x0B), (SheetCell{132, 300}));  // band 2 starts at row 256
+    EXPECT_EQ(spriteCell(63, 3, 31), (SheetCell{252, 508}));
 }
 
 TEST(QuarbleVideo, EachOffsetLandsOnItsScreenCell) {
@@ -98,8 +86,8 @@ TEST(QuarbleVideo, SpritesArePlacedFromTheirRegisters) {
         const int code = 0x21, flip = 2, colour = 0x0B;
         rig.setSprite(c.slot, (code << 2) | flip, 0xE0 | colour, c.horizontal, c.vertical);
         rig.renderFrame();
-        expectBlock(rig.display.presentSurface, c.left, c.top, 4, 4, kSpriteSheetId, 4 * code,
-                    4 * (32 * flip + colour));
+        expectProbeBlock(rig.display.presentSurface, c.left, c.top, kSpriteCellPixels,
+                    kSpriteCellPixels, kSpriteSheetId, spriteCell(code, flip, colour));
         const int visibleColumns = std::min(c.left + 4, 56) - std::max(c.left, 0);
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4 * visibleColumns);
     }
@@ -120,7 +108,8 @@ TEST(QuarbleVideo, SpritesAreOpaqueAndSlotOneIsOnTop) {
     // Background tiles under the sprites, and a black pixel in one sprite's cell.
     for (int offset = 0x040; offset < 0x3C0; ++offset) rig.setCell(offset, 0x01, 0x01);
     const int code = 0x07, colour = 0x03;
-    rig.display.spriteSheet.setPixel(4 * code + 1, 4 * colour + 2, 0x000000);
+    const SheetCell cell = spriteCell(code, 0, colour);
+    rig.display.spriteSheet.setPixel(cell.x + 1, cell.y + 2, 0x000000);
     rig.setSprite(2, 0x06 << 2, 0x01, 120, 100);
     rig.setSprite(1, code << 2, colour, 119, 100);  // same left as slot 2, on top of it
     rig.renderFrame();
@@ -130,8 +119,8 @@ TEST(QuarbleVideo, SpritesAreOpaqueAndSlotOneIsOnTop) {
     EXPECT_EQ(present.getPixel(left + 1, top + 2), 0x000000u);  // the black hides the tile
     int px = 0, py = 0;
     ASSERT_TRUE(decodeProbePixel(present.getPixel(left, top), kSpriteSheetId, px, py));
-    EXPECT_EQ(px, 4 * code);
-    EXPECT_EQ(py, 4 * colour);
+    EXPECT_EQ(px, cell.x);
+    EXPECT_EQ(py, cell.y);
 }
 
 TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {

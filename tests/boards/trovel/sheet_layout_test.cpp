@@ -83,7 +83,7 @@ TEST(TrovelSheets, SpriteBandsHoldTheFlippedPicturesOnBlack) {
         int y;
     };
     for (const Mark& m : {Mark{0, 0, 0}, Mark{1, 0, 3}, Mark{2, 3, 0}, Mark{3, 3, 3}}) {
-        const SheetPoint cell = spriteCell(code, m.flipBits, colour);
+        const SheetCell cell = spriteCell(code, m.flipBits, colour);
         for (int y = 0; y < kSpriteCellPixels; ++y) {
             for (int x = 0; x < kSpriteCellPixels; ++x) {
                 const uint8_t expected = (x == m.x && y == m.y) ? pen2 : 0;
@@ -99,7 +99,7 @@ TEST(TrovelSheets, TheTwoBanksDiffer) {
     const ArtSet art = fixtureArt();
     const IndexedImage image = paint(kTileSheetId, art);
     const auto cellPixels = [&](int code, int colour, int bank) {
-        const SheetPoint cell = tileCell(code, colour, bank);
+        const SheetCell cell = tileCell(code, colour, bank);
         return std::array<uint8_t, 4>{image.at(cell.x, cell.y), image.at(cell.x + 1, cell.y),
                                       image.at(cell.x, cell.y + 1),
                                       image.at(cell.x + 1, cell.y + 1)};
@@ -151,8 +151,8 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
         if (code == 0xC2) continue;
         bool differs = false;
         for (int k = 1; k < kColourCodes && !differs; ++k) {
-            const SheetPoint zero = tileCell(code, k, 0);
-            const SheetPoint one = tileCell(code, k, 1);
+            const SheetCell zero = tileCell(code, k, 0);
+            const SheetCell one = tileCell(code, k, 1);
             for (int i = 0; i < 4; ++i) {
                 differs |= tiles.at(zero.x + i % 2, zero.y + i / 2) != tiles.at(one.x + i % 2, one.y + i / 2);
             }

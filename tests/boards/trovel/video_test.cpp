@@ -37,7 +37,7 @@ int litPixels(const Surface& surface) {
 }
 
 void expectTile(const Surface& surface, int column, int row, int tileCode, int colour, int bank) {
-    const trovel::SheetPoint cell = trovel::tileCell(tileCode, colour, bank);
+    const SheetCell cell = trovel::tileCell(tileCode, colour, bank);
     expectBlock(surface, 2 * column, 2 * row, 2, 2, kTileSheetId, cell.x, cell.y);
 }
 
@@ -125,7 +125,7 @@ TEST(TrovelVideo, SpritesArePlacedFromTheirRegisters) {
         const int code = 0x21, flip = 2, colour = 0x0B;
         rig.setSprite(c.slot, (code << 2) | flip, 0xE0 | colour, c.x, c.y);
         rig.renderFrame();
-        const trovel::SheetPoint cell = trovel::spriteCell(code, flip, colour);
+        const SheetCell cell = trovel::spriteCell(code, flip, colour);
         expectBlock(rig.display.presentSurface, c.left, c.top, 4, 4, kSpriteSheetId, cell.x, cell.y);
         const int visibleColumns = std::max(0, std::min(c.left + 4, 56) - std::max(c.left, 0));
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4 * visibleColumns);
@@ -165,9 +165,9 @@ TEST(TrovelVideo, OverlappingSpritesCombineByOr) {
 
     const Surface sprites = makeProbeSheet(kSpriteSheetId, 256, 512);
     const Surface tiles = makeProbeSheet(kTileSheetId, 512, 128);
-    const trovel::SheetPoint first = trovel::spriteCell(2, 0, 3);
-    const trovel::SheetPoint second = trovel::spriteCell(3, 0, 5);
-    const trovel::SheetPoint tile = trovel::tileCell(0x41, 0x02, 0);
+    const SheetCell first = trovel::spriteCell(2, 0, 3);
+    const SheetCell second = trovel::spriteCell(3, 0, 5);
+    const SheetCell tile = trovel::tileCell(0x41, 0x02, 0);
     // (22, 41): both sprites over the tile's bottom-left pixel... the tile covers (20..21, 40..41).
     EXPECT_EQ(frame.getPixel(21, 41), sprites.getPixel(first.x + 1, first.y + 1) |
                                           tiles.getPixel(tile.x + 1, tile.y + 1));

@@ -52,9 +52,35 @@ check_failure "no sign" "bad key script entry '5:UP'" test --keys "5:UP"
 check_failure "no frame" "bad key script entry 'x:+UP'" test --keys "x:+UP"
 check_failure "lower case" "unknown key 'up'" test --keys "5:+up"
 check_failure "frames 0" "--frames needs a whole number above 0" test --frames 0
+check_failure "keys out of frame order" "key script out of frame order: '10:-1'" \
+    test --keys "50:+1 10:-1"
+check_failure "keys out of order across --keys" "out of frame order" test --keys "50:+1" --keys "10:-1"
 mkdir "$work/empty"
 check_failure "missing ROM" "zooptest.rom" test --roms "$work/empty"
 check_failure "no such ROM folder" "cannot use the ROM folder" test --roms "$work/none"
+
+# The missing ROM files are named once, by the program's own report.
+message=$("$run" test --roms "$work/empty" 2>&1 >/dev/null)
+expect_eq "missing ROM named once" 1 "$(grep -c 'zooptest.rom' <<<"$message")"
+
+# An output that cannot be written fails before the run, with the reason, and an
+# output the run would have made is not left behind.
+check_failure "PNG into no folder" "cannot write $work/none/a.png: No such file or directory" \
+    test --png "$work/none/a.png"
+check_failure "dump onto a folder" "cannot write $work: it is a folder" test --dump "$work"
+message=$("$run" test --frames 1 --png "$work/none/a.png" 2>&1)
+grep -q '^frames drawn' <<<"$message" && fail "a frame ran before the unwritable PNG was reported"
+check_failure "dump beside a missing ROM" "zooptest.rom" test --roms "$work/empty" --dump "$work/c.bin"
+[ -e "$work/c.bin" ] && fail "a failed run left its dump behind"
+mkdir "$work/locked" && chmod 555 "$work/locked"
+if ! touch "$work/locked/probe" 2>/dev/null; then
+    check_failure "PNG into a read-only folder" "Permission denied" test --png "$work/locked/a.png"
+fi
+
+# The internal test board runs by name but is not offered to users.
+listing=$("$run" --help; "$run" nosuch 2>&1)
+grep -q 'quarble' <<<"$listing" || fail "quarble not listed in: $listing"
+grep -qw 'test' <<<"$(grep -E '^boards:|unknown board' <<<"$listing")" && fail "the test board is listed: $listing"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "zoop-run: all checks passed"

@@ -1,26 +1,29 @@
 cmake_minimum_required(VERSION 3.25)
 # Runs `sheetgen import` (the build step for -DZOOP_ART_DIR) on each folder of own/
-# and checks its result and message. Arguments: SHEETGEN, OWN_DIR, WORK_DIR.
+# with the sheet ids the build passes, and checks its result and message. Arguments:
+# SHEETGEN, OWN_DIR, WORK_DIR.
 set(cases
-  # folder   exit   what the message must say
-  "good|0|"
-  "narrow|1|narrow/quarble/102\\.bmp: 510 x 64 at 4 bits per pixel, wrong width. bitmap 102 of layout quarble must be 512 x 64 at 4 bits per pixel"
-  "deep|1|deep/quarble/103\\.bmp: 256 x 512 at 8 bits per pixel, wrong depth"
-  "missing|1|missing/quarble/103\\.bmp: file not found"
+  # folder  ids      exit   what the message must say
+  "good|102,103|0|"
+  "narrow|102,103|1|narrow/quarble/102\\.bmp: 510 x 64 at 4 bits per pixel, wrong width. bitmap 102 of layout quarble must be 512 x 64 at 4 bits per pixel"
+  "deep|102,103|1|deep/quarble/103\\.bmp: 256 x 512 at 8 bits per pixel, wrong depth"
+  "missing|102,103|1|missing/quarble/103\\.bmp: file not found"
+  "good|102,104|1|the build gives layout quarble the sheet ids 102,104 .*, but its sheets are 102,103"
 )
 set(failures "")
 foreach(entry IN LISTS cases)
   string(REPLACE "|" ";" fields "${entry}")
   list(GET fields 0 folder)
-  list(GET fields 1 expected_exit)
+  list(GET fields 1 ids)
+  list(GET fields 2 expected_exit)
   list(LENGTH fields n)
   set(expected_text "")
-  if(n GREATER 2)
-    list(GET fields 2 expected_text)
+  if(n GREATER 3)
+    list(GET fields 3 expected_text)
   endif()
   file(REMOVE_RECURSE ${WORK_DIR}/${folder})
   execute_process(
-    COMMAND ${SHEETGEN} import --layout quarble --from ${OWN_DIR}/${folder}/quarble
+    COMMAND ${SHEETGEN} import --layout quarble --ids ${ids} --from ${OWN_DIR}/${folder}/quarble
             --out-dir ${WORK_DIR}/${folder}
     RESULT_VARIABLE exit_code
     OUTPUT_VARIABLE out

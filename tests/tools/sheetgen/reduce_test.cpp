@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "grid_text.h"
+#include "tests/support/grid_text.h"
 
 namespace zoop::sheetgen {
 namespace {

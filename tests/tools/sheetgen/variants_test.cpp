@@ -1,11 +1,10 @@
-// Mirror images, the flip bands and cell geometry of the Quarble sheets, and the
-// generated patterns that stand in for codes without art.
+// Mirror images, and the generated patterns that stand in for codes without art.
+// (Each board's sheets are tested in tests/boards/<name>/sheet_layout_test.cpp.)
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "grid_text.h"
-#include "tools/sheetgen/layout.h"
+#include "tests/support/grid_text.h"
 #include "tools/sheetgen/pattern.h"
 #include "tools/sheetgen/pen_grid.h"
 #include "tools/sheetgen/reduce.h"
@@ -26,101 +25,6 @@ TEST(Variants, FlipBitsMirrorAsSeenInTheWindow) {
         EXPECT_EQ(rowsOf(flipped(picture, c.flipBits)), c.expected) << "flip bits " << c.flipBits;
     }
     EXPECT_EQ(turnedHalf(picture), flipped(picture, 3));
-}
-
-// Four colours; colour code k maps pens 1..3 to colours k % 3 + 1 onwards, so the
-// code painted is visible in the pixel values.
-ArtSet fixtureArt() {
-    ArtSet art;
-    art.palette = {{0, 0, 0}, {255, 0, 0}, {0, 255, 0}, {0, 0, 255}};
-    for (int k = 0; k < 32; ++k) {
-        art.colourCodes.push_back({0, static_cast<uint8_t>(1 + k % 3),
-                                   static_cast<uint8_t>(1 + (k + 1) % 3),
-                                   static_cast<uint8_t>(1 + (k + 2) % 3)});
-    }
-    PenGrid sprite(16, 16);
-    for (int y = 0; y < 4; ++y) {
-        for (int x = 0; x < 4; ++x) sprite.set(x, y, 2);  // mark the top-left corner
-    }
-    art.sprites[5] = sprite;
-    PenGrid tile(8, 8);
-    for (int x = 0; x < 8; ++x) tile.set(x, 0, 1);  // a line along the top
-    art.tiles[0x41] = tile;
-    return art;
-}
-
-const SheetRecipe& sheet(int id) {
-    for (const SheetRecipe& recipe : findLayout("quarble")->sheets) {
-        if (recipe.id == id) return recipe;
-    }
-    throw std::logic_error("no such sheet");
-}
-
-TEST(QuarbleSheets, SizesAndDepths) {
-    EXPECT_EQ(sheet(102).width, 512);
-    EXPECT_EQ(sheet(102).height, 64);
-    EXPECT_EQ(sheet(103).width, 256);
-    EXPECT_EQ(sheet(103).height, 512);
-    EXPECT_EQ(sheet(102).format.bitsPerPixel, 4);
-    EXPECT_EQ(sheet(103).format.bitsPerPixel, 4);
-}
-
-TEST(QuarbleSheets, SpriteBandsHoldTheFlippedPictures) {
-    const ArtSet art = fixtureArt();
-    IndexedImage image;
-    std::string error;
-    ASSERT_TRUE(sheet(103).build(art, image, error)) << error;
-    ASSERT_EQ(image.width, 256);
-    ASSERT_EQ(image.height, 512);
-    // Sprite 5 in colour 7, band f: the corner pixel of the mark, pen 2.
-    const int code = 5;
-    const int colour = 7;
-    const uint8_t pen2 = art.colourCodes[colour][2];
-    struct Mark {
-        int flipBits;
-        int x;
-        int y;
-    };
-    for (const Mark& m : {Mark{0, 0, 0}, Mark{1, 0, 3}, Mark{2, 3, 0}, Mark{3, 3, 3}}) {
-        const int left = 4 * code;
-        const int top = 4 * (32 * m.flipBits + colour);
-        for (int y = 0; y < 4; ++y) {
-            for (int x = 0; x < 4; ++x) {
-                const uint8_t expected = (x == m.x && y == m.y) ? pen2 : 0;
-                EXPECT_EQ(image.at(left + x, top + y), expected)
-                    << "band " << m.flipBits << " pixel (" << x << ", " << y << ")";
-            }
-        }
-    }
-}
-
-TEST(QuarbleSheets, TileCellsArePaintedInTheirColourCode) {
-    const ArtSet art = fixtureArt();
-    IndexedImage image;
-    std::string error;
-    ASSERT_TRUE(sheet(102).build(art, image, error)) << error;
-    for (int k : {0, 1, 2, 31}) {
-        const int left = 2 * 0x41;
-        const int top = 2 * k;
-        EXPECT_EQ(image.at(left, top), art.colourCodes[k][1]) << "colour " << k;
-        EXPECT_EQ(image.at(left + 1, top), art.colourCodes[k][1]) << "colour " << k;
-        EXPECT_EQ(image.at(left, top + 1), 0) << "colour " << k;
-        EXPECT_EQ(image.at(left + 1, top + 1), 0) << "colour " << k;
-    }
-}
-
-TEST(QuarbleSheets, ArtThatDoesNotFitIsRefused) {
-    ArtSet art = fixtureArt();
-    art.sprites[64] = PenGrid(16, 16, 1);
-    IndexedImage image;
-    std::string error;
-    EXPECT_FALSE(sheet(103).build(art, image, error));
-    EXPECT_NE(error.find("sprite 64"), std::string::npos) << error;
-
-    art = fixtureArt();
-    art.colourCodes.pop_back();
-    EXPECT_FALSE(sheet(102).build(art, image, error));
-    EXPECT_NE(error.find("31 colour codes"), std::string::npos) << error;
 }
 
 TEST(GeneratedPatterns, DistinctAtQuarterSizeForEveryCode) {

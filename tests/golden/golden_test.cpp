@@ -1,7 +1,8 @@
-// The demo ROM set under zoop-run with scripted keys: the last picture must equal the
-// stored one exactly, and the memory image must hold what the script implies. The
-// cases live in tests/golden/quarble/<case>/ (see the README there); with
-// ZOOP_REBASELINE=1 a differing picture is rewritten instead of failing.
+// Every listed board's demo ROM set under zoop-run with scripted keys: the last
+// picture must equal the stored one exactly, and the memory image must hold what the
+// script implies. The cases live in tests/golden/<board>/<case>/ (see the README
+// here); with ZOOP_REBASELINE=1 a differing picture is rewritten instead of failing.
+// One test per board of boards/boards.list; CTest runs each as golden.<board>.
 #include <gtest/gtest.h>
 #include <png.h>
 
@@ -15,10 +16,6 @@
 #include <string>
 #include <vector>
 
-#ifndef ZOOP_GOLDEN_BOARD
-#define ZOOP_GOLDEN_BOARD "quarble"  // the board zoop-run plays
-#endif
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -29,6 +26,15 @@ struct MemoryCheck {
     int value;
     std::string reason;
 };
+
+// The boards of boards/boards.list, as CMake passes them: "quarble,trovel".
+std::vector<std::string> listedBoards() {
+    std::vector<std::string> boards;
+    std::istringstream list(ZOOP_GOLDEN_BOARDS);
+    std::string board;
+    while (std::getline(list, board, ',')) boards.push_back(board);
+    return boards;
+}
 
 struct GoldenCase {
     std::string name;
@@ -93,9 +99,10 @@ std::string frameFileName(int frame) {
     return name.str();
 }
 
-std::vector<fs::path> caseFolders() {
+std::vector<fs::path> caseFolders(const fs::path& boardFolder) {
     std::vector<fs::path> folders;
-    for (const auto& entry : fs::directory_iterator(ZOOP_GOLDEN_DIR)) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(boardFolder, error)) {
         if (entry.is_directory() && fs::exists(entry.path() / "case.txt")) {
             folders.push_back(entry.path());
         }
@@ -104,22 +111,26 @@ std::vector<fs::path> caseFolders() {
     return folders;
 }
 
-TEST(QuarbleGolden, DemoPicturesAndMemoryFollowTheKeyScripts) {
-    const std::vector<fs::path> folders = caseFolders();
-    ASSERT_FALSE(folders.empty()) << "no cases in " << ZOOP_GOLDEN_DIR;
+class Golden : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(Golden, DemoPicturesAndMemoryFollowTheKeyScripts) {
+    const std::string board = GetParam();
+    const fs::path boardFolder = fs::path(ZOOP_GOLDEN_DIR) / board;
+    const std::vector<fs::path> folders = caseFolders(boardFolder);
+    ASSERT_FALSE(folders.empty()) << "no cases in " << boardFolder;
     const bool rebaseline = std::getenv("ZOOP_REBASELINE") != nullptr;
 
     for (const fs::path& folder : folders) {
         const GoldenCase golden = readCase(folder);
         SCOPED_TRACE(golden.name);
-        const fs::path out = fs::path(ZOOP_GOLDEN_OUT) / golden.name;
+        const fs::path out = fs::path(ZOOP_GOLDEN_OUT) / board / golden.name;
         fs::create_directories(out);
         const fs::path picturePath = out / frameFileName(golden.frames);
         const fs::path dumpPath = out / "memory.bin";
         fs::remove(picturePath);
         fs::remove(dumpPath);
 
-        const std::string command = std::string("'") + ZOOP_RUN + "' " ZOOP_GOLDEN_BOARD " --frames " +
+        const std::string command = std::string("'") + ZOOP_RUN + "' " + board + " --frames " +
                                     std::to_string(golden.frames) + " --keys '" + golden.keys +
                                     "' --png '" + picturePath.string() + "' --dump '" +
                                     dumpPath.string() + "' > '" + (out / "run.log").string() +
@@ -154,5 +165,8 @@ TEST(QuarbleGolden, DemoPicturesAndMemoryFollowTheKeyScripts) {
                       << " (ZOOP_REBASELINE=1 rewrites the stored one)";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Boards, Golden, ::testing::ValuesIn(listedBoards()),
+                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
 
 }  // namespace

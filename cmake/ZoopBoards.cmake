@@ -1,0 +1,97 @@
+# The board list and zoop_add_board().
+#
+# ZOOP_BOARDS holds the names in boards/boards.list, one a line ('#' starts a comment
+# line). Everything that serves every board (the programs, sheetgen's layouts and
+# program styles, zoop-run's rows, the board tests, the golden pictures) loops over it.
+#
+# zoop_add_board(<name>
+#                SOURCES <file.cpp>...          the board and its video
+#                SHEETS <id>...                 the sheet bitmap ids, as <name>_sheets.h has them
+#                DEMO <main.asm> [<file.asm>...] the demo program; the others are INCLUDEd by it
+#                ROMS <rom>... [ROM_SIZE <bytes>])  <name>:<load address>:<bytes> each,
+#                                               or bare names of ROM_SIZE bytes from 0
+#
+# called once from boards/<name>/CMakeLists.txt, makes:
+#   zoop_<name>            the board library (SOURCES), with zoop_<name>_program
+#   zoop_<name>_program    <name>_program.cpp, the program table (also read by sheetgen)
+#   zoop_<name>_demo       the demo ROM set in build/demo/<name>/ (cmake/ZoopDemo.cmake)
+#   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
+#                          sheetgen and embedded (cmake/ZoopResources.cmake)
+#   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
+# sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
+# (tools/sheetgen/CMakeLists.txt).
+#
+# zoop_board_lines(<variable> <pattern>) sets <variable> to the pattern once per listed
+# board, one a line, with <board> replaced by the board's name and <Board> by the name
+# capitalised: the rows of the generated lists (boards/listed_programs.cpp.in, ...).
+
+include(ZoopDemo)
+include(ZoopResources)
+
+set(ZOOP_BOARD_LIST ${PROJECT_SOURCE_DIR}/boards/boards.list)
+set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOOP_BOARD_LIST})
+file(STRINGS ${ZOOP_BOARD_LIST} zoop_board_lines)
+set(ZOOP_BOARDS "")
+foreach(line IN LISTS zoop_board_lines)
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  if(NOT line MATCHES "^[a-z][a-z0-9]*$")
+    message(FATAL_ERROR "boards/boards.list: '${line}' is not a board name (lower-case letters and digits)")
+  endif()
+  if(NOT IS_DIRECTORY ${PROJECT_SOURCE_DIR}/boards/${line})
+    message(FATAL_ERROR "boards/boards.list names '${line}', but there is no folder boards/${line}/")
+  endif()
+  list(APPEND ZOOP_BOARDS ${line})
+endforeach()
+if(NOT ZOOP_BOARDS)
+  message(FATAL_ERROR "boards/boards.list names no board")
+endif()
+
+function(zoop_board_lines variable pattern)
+  set(lines "")
+  foreach(board IN LISTS ZOOP_BOARDS)
+    string(SUBSTRING ${board} 0 1 first)
+    string(TOUPPER ${first} first)
+    string(SUBSTRING ${board} 1 -1 rest)
+    string(REPLACE "<board>" "${board}" line "${pattern}")
+    string(REPLACE "<Board>" "${first}${rest}" line "${line}")
+    string(APPEND lines "${line}\n")
+  endforeach()
+  set(${variable} "${lines}" PARENT_SCOPE)
+endfunction()
+
+function(zoop_add_board board)
+  cmake_parse_arguments(ARG "" "ROM_SIZE" "SOURCES;SHEETS;DEMO;ROMS" ${ARGN})
+  if(ARG_UNPARSED_ARGUMENTS)
+    message(FATAL_ERROR "zoop_add_board(${board}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
+  endif()
+  foreach(required IN ITEMS SOURCES SHEETS DEMO ROMS)
+    if(NOT ARG_${required})
+      message(FATAL_ERROR "zoop_add_board(${board}): ${required} is required")
+    endif()
+  endforeach()
+  if(NOT board IN_LIST ZOOP_BOARDS)
+    message(FATAL_ERROR "zoop_add_board(${board}): add '${board}' to boards/boards.list")
+  endif()
+
+  add_library(zoop_${board}_program STATIC ${board}_program.cpp)
+  target_include_directories(zoop_${board}_program PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine zoop_raster)
+
+  add_library(zoop_${board} STATIC ${ARG_SOURCES})
+  target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_${board}_program)
+
+  list(POP_FRONT ARG_DEMO demo_main)
+  zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
+                ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})  # ROM_SIZE may be empty
+
+  zoop_add_resources(${board} LAYOUT ${board}
+                     ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
+
+  add_executable(zoop-${board} main.cpp)
+  target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources zoop_host_sdl)
+  set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+endfunction()

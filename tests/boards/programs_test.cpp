@@ -1,0 +1,39 @@
+// Every listed board's program table: sound (what start-up checks), the window opening
+// centred on the cursor, a class name of its own, the maker's address and line on
+// the splash, and a font colour for sheetgen.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "boards/listed_programs.h"
+
+namespace zoop {
+namespace {
+
+TEST(ProgramTables, AreSoundAndDistinct) {
+    ASSERT_FALSE(listedPrograms().empty());
+    for (const ListedProgram& listed : listedPrograms()) {
+        const ProgramTable& program = *listed.program;
+        SCOPED_TRACE(std::string(listed.board));
+        EXPECT_EQ(programTableProblem(program), "");
+        EXPECT_EQ(program.cornerOffsetX * 2, program.windowWidth);
+        EXPECT_EQ(program.cornerOffsetY * 2, program.windowHeight);
+        EXPECT_FALSE(program.fontStrip.litColours.empty());
+        for (const ListedProgram& other : listedPrograms()) {
+            if (&other != &listed) {
+                EXPECT_NE(program.windowClassName, other.program->windowClassName);
+            }
+        }
+        ASSERT_GE(program.splashLines.size(), 6u);
+        std::string address;
+        const size_t firstAddressLine = program.splashLines.size() - 6;
+        for (size_t i = firstAddressLine; i < firstAddressLine + 5; ++i) {
+            address += program.splashLines[i].text;
+        }
+        EXPECT_EQ(address, "WWW.ZOOPKALVERTGAMES.COM");
+        EXPECT_EQ(program.splashLines.back().text, "FROM KALVERT");
+    }
+}
+
+}  // namespace
+}  // namespace zoop

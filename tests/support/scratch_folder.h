@@ -1,0 +1,59 @@
+// A scratch folder for a test: a fresh, empty folder of its own under the system's
+// temporary folder, made the current directory for the life of the object (ROM files
+// are read by relative name), then left and removed with all it holds.
+//
+//     ScratchFolder folder;
+//     folder.writeFile("quarble.6E", std::string(4096, '\x01'));
+//     EXPECT_TRUE(board.loadRoms());
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <string_view>
+
+namespace zoop::testing {
+
+class ScratchFolder {
+public:
+    ScratchFolder() : previous(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "zoop-test-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
+            return;
+        }
+        folder = pattern;
+        std::filesystem::current_path(folder);
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous, ignored);
+        if (folder.empty()) return;
+        // A test may have taken the rights of a file away; give them back to remove it.
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(folder, ignored)) {
+            std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_all,
+                                         std::filesystem::perm_options::add, ignored);
+        }
+        std::filesystem::remove_all(folder, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return folder; }
+
+    // Writes bytes to a file of the folder (name relative to it), replacing it.
+    void writeFile(const std::string& name, std::string_view bytes) const {
+        std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        EXPECT_TRUE(out) << "cannot write " << (folder / name);
+    }
+
+private:
+    std::filesystem::path previous;
+    std::filesystem::path folder;
+};
+
+}  // namespace zoop::testing
