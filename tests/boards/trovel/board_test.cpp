@@ -2,14 +2,11 @@
 // map, the list of changed cells, the two latches, the interrupt hook and the ROM set.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/boards/trovel/trovel_fixture.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop {
 namespace {
@@ -300,21 +297,10 @@ TEST(TrovelBoard, DiDoesNotHoldOffTheInterrupt) {
 
 class RomFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("trovel_roms_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
+    void writeRom(const char* name, int size, char fill) const {
+        folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
     }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static void writeRom(const char* name, int size, char fill) {
-        std::ofstream(name, std::ios::binary) << std::string(static_cast<size_t>(size), fill);
-    }
-    std::filesystem::path folder, previous;
+    testing::ScratchFolder folder;
 };
 
 TEST_F(RomFolder, LoadsTheTenFilesInOrderAndAttemptsAllWhenOneIsMissing) {

@@ -1,4 +1,4 @@
-// A Trovel board with a display over probe sheets and a virtual clock, so a test can
+// A Trovel board with a display over probe sheets and a fake clock, so a test can
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
@@ -8,15 +8,9 @@
 #include "boards/trovel/trovel_sheets.h"
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
+#include "tests/support/fake_clock.h"
 
 namespace zoop::testing {
-
-class VirtualClock : public MillisecondClock {
-public:
-    uint32_t tickCount() override { return now; }
-    void sleep(uint32_t ms) override { now += ms; }
-    uint32_t now = 1000;
-};
 
 struct TrovelRig {
     TrovelRig() : pacer(clock, [this] { ++framesPaced; }) {
@@ -47,7 +41,7 @@ struct TrovelRig {
     void renderFrame() { board.renderFrame(display); }
 
     TrovelBoard board;
-    VirtualClock clock;
+    FakeClock clock;
     int framesPaced = 0;
     FramePacer pacer;
     Display display;

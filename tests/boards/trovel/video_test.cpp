@@ -6,39 +6,20 @@
 #include <string>
 
 #include "tests/boards/trovel/trovel_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
 
+using testing::expectProbeBlock;
+using testing::litPixels;
 using testing::TrovelRig;
 using trovel::kSpriteSheetId;
 using trovel::kTileSheetId;
 
-// Expects the w x h block of surface at (x, y) to be the sheet block at (sx, sy),
-// clipped to the surface.
-void expectBlock(const Surface& surface, int x, int y, int w, int h, int sheetId, int sx, int sy) {
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
-}
-
-int litPixels(const Surface& surface) {
-    return static_cast<int>(
-        std::count_if(surface.data().begin(), surface.data().end(), [](uint32_t p) { return p != 0; }));
-}
-
 void expectTile(const Surface& surface, int column, int row, int tileCode, int colour, int bank) {
-    const SheetCell cell = trovel::tileCell(tileCode, colour, bank);
-    expectBlock(surface, 2 * column, 2 * row, 2, 2, kTileSheetId, cell.x, cell.y);
+    expectProbeBlock(surface, 2 * column, 2 * row, 2, 2, kTileSheetId,
+                     trovel::tileCell(tileCode, colour, bank));
 }
 
 TEST(TrovelVideo, EachOffsetLandsOnItsScreenCell) {
@@ -125,8 +106,8 @@ TEST(TrovelVideo, SpritesArePlacedFromTheirRegisters) {
         const int code = 0x21, flip = 2, colour = 0x0B;
         rig.setSprite(c.slot, (code << 2) | flip, 0xE0 | colour, c.x, c.y);
         rig.renderFrame();
-        const SheetCell cell = trovel::spriteCell(code, flip, colour);
-        expectBlock(rig.display.presentSurface, c.left, c.top, 4, 4, kSpriteSheetId, cell.x, cell.y);
+        expectProbeBlock(rig.display.presentSurface, c.left, c.top, 4, 4, kSpriteSheetId,
+                         trovel::spriteCell(code, flip, colour));
         const int visibleColumns = std::max(0, std::min(c.left + 4, 56) - std::max(c.left, 0));
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4 * visibleColumns);
         EXPECT_EQ(litPixels(rig.display.backgroundSurface), 0);  // sprites stay off the tiles
@@ -137,7 +118,7 @@ TEST(TrovelVideo, AttributeSevenIsCodeOneFromTheBlockFlippedBothWays) {
     TrovelRig rig;
     rig.setSprite(2, 0x07, 0x09, 239, 232);
     rig.renderFrame();
-    expectBlock(rig.display.presentSurface, 0, 10, 4, 4, kSpriteSheetId, 4, 4 * (96 + 9));
+    expectProbeBlock(rig.display.presentSurface, 0, 10, 4, 4, kSpriteSheetId, {4, 4 * (96 + 9)});
 }
 
 TEST(TrovelVideo, SlotsZeroAndSevenAreNeverDrawn) {
