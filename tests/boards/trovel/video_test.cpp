@@ -149,7 +149,8 @@ TEST(TrovelVideo, OverlappingSpritesCombineByOr) {
     const SheetCell first = trovel::spriteCell(2, 0, 3);
     const SheetCell second = trovel::spriteCell(3, 0, 5);
     const SheetCell tile = trovel::tileCell(0x41, 0x02, 0);
-    // (22, 41): both sprites over the tile's bottom-left pixel... the tile covers (20..21, 40..41).
+    // The tile covers (20..21, 40..41), the first sprite (20..23, 40..43), the second
+    // (22..25, 41..44): a sprite over the tile, the two sprites over black, one alone.
     EXPECT_EQ(frame.getPixel(21, 41), sprites.getPixel(first.x + 1, first.y + 1) |
                                           tiles.getPixel(tile.x + 1, tile.y + 1));
     EXPECT_EQ(frame.getPixel(22, 41),
