@@ -71,8 +71,8 @@ int TrovelBoard::readByte(int address) {
     if (address >= kInput1 && address < kInput0) {
         return (readLatch(kLatch0) & kInput1FromLatch0) | readLatch(kLatch1) | kInput1AlwaysHigh;
     }
-    if (address >= kSwitchesLow && address < kInput1) return kSwitchesLowValue;
-    if (address >= kSwitchesHigh && address < kSwitchesLow) return kSwitchesHighValue;
+    if (address >= kSwitches1 && address < kInput1) return kSwitches1Value;
+    if (address >= kSwitches0 && address < kSwitches1) return kSwitches0Value;
     if (isLatch(address)) return readLatch(address);
     return memory[address];
 }

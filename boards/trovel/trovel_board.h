@@ -30,9 +30,9 @@ public:
     enum Register : int {
         kSoundFirst = 0x9000,       // SOUND: 32 registers of four bits (W), stored only
         kSoundLast = 0x901F,        //   ... last sound register
-        kSwitchesHigh = 0x9000,     // 0x9000-0x903F: setting switches (R), kSwitchesHighValue
+        kSwitches0 = 0x9000,        // 0x9000-0x903F: setting switches (R), kSwitches0Value
         kInterruptEnable = 0x9040,  // IRQ ENABLE latch (W): the whole value, 0 stops the hook
-        kSwitchesLow = 0x9040,      // 0x9040-0x907F: setting switches (R), kSwitchesLowValue
+        kSwitches1 = 0x9040,        // 0x9040-0x907F: setting switches (R), kSwitches1Value
         kTileBankLatch = 0x9047,    // TILE BANK latch (W): non-zero selects bank 1
         kInput1 = 0x9080,           // 0x9080-0x90BF: second input byte (R)
         kInput0 = 0x90C0,           // 0x90C0-0x90FF: first input byte (R)
@@ -55,8 +55,8 @@ public:
     static constexpr double kClockMHz = 3.0;
     static constexpr int kVideoCells = 1024;       // offsets 0..1023 of tile and colour RAM
     static constexpr int kDirtyCapacity = 4096;    // entries of dirtyCells
-    static constexpr int kSwitchesHighValue = 0xFF;
-    static constexpr int kSwitchesLowValue = 0xA0;
+    static constexpr int kSwitches0Value = 0xFF;
+    static constexpr int kSwitches1Value = 0xA0;
     static constexpr int kInput1AlwaysHigh = 0x10;  // bit 4 of the second input byte reads 1
     static constexpr int kInput1FromLatch0 = 0x0F;  // the arrows of latch 0 show there too
     static constexpr int kSoundBitsMask = 0x0F;
