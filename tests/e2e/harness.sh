@@ -61,11 +61,18 @@ e2e_need() {
 }
 
 # A private X server on a free display; no window manager, so placement is exact.
+# Arguments go to Xvfb (-fp built-ins: no X core fonts but the built-in ones, as on a
+# desktop without them). A second call replaces the server.
 e2e_start_xvfb() {
     e2e_need Xvfb xdotool import convert xprop xwininfo
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill -TERM "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+    fi
     local fifo="$E2E_WORK/displayfd"
+    rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
     E2E_XVFB_PID=$!
     local number
     read -r -t "$E2E_TIMEOUT" number <"$fifo" || e2e_abort "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
@@ -168,3 +175,127 @@ e2e_wait_exit() {
 
 # The titles of all windows on the screen, one a line (message boxes included).
 e2e_window_titles() { xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p'; }
+
+# The id of the first window titled TITLE (message boxes included), or nothing.
+e2e_titled_window() { xwininfo -root -tree | sed -n "s/^ *\(0x[0-9a-f]*\) \"$1\".*/\1/p" | head -n 1; }
+
+# e2e_expect_on_screen WHAT WID: the window lies wholly on the 640 x 480 screen.
+e2e_expect_on_screen() {
+    local geometry
+    geometry=$(xwininfo -id "$2" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                                        /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
+    local x y w h
+    read -r x y w h <<<"$geometry"
+    if [ "$x" -ge 0 ] && [ "$y" -ge 0 ] && [ $((x + w)) -le 640 ] && [ $((y + h)) -le 480 ]; then
+        e2e_log "ok: $1 on the screen (${w}x$h at $x,$y)"
+    else
+        e2e_fail "$1 is not wholly on the 640x480 screen: ${w}x$h at $x,$y"
+    fi
+}
+
+# e2e_stand_in_dialog NAME: puts a stand-in dialog program NAME (zenity or kdialog)
+# first on PATH. It records its arguments (NUL-ended, in $E2E_WORK/dialogs/NAME.args)
+# and shows the caption and text it was given (the text also in NAME.text) in a real
+# box of xmessage, closed by Return. e2e_remove_dialog NAME takes it away again.
+e2e_stand_in_dialog() {
+    local folder="$E2E_WORK/dialogs"
+    mkdir -p "$folder"
+    cat >"$folder/$1" <<STANDIN
+#!/usr/bin/env bash
+printf '%s\\0' "\$@" >"$folder/$1.args"
+title="" text=""
+while [ \$# -gt 0 ]; do
+    case "$1:\$1" in
+        *:--title=*) title="\${1#--title=}" ;;
+        *:--text=*) text="\${1#--text=}" ;;
+        *:--title) title="\$2"; shift ;;
+        zenity:--text | kdialog:--error) text="\$2"; shift ;;
+    esac
+    shift
+done
+printf '%s' "\$text" >"$folder/$1.text"
+exec xmessage -title "\$title" -buttons OK:0 -default OK -center "\$text"
+STANDIN
+    chmod +x "$folder/$1"
+    case ":$PATH:" in *":$folder:"*) ;; *) export PATH="$folder:$PATH" ;; esac
+}
+e2e_remove_dialog() { rm -f "$E2E_WORK/dialogs/$1" "$E2E_WORK/dialogs/$1".*; }
+
+# e2e_dialog_arguments NAME: what the stand-in NAME was last given, one a line.
+e2e_dialog_arguments() { tr '\0' '\n' <"$E2E_WORK/dialogs/$1.args" 2>/dev/null; }
+
+# e2e_busy_start: keeps every core busy (stopped by e2e_busy_stop, or at exit).
+E2E_BUSY_PIDS=()
+e2e_busy_start() {
+    local i
+    for ((i = 0; i < $(nproc); i++)); do
+        (while :; do :; done) &
+        E2E_BUSY_PIDS+=($!)
+        E2E_PIDS+=($!)
+    done
+}
+e2e_busy_stop() {
+    local pid
+    for pid in "${E2E_BUSY_PIDS[@]}"; do kill -KILL "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; done
+    E2E_BUSY_PIDS=()
+}
+
+# e2e_quit_storm FOLDER PROGRAM COPIES: starts COPIES copies of PROGRAM at once in
+# FOLDER (each with its own lock folder) and sends each its Escape at its own moment,
+# spread evenly from 0.1 s to 5 s after the start. Sets E2E_STORM_BAD to the number
+# of copies that did not end with 0 or printed anything, and logs them.
+# Without a window manager a window takes the focus when it appears, so an Escape sent
+# while later copies are still opening can land on another copy; a copy still running
+# a second after its Escape gets it again.
+e2e_quit_storm() {
+    local folder="$1" program copies="$3" i
+    program=$(realpath "$2")
+    local storm="$E2E_WORK/storm.$RANDOM"
+    local pids=() wids=() moments=()
+    local start=${EPOCHREALTIME/[.,]/}
+    for ((i = 0; i < copies; i++)); do
+        mkdir -p -m 700 "$storm/$i"
+        (cd "$folder" && XDG_RUNTIME_DIR="$storm/$i" exec "$program" 2>"$storm/$i/stderr") &
+        pids+=($!)
+        E2E_PIDS+=($!)
+        moments+=($((100 + i * 4900 / (copies > 1 ? copies - 1 : 1))))
+    done
+    _e2e_escape() {  # index
+        [ -n "${wids[$1]:-}" ] || wids[$1]=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "${pids[$1]}" 2>/dev/null | head -n 1)
+        [ -n "${wids[$1]}" ] && xdotool windowfocus --sync "${wids[$1]}" key Escape 2>/dev/null
+    }
+    for ((i = 0; i < copies; i++)); do
+        local at=$((start + moments[i] * 1000)) now=${EPOCHREALTIME/[.,]/}
+        [ "$now" -lt "$at" ] && sleep "$(printf '%d.%06d' $(((at - now) / 1000000)) $(((at - now) % 1000000)))"
+        _e2e_escape "$i"
+    done
+    local round
+    for round in 1 2 3 4 5; do
+        local running=0
+        sleep 1
+        for ((i = 0; i < copies; i++)); do
+            kill -0 "${pids[i]}" 2>/dev/null && [ "$(ps -o stat= -p "${pids[i]}" | cut -c1)" != Z ] || continue
+            running=1
+            _e2e_escape "$i"
+        done
+        [ "$running" -eq 1 ] || break
+    done
+    E2E_STORM_BAD=0
+    for ((i = 0; i < copies; i++)); do
+        local status
+        if kill -0 "${pids[i]}" 2>/dev/null && [ "$(ps -o stat= -p "${pids[i]}" | cut -c1)" != Z ]; then
+            kill -KILL "${pids[i]}" 2>/dev/null
+            wait "${pids[i]}" 2>/dev/null
+            status="still running"
+        else
+            wait "${pids[i]}"
+            status=$?
+        fi
+        local said
+        said=$(cat "$storm/$i/stderr")
+        if [ "$status" != 0 ] || [ -n "$said" ]; then
+            E2E_STORM_BAD=$((E2E_STORM_BAD + 1))
+            e2e_log "copy $i (Escape at ${moments[i]} ms): status $status: $said"
+        fi
+    done
+}

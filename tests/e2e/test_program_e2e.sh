@@ -2,6 +2,8 @@
 # The shell in a real X server, on the test board's program: the window centred on the
 # cursor, borderless and off the taskbar; the splash; a second copy refused; the
 # first frame; a key that moves the marker; a drag; Escape ending with result 0.
+# Without a display (none named, or one that does not exist) it says which and ends
+# at once with a non-zero status, holding no lock.
 # usage: test_program_e2e.sh PROGRAM DEMO_ROM_FOLDER
 source "$(dirname "$0")/harness.sh"
 program="$1"
@@ -52,4 +54,28 @@ e2e_expect_eq "drag moved the window" "$((before_x + 37)),$((before_y + 23))" "$
 xdotool key Escape
 e2e_wait_exit "$first"
 e2e_expect_eq "Escape ends with 0" "0" "$E2E_EXIT"
+
+free=900
+while [ -e "/tmp/.X11-unix/X$free" ]; do free=$((free + 1)); done
+for display in "" ":$free"; do
+    locks="$E2E_WORK/locks$display"
+    mkdir -p -m 700 "$locks"
+    if [ -z "$display" ]; then
+        what="no DISPLAY" expected="cannot open display: DISPLAY is not set"
+        said=$(cd "$roms" && env -u DISPLAY -u WAYLAND_DISPLAY XDG_RUNTIME_DIR="$locks" timeout 10 "$program" 2>&1)
+    else
+        what="DISPLAY=$display" expected="cannot open display \"$display\""
+        said=$(cd "$roms" && env -u WAYLAND_DISPLAY DISPLAY="$display" XDG_RUNTIME_DIR="$locks" timeout 10 "$program" 2>&1)
+    fi
+    status=$?
+    case "$status" in
+        0|124) e2e_fail "$what: ended with $status (124: still running after 10 s)" ;;
+        *) e2e_log "ok: $what ends at once with $status" ;;
+    esac
+    case "$said" in
+        "$expected"*) e2e_log "ok: $what says: $said" ;;
+        *) e2e_fail "$what: expected '$expected ...', got '$said'" ;;
+    esac
+    e2e_expect_eq "$what leaves no lock" "" "$(ls -A "$locks")"
+done
 e2e_finish

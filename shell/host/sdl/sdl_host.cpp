@@ -1,7 +1,9 @@
 #include "shell/host/sdl/sdl_host.h"
 
 #include <dirent.h>
+#include <poll.h>
 #include <signal.h>
+#include <sys/eventfd.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -11,7 +13,9 @@
 #include <thread>
 
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/display_connection.h"
 #include "shell/host/sdl/key_map.h"
+#include "shell/host/sdl/message_box.h"
 
 namespace zoop {
 
@@ -22,17 +26,12 @@ namespace {
 // box returns.
 std::atomic<int> openMessageBoxes{0};
 std::atomic<bool> closingMessageBoxes{false};
-// Set once any box was shown. After SDL's X11 box has run, closing the X connections
-// in SDL_Quit at exit can read back a late BadWindow error (a SendEvent aimed at the
-// destroyed program window, seen under load), which Xlib's default handler turns into
-// exit status 1. Once a box was shown, the process exit closes the connections instead.
-std::atomic<bool> messageBoxShown{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
 
-// SDL shows a message box on X11 from a child process of its own; the program starts
-// no other. Ends every child process of this one.
+// SDL shows a message box on X11 from a child process of its own, and a dialog program
+// is one too; the program starts no other. Ends every child process of this one.
 void endChildProcesses() {
     const pid_t self = getpid();
     DIR* processes = opendir("/proc");
@@ -60,6 +59,29 @@ void endChildProcesses() {
     closedir(processes);
 }
 
+// The video drivers that put a window on a desktop; SDL's others (offscreen, dummy,
+// a console's framebuffer) show the user nothing.
+bool showsWindows(const char* driver) {
+    for (const char* desktop : {"x11", "wayland", "windows", "cocoa"}) {
+        if (driver && std::strcmp(driver, desktop) == 0) return true;
+    }
+    return false;
+}
+
+// Says that there is no display to show the window on: the one the environment names,
+// and why.
+void reportNoDisplay(const std::string& why) {
+    std::string named;
+    if (const char* x11 = std::getenv("DISPLAY"); x11 && *x11) {
+        named = std::string(" \"") + x11 + "\"";
+    }
+    if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
+        named += (named.empty() ? " " : " or") + std::string(" Wayland \"") + wayland + "\"";
+    }
+    if (named.empty()) named = ": DISPLAY is not set";
+    std::fprintf(stderr, "cannot open display%s (%s)\n", named.c_str(), why.c_str());
+}
+
 }  // namespace
 
 SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
@@ -67,12 +89,12 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 SdlHost::~SdlHost() {
     destroyWindow();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
-    // SDL stays up while a box is open on another thread, or after one was shown; the
-    // process exit ends both.
-    if (videoStarted && openMessageBoxes.load() == 0 && !messageBoxShown.load()) SDL_Quit();
+    // SDL stays up while a box is open on another thread; the process exit ends both.
+    if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
+    if (wakeFd >= 0) close(wakeFd);
 }
 
-bool SdlHost::startVideo() {
+bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -80,10 +102,20 @@ bool SdlHost::startVideo() {
     // (which under a software GL costs several times the CPU for this tiny window).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
-        std::fprintf(stderr, "cannot open a window: %s\n", SDL_GetError());
+        reportNoDisplay(SDL_GetError());
+        return false;
+    }
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !showsWindows(driver)) {
+        reportNoDisplay(std::string("SDL found only its \"") + (driver ? driver : "") +
+                        "\" video driver, which shows no window");
+        SDL_Quit();
         return false;
     }
     videoStarted = true;
+    // SDL's X11 box places a box owned by a window at twice the window's offset from
+    // the screen's corner, off the screen unless the window is near that corner; a
+    // box of its own is centred on the screen.
+    ownedBoxes = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0;
     paintEventType = SDL_RegisterEvents(1);
     return paintEventType != static_cast<uint32_t>(-1);
 }
@@ -102,14 +134,14 @@ bool SdlHost::acquireSingleInstance(std::string_view className) {
 }
 
 Point SdlHost::cursorPosition() {
-    if (!startVideo()) return {};
+    if (!openDisplay()) return {};
     Point cursor;
     SDL_GetGlobalMouseState(&cursor.x, &cursor.y);
     return cursor;
 }
 
 bool SdlHost::createWindow(int x, int y, int width, int height) {
-    if (!startVideo()) return false;
+    if (!openDisplay()) return false;
     window = SDL_CreateWindow("", x, y, width, height,
                               SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_SHOWN);
     if (!window) {
@@ -118,6 +150,21 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    displayFd = displayConnectionFd(window);
+    if (displayFd >= 0 && wakeFd < 0) {
+        wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+        // Signals that SDL turns into quit reach this thread only inside the wait;
+        // threads started from here on inherit the block.
+        sigset_t quitSignals;
+        sigemptyset(&quitSignals);
+        sigaddset(&quitSignals, SIGINT);
+        sigaddset(&quitSignals, SIGTERM);
+        if (wakeFd >= 0 && pthread_sigmask(SIG_BLOCK, &quitSignals, &waitMask) == 0) {
+            sigdelset(&waitMask, SIGINT);
+            sigdelset(&waitMask, SIGTERM);
+        }
+    }
+    if (wakeFd < 0) displayFd = -1;  // SDL's own wait, then
     return true;
 }
 
@@ -125,6 +172,7 @@ void SdlHost::destroyWindow() {
     if (!window) return;
     SDL_DestroyWindow(window);
     window = nullptr;
+    displayFd = -1;
 }
 
 void SdlHost::setArrowCursor() {
@@ -191,14 +239,42 @@ bool SdlHost::waitEvent(HostEvent& event) {
             timeout = -late;
         }
         SDL_Event sdlEvent;
-        const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
-                                    : SDL_WaitEventTimeout(&sdlEvent, timeout);
-        if (!got) {
-            if (timeout < 0) return false;  // an error, not a timeout
-            continue;
+        if (displayFd >= 0) {
+            if (!SDL_PollEvent(&sdlEvent)) {
+                waitForInput(timeout);
+                continue;
+            }
+        } else {
+            const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
+                                        : SDL_WaitEventTimeout(&sdlEvent, timeout);
+            if (!got) {
+                if (timeout < 0) return false;  // an error, not a timeout
+                continue;
+            }
         }
         if (translate(sdlEvent, event)) return true;
     }
+}
+
+void SdlHost::waitForInput(int timeoutMs) {
+    // What the display sent since the last look, or what Xlib has already read, goes
+    // to SDL's queue first; the wait starts only when there is nothing.
+    SDL_PumpEvents();
+    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
+    // A quitting signal lands here; SDL's handler notes it and the next pump posts quit.
+    ppoll(watched, 2, timeoutMs < 0 ? nullptr : &limit, &waitMask);
+    if (watched[1].revents & POLLIN) {
+        uint64_t wakes = 0;
+        [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
+    }
+}
+
+void SdlHost::wake() {
+    if (wakeFd < 0) return;
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
 }
 
 void SdlHost::invalidate() {
@@ -206,13 +282,18 @@ void SdlHost::invalidate() {
     if (paintPending.exchange(true)) return;
     SDL_Event paint{};
     paint.type = paintEventType;
-    if (SDL_PushEvent(&paint) != 1) paintPending.store(false);
+    if (SDL_PushEvent(&paint) != 1) {
+        paintPending.store(false);
+        return;
+    }
+    wake();
 }
 
 void SdlHost::postQuit() {
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
+    wake();
 }
 
 void SdlHost::present(const Surface& surface) {
@@ -260,13 +341,15 @@ void SdlHost::killTimer() { timerArmed = false; }
 void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     const std::string title(caption);
     const std::string message(text);
-    SDL_Window* owner = window;
+    SDL_Window* owner = ownedBoxes ? window : nullptr;
     ++openMessageBoxes;
     if (!closingMessageBoxes.load()) {
-        messageBoxShown.store(true);
-        // Nothing of the host is touched once the box returns.
-        const int shown = SDL_ShowSimpleMessageBox(0, title.c_str(), message.c_str(), owner);
-        if (shown != 0 && !closingMessageBoxes.load()) {
+        // Nothing of the host is touched once the box returns. The box shows the text
+        // in lines that fit a small screen; SDL's own box does not break them.
+        const std::string shown = wrapForBox(message, kBoxColumns);
+        if (SDL_ShowSimpleMessageBox(0, title.c_str(), shown.c_str(), owner) != 0 &&
+            !closingMessageBoxes.load() && !showWithDialogProgram(title, shown) &&
+            !closingMessageBoxes.load()) {
             std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
         }
     }

@@ -1,10 +1,23 @@
 // SdlHost — the Host over SDL2: one borderless window without a taskbar entry,
 // presented through its window surface (no accelerated renderer), keys mapped to
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
-// message box of SDL. SIGTERM and the close command arrive as quit and close.
+// message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM and
+// the close command arrive as quit and close.
+//
+// Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
+// standard error when there is none (SDL would otherwise run on without a window).
+//
+// On X11 the message loop waits on the display connection and on a wake-up descriptor
+// of its own, never inside SDL: SDL's wait wakes itself by sending an event to the
+// window over a second connection, which can reach the server after the window is
+// destroyed: a BadWindow error that Xlib reports by ending the process.
+// SIGINT and SIGTERM are blocked on the threads of the program and taken only inside
+// that wait.
 #pragma once
 
 #include <SDL2/SDL.h>
+
+#include <signal.h>
 
 #include <atomic>
 #include <chrono>
@@ -18,6 +31,10 @@ class SdlHost final : public Host {
 public:
     SdlHost();
     ~SdlHost() override;
+
+    // Starts SDL's video on a desktop's display; false, said on standard error, when it
+    // cannot. The other calls open it when needed.
+    bool openDisplay();
 
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override;
@@ -43,10 +60,16 @@ public:
     void sleep(uint32_t ms) override;
 
 private:
-    bool startVideo();
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
+    // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
+    void waitForInput(int timeoutMs);
+    void wake();
 
     bool videoStarted = false;
+    bool ownedBoxes = true;  // message boxes are owned by the window
+    int displayFd = -1;   // the window's display connection, when the loop waits on it
+    int wakeFd = -1;      // an eventfd written by invalidate() and postQuit()
+    sigset_t waitMask{};  // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
     SDL_Cursor* arrowCursor = nullptr;
     int windowWidth = 0;
