@@ -1,9 +1,10 @@
 // Z80 — the processor shared by every Zoop program.
 //
 // One class holds the register file (flags as eight separate bytes), the interrupt
-// state and the 64 KB memory image. A board reaches it only through the six virtual
-// operations (destructor, readByte, writeByte, writePort, readPort, interruptCheck):
-// it overrides them to supply its memory map, its ports and its interrupt wiring.
+// state and the 64 KB memory image. A board reaches it only through the virtual bus
+// and interrupt operations (readByte, writeByte, writePort, readPort, interruptCheck;
+// the destructor is virtual too): it overrides them to supply its memory map, its
+// ports and its interrupt wiring.
 //
 // Programs call run(), which executes time slices of sliceCycles T-states and calls
 // interruptCheck() at the end of each slice until requestStop() is seen there.
@@ -28,12 +29,12 @@ class Z80 {
 public:
     explicit Z80(double clockMHz);
 
-    // The six virtual operations, in slot order.
+    // The bus and interrupt operations a board overrides.
     virtual ~Z80();
-    virtual int readByte(int address);                             // 0..65535 -> 0..255
-    virtual void writeByte(int address, int value);                // stores value & 0xFF
-    virtual void writePort(int port, int value, int sliceCounter); // does nothing
-    virtual int readPort(int port);                                // 0xFF for every port
+    virtual int readByte(int address);                              // 0..65535 -> 0..255
+    virtual void writeByte(int address, int value);                 // stores value & 0xFF
+    virtual void writePort(int port, int value, int sliceCounter);  // does nothing
+    virtual int readPort(int port);                                 // 0xFF for every port
     virtual int interruptCheck();  // default acceptance; returns the T-states it used
 
     Z80(const Z80&) = delete;
@@ -57,7 +58,10 @@ public:
     int packF() const;
     void unpackF(int f);
     int getAF() const { return (regA << 8) | packF(); }
-    void setAF(int v) { regA = (v >> 8) & 0xFF; unpackF(v); }
+    void setAF(int v) {
+        regA = (v >> 8) & 0xFF;
+        unpackF(v);
+    }
     int getA() const { return regA; }
     void setA(int v) { regA = v; }
     int getB() const { return regB; }
@@ -73,7 +77,10 @@ public:
     int getL() const { return regHL & 0xFF; }
     void setL(int v) { regHL = (regHL & 0xFF00) | v; }
     int getBC() const { return (regB << 8) | regC; }
-    void setBC(int v) { regB = (v >> 8) & 0xFF; regC = v & 0xFF; }
+    void setBC(int v) {
+        regB = (v >> 8) & 0xFF;
+        regC = v & 0xFF;
+    }
     int getDE() const { return regDE; }
     void setDE(int v) { regDE = v; }
     int getHL() const { return regHL; }
@@ -117,6 +124,7 @@ public:
     void writeWord(int address, int value);
     void pushWord(int value);
     int popWord();
+    int exchangeStackTop(int value);  // EX (SP),rr: returns the old top of the stack
 
     // z80_alu.h — the 8-bit accumulator operations and the bit operations, defined
     // inline so the instruction switch compiles them in place.
@@ -128,7 +136,7 @@ public:
     inline void aluAnd(int v);
     inline void aluOr(int v);
     inline void aluXor(int v);
-    inline void testBit(int mask, int v);                      // BIT: flags only
+    inline void testBit(int mask, int v);                        // BIT: flags only
     static int clearBits(int mask, int v) { return v & ~mask; }  // RES
     static int setBits(int mask, int v) { return v | mask; }     // SET
 
@@ -177,11 +185,19 @@ private:
     inline void adcHL(int y);
     inline void sbcHL(int y);
     inline void daa();
+    inline void addToA(int v, int carry);
+    inline int subtractFromA(int v, int carry);
+    inline void setYX(int v);  // Y and X from bits 5 and 3 of v
     inline void setSZYX(int r8);
+    inline void setSZYX16(int r16);
+    inline void setLogicFlags(int r8);
+    inline void setRotateAFlags(int out);
 
-    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched.
-    inline int execute(int sliceCounter);
+    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched. Compiled
+    // into run() and step(), so the slice loop makes no call per instruction.
+    [[gnu::always_inline]] inline int execute(int sliceCounter);
     int executeHalt(int sliceCounter);
+    inline void jumpRelative();
 
     // z80_cb.cpp
     int executeCB();

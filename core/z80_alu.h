@@ -7,92 +7,104 @@
 
 namespace zoop {
 
-inline void Z80::setSZYX(int r8) {
-    flagS = static_cast<uint8_t>((r8 >> 7) & 1);
-    flagZ = static_cast<uint8_t>(r8 == 0);
-    flagY = static_cast<uint8_t>((r8 >> 5) & 1);
-    flagX = static_cast<uint8_t>((r8 >> 3) & 1);
-}
-
-inline void Z80::aluAdd(int v) {
-    int r = regA + v;
-    flagH = static_cast<uint8_t>(((regA & 0x0F) + (v & 0x0F)) > 0x0F);
-    flagPV = static_cast<uint8_t>((((regA ^ ~v) & (regA ^ r)) >> 7) & 1);
-    flagC = static_cast<uint8_t>((r >> 8) & 1);
-    flagN = 0;
-    regA = r & 0xFF;
-    setSZYX(regA);
-}
-
-inline void Z80::aluAdc(int v) {
-    int c = flagC;
-    int r = regA + v + c;
-    flagH = static_cast<uint8_t>(((regA & 0x0F) + (v & 0x0F) + c) > 0x0F);
-    flagPV = static_cast<uint8_t>((((regA ^ ~v) & (regA ^ r)) >> 7) & 1);
-    flagC = static_cast<uint8_t>((r >> 8) & 1);
-    flagN = 0;
-    regA = r & 0xFF;
-    setSZYX(regA);
-}
-
-inline void Z80::aluSub(int v) {
-    int r = regA - v;
-    flagH = static_cast<uint8_t>(((regA & 0x0F) - (v & 0x0F)) < 0);
-    flagPV = static_cast<uint8_t>((((regA ^ v) & (regA ^ r)) >> 7) & 1);
-    flagC = static_cast<uint8_t>(r < 0);
-    flagN = 1;
-    regA = r & 0xFF;
-    setSZYX(regA);
-}
-
-inline void Z80::aluSbc(int v) {
-    int c = flagC;
-    int r = regA - v - c;
-    flagH = static_cast<uint8_t>(((regA & 0x0F) - (v & 0x0F) - c) < 0);
-    flagPV = static_cast<uint8_t>((((regA ^ v) & (regA ^ r)) >> 7) & 1);
-    flagC = static_cast<uint8_t>(r < 0);
-    flagN = 1;
-    regA = r & 0xFF;
-    setSZYX(regA);
-}
-
-inline void Z80::aluCp(int v) {
-    int r = regA - v;
-    flagH = static_cast<uint8_t>(((regA & 0x0F) - (v & 0x0F)) < 0);
-    flagPV = static_cast<uint8_t>((((regA ^ v) & (regA ^ r)) >> 7) & 1);
-    flagC = static_cast<uint8_t>(r < 0);
-    flagN = 1;
-    flagS = static_cast<uint8_t>((r >> 7) & 1);
-    flagZ = static_cast<uint8_t>((r & 0xFF) == 0);
-    // CP takes bits 5 and 3 from the operand, not from the difference.
+// Bits 5 and 3 of F copy bits 5 and 3 of a value the instruction chooses: most often
+// its result, for some the operand or the high byte of a 16-bit result.
+inline void Z80::setYX(int v) {
     flagY = static_cast<uint8_t>((v >> 5) & 1);
     flagX = static_cast<uint8_t>((v >> 3) & 1);
 }
 
+inline void Z80::setSZYX(int r8) {
+    flagS = static_cast<uint8_t>((r8 >> 7) & 1);
+    flagZ = static_cast<uint8_t>(r8 == 0);
+    setYX(r8);
+}
+
+// S, Z, Y and X of a 16-bit result: S, Y and X from its high byte, Z from all 16 bits.
+inline void Z80::setSZYX16(int r16) {
+    flagS = static_cast<uint8_t>((r16 >> 15) & 1);
+    flagZ = static_cast<uint8_t>(r16 == 0);
+    setYX(r16 >> 8);
+}
+
+// The flags of a logical result: S, Z, Y, X from it, P/V its parity, H and N clear.
+inline void Z80::setLogicFlags(int r8) {
+    setSZYX(r8);
+    flagH = 0;
+    flagN = 0;
+    flagPV = parityTable[r8 & 0xFF];
+}
+
+// RLCA, RRCA, RLA and RRA: C takes the bit shifted out, H and N clear, Y and X come
+// from the new A; S, Z and P/V keep their values.
+inline void Z80::setRotateAFlags(int out) {
+    flagC = static_cast<uint8_t>(out);
+    flagH = 0;
+    flagN = 0;
+    setYX(regA);
+}
+
+// A + v + carry into A, with the flags of ADD and ADC.
+inline void Z80::addToA(int v, int carry) {
+    int r = regA + v + carry;
+    flagH = static_cast<uint8_t>(((regA & 0x0F) + (v & 0x0F) + carry) > 0x0F);
+    flagPV = static_cast<uint8_t>((((regA ^ ~v) & (regA ^ r)) >> 7) & 1);
+    flagC = static_cast<uint8_t>((r >> 8) & 1);
+    flagN = 0;
+    regA = r & 0xFF;
+    setSZYX(regA);
+}
+
+// A - v - carry, leaving A as it is: sets S, Z, H, P/V, N and C of SUB, SBC and CP and
+// returns the 8-bit difference. Y and X are the caller's.
+inline int Z80::subtractFromA(int v, int carry) {
+    int r = regA - v - carry;
+    int r8 = r & 0xFF;
+    flagH = static_cast<uint8_t>(((regA & 0x0F) - (v & 0x0F) - carry) < 0);
+    flagPV = static_cast<uint8_t>((((regA ^ v) & (regA ^ r)) >> 7) & 1);
+    flagC = static_cast<uint8_t>(r < 0);
+    flagN = 1;
+    flagS = static_cast<uint8_t>((r8 >> 7) & 1);
+    flagZ = static_cast<uint8_t>(r8 == 0);
+    return r8;
+}
+
+inline void Z80::aluAdd(int v) { addToA(v, 0); }
+
+inline void Z80::aluAdc(int v) { addToA(v, flagC); }
+
+inline void Z80::aluSub(int v) {
+    regA = subtractFromA(v, 0);
+    setYX(regA);
+}
+
+inline void Z80::aluSbc(int v) {
+    regA = subtractFromA(v, flagC);
+    setYX(regA);
+}
+
+// CP takes bits 5 and 3 from the operand, not from the difference.
+inline void Z80::aluCp(int v) {
+    subtractFromA(v, 0);
+    setYX(v);
+}
+
 inline void Z80::aluAnd(int v) {
     regA &= v;
-    setSZYX(regA);
+    setLogicFlags(regA);
     flagH = 1;
-    flagPV = parityTable[regA & 0xFF];
-    flagN = 0;
     flagC = 0;
 }
 
 inline void Z80::aluOr(int v) {
     regA |= v;
-    setSZYX(regA);
-    flagH = 0;
-    flagPV = parityTable[regA & 0xFF];
-    flagN = 0;
+    setLogicFlags(regA);
     flagC = 0;
 }
 
 inline void Z80::aluXor(int v) {
     regA ^= v;
-    setSZYX(regA);
-    flagH = 0;
-    flagPV = parityTable[regA & 0xFF];
-    flagN = 0;
+    setLogicFlags(regA);
     flagC = 0;
 }
 
@@ -103,9 +115,7 @@ inline void Z80::testBit(int mask, int v) {
     flagS = static_cast<uint8_t>((tested >> 7) & 1);
     flagH = 1;
     flagN = 0;
-    // Bits 5 and 3 come from the tested value itself, memory forms included.
-    flagY = static_cast<uint8_t>((v >> 5) & 1);
-    flagX = static_cast<uint8_t>((v >> 3) & 1);
+    setYX(v);  // from the tested value itself, memory forms included
 }
 
 inline int Z80::inc8(int v) {
@@ -126,11 +136,13 @@ inline int Z80::dec8(int v) {
     return r;
 }
 
-// kind: 0 RLC, 1 RRC, 2 RL, 3 RR, 4 SLA, 5 SRA, 6 SLL, 7 SRL.
+// The rotate or shift that bits 5..3 of a CB opcode select: 0 RLC, 1 RRC, 2 RL, 3 RR,
+// 4 SLA, 5 SRA, 6 SLL, 7 SRL.
 inline int Z80::rotateShift(int kind, int v) {
     v &= 0xFF;
     int r;
     int out;
+    // clang-format off
     switch (kind & 7) {
     case 0: out = v >> 7; r = ((v << 1) | out) & 0xFF; break;
     case 1: out = v & 1;  r = (v >> 1) | (out << 7); break;
@@ -141,11 +153,9 @@ inline int Z80::rotateShift(int kind, int v) {
     case 6: out = v >> 7; r = ((v << 1) | 1) & 0xFF; break;
     default: out = v & 1; r = v >> 1; break;
     }
+    // clang-format on
     flagC = static_cast<uint8_t>(out);
-    flagH = 0;
-    flagN = 0;
-    flagPV = parityTable[r];
-    setSZYX(r);
+    setLogicFlags(r);
     return r;
 }
 
@@ -154,8 +164,7 @@ inline int Z80::add16(int x, int y) {
     flagH = static_cast<uint8_t>(((x & 0x0FFF) + (y & 0x0FFF)) > 0x0FFF);
     flagN = 0;
     flagC = static_cast<uint8_t>((r >> 16) & 1);
-    flagY = static_cast<uint8_t>((r >> 13) & 1);
-    flagX = static_cast<uint8_t>((r >> 11) & 1);
+    setYX(r >> 8);  // from the high byte
     return r & 0xFFFF;
 }
 
@@ -164,10 +173,7 @@ inline void Z80::adcHL(int y) {
     int x = regHL;
     int r = x + y + c;
     int r16 = r & 0xFFFF;
-    flagS = static_cast<uint8_t>((r16 >> 15) & 1);
-    flagZ = static_cast<uint8_t>(r16 == 0);
-    flagY = static_cast<uint8_t>((r16 >> 13) & 1);
-    flagX = static_cast<uint8_t>((r16 >> 11) & 1);
+    setSZYX16(r16);
     flagH = static_cast<uint8_t>(((x & 0x0FFF) + (y & 0x0FFF) + c) > 0x0FFF);
     flagPV = static_cast<uint8_t>((((x ^ ~y) & (x ^ r)) >> 15) & 1);
     flagN = 0;
@@ -180,10 +186,7 @@ inline void Z80::sbcHL(int y) {
     int x = regHL;
     int r = x - y - c;
     int r16 = r & 0xFFFF;
-    flagS = static_cast<uint8_t>((r16 >> 15) & 1);
-    flagZ = static_cast<uint8_t>(r16 == 0);
-    flagY = static_cast<uint8_t>((r16 >> 13) & 1);
-    flagX = static_cast<uint8_t>((r16 >> 11) & 1);
+    setSZYX16(r16);
     flagH = static_cast<uint8_t>(((x & 0x0FFF) - (y & 0x0FFF) - c) < 0);
     flagPV = static_cast<uint8_t>((((x ^ y) & (x ^ r)) >> 15) & 1);
     flagN = 1;

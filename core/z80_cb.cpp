@@ -11,7 +11,7 @@ int Z80::executeCB() {
     if (static_cast<unsigned>(op) > 0xFF) return 0;
 
     const int operand = op & 7;
-    const int kind = (op >> 3) & 7;  // rotate kind or bit number
+    const int kind = (op >> 3) & 7;  // which rotate or shift, or the bit number
     const bool memoryOperand = operand == 6;
     const int v = regs::get8(*this, operand);  // (HL): one read
     int result;

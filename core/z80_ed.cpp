@@ -28,6 +28,12 @@ void setPair(Z80& z, int code, int v) {
     }
 }
 
+// The repeating block forms go back to their ED byte while they are not done.
+int repeatBlockStep(Z80& z) {
+    z.regPC = (z.regPC - 2) & 0xFFFF;
+    return 21;
+}
+
 }  // namespace
 
 // The end of an INI, IND, OUTI or OUTD step: N is set; the single forms set Z when B
@@ -41,8 +47,7 @@ int Z80::finishBlockIo(bool repeat) {
     }
     flagZ = 1;
     if (regB == 0) return 16;
-    regPC = (regPC - 2) & 0xFFFF;
-    return 21;
+    return repeatBlockStep(*this);
 }
 
 int Z80::executeED(int sliceCounter) {
@@ -56,9 +61,7 @@ int Z80::executeED(int sliceCounter) {
         switch (op & 7) {
         case 0: {  // IN r,(C); ED 70 sets the flags and drops the byte
             int v = readPort(getBC());
-            setSZYX(v);
-            flagH = flagN = 0;
-            flagPV = parityTable[v & 0xFF];
+            setLogicFlags(v);
             if (r != 6) regs::set8(*this, r, v);
             return 12;
         }
@@ -97,8 +100,12 @@ int Z80::executeED(int sliceCounter) {
             return 14;
         case 6:
             switch (r) {
-            case 0: case 1: case 4: case 5: interruptMode = 0; break;
-            case 2: case 6: interruptMode = 1; break;
+            case 0:
+            case 1:
+            case 4:
+            case 5: interruptMode = 0; break;
+            case 2:
+            case 6: interruptMode = 1; break;
             default: interruptMode = 2; break;
             }
             return 8;
@@ -109,14 +116,9 @@ int Z80::executeED(int sliceCounter) {
                 refreshCount = static_cast<uint32_t>(regA);
                 refreshBit7 = regA & 0x80;
                 return 9;
-            case 0x57:
-                regA = regI;
-                setSZYX(regA);
-                flagH = flagN = 0;
-                flagPV = iff2;
-                return 9;
-            case 0x5F:
-                regA = getR();
+            case 0x57:  // LD A,I
+            case 0x5F:  // LD A,R
+                regA = op == 0x57 ? regI : getR();
                 setSZYX(regA);
                 flagH = flagN = 0;
                 flagPV = iff2;
@@ -125,18 +127,14 @@ int Z80::executeED(int sliceCounter) {
                 int m = readByte(regHL);
                 writeByte(regHL, ((regA << 4) | (m >> 4)) & 0xFF);
                 regA = (regA & 0xF0) | (m & 0x0F);
-                setSZYX(regA);
-                flagH = flagN = 0;
-                flagPV = parityTable[regA];
+                setLogicFlags(regA);
                 return 18;
             }
             case 0x6F: {  // RLD
                 int m = readByte(regHL);
                 writeByte(regHL, ((m << 4) & 0xFF) | (regA & 0x0F));
                 regA = (regA & 0xF0) | ((m >> 4) & 0x0F);
-                setSZYX(regA);
-                flagH = flagN = 0;
-                flagPV = parityTable[regA];
+                setLogicFlags(regA);
                 return 18;
             }
             default: return 8;  // ED 77, ED 7F
@@ -146,7 +144,8 @@ int Z80::executeED(int sliceCounter) {
 
     if (op < 0xA0 || (op & 0x04) || op > 0xBB) return 8;
 
-    // Block instructions: bit 3 chooses decrement, bit 4 repetition, bits 1..0 the kind.
+    // Block instructions: bit 3 chooses decrement, bit 4 repetition, and bits 1..0 pick
+    // transfer, compare, input or output.
     const int delta = (op & 0x08) ? -1 : 1;
     const bool repeat = (op & 0x10) != 0;
     switch (op & 3) {
@@ -159,10 +158,7 @@ int Z80::executeED(int sliceCounter) {
         setBC(bc);
         flagH = flagN = 0;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0) {
-            regPC = (regPC - 2) & 0xFFFF;
-            return 21;
-        }
+        if (repeat && bc != 0) return repeatBlockStep(*this);
         return 16;
     }
     case 1: {  // CPI, CPD, CPIR, CPDR
@@ -174,14 +170,10 @@ int Z80::executeED(int sliceCounter) {
         flagS = static_cast<uint8_t>((diff >> 7) & 1);
         flagZ = static_cast<uint8_t>(regA == m);
         flagH = static_cast<uint8_t>((regA & 0x0F) < (m & 0x0F));
-        flagY = static_cast<uint8_t>((m >> 5) & 1);
-        flagX = static_cast<uint8_t>((m >> 3) & 1);
+        setYX(m);
         flagN = 1;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0 && regA != m) {
-            regPC = (regPC - 2) & 0xFFFF;
-            return 21;
-        }
+        if (repeat && bc != 0 && regA != m) return repeatBlockStep(*this);
         return 16;
     }
     case 2: {  // INI, IND, INIR, INDR: the port carries B before its decrement

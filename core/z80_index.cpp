@@ -25,16 +25,8 @@ inline void setHalf(Z80& z, int v) {
 
 }  // namespace
 
-int Z80::executeIndexed() {
-    ++refreshCount;
-    const int op = fetchByte();
-    if (static_cast<unsigned>(op) > 0xFF) return 0;
-
-    // (IXY+d): the signed displacement is the next byte.
-    auto displaced = [this]() {
-        return (indexReg + static_cast<int8_t>(fetchByte())) & 0xFFFF;
-    };
-
+// The opcode rows of executeIndexed(), expanded inside its switch.
+// clang-format off
 #define ZOOP_LD_FROM_HALVES(opH, r)                                  \
     case opH: regs::set8<r>(*this, indexReg >> 8); return 8;          \
     case opH + 1: regs::set8<r>(*this, indexReg & 0xFF); return 8;
@@ -52,6 +44,15 @@ int Z80::executeIndexed() {
     case base + 4: fn(indexReg >> 8); return 8;                       \
     case base + 5: fn(indexReg & 0xFF); return 8;                     \
     case base + 6: fn(readByte(displaced())); return 19;
+// clang-format on
+
+int Z80::executeIndexed() {
+    ++refreshCount;
+    const int op = fetchByte();
+    if (static_cast<unsigned>(op) > 0xFF) return 0;
+
+    // (IXY+d): the signed displacement is the next byte.
+    auto displaced = [this]() { return (indexReg + static_cast<int8_t>(fetchByte())) & 0xFFFF; };
 
     switch (op) {
     case 0x09: indexReg = add16(indexReg, getBC()); return 15;
@@ -79,6 +80,7 @@ int Z80::executeIndexed() {
         writeByte(address, dec8(readByte(address)));
         return 23;
     }
+    // clang-format off
     case 0x36: {  // the displacement comes before the immediate byte
         int address = displaced();
         writeByte(address, fetchByte());
@@ -118,6 +120,7 @@ int Z80::executeIndexed() {
     ZOOP_ALU_INDEXED(0xB0, aluOr)
     ZOOP_ALU_INDEXED(0xB8, aluCp)
 
+    // clang-format on
     case 0xCB: {  // DD CB d op: neither of the last two fetches is a refresh cycle
         int address = displaced();
         int bitOp = fetchByte();
@@ -125,12 +128,7 @@ int Z80::executeIndexed() {
         return (bitOp >= 0x40 && bitOp <= 0x7F) ? 20 : 23;
     }
     case 0xE1: indexReg = popWord(); return 14;
-    case 0xE3: {
-        int v = readWord(regSP);
-        writeWord(regSP, indexReg);
-        indexReg = v;
-        return 23;
-    }
+    case 0xE3: indexReg = exchangeStackTop(indexReg); return 23;
     case 0xE5: pushWord(indexReg); return 15;
     case 0xE9: regPC = indexReg; return 8;
     case 0xF9: regSP = indexReg; return 10;

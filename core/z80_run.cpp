@@ -8,14 +8,15 @@ using regs::condition;
 using regs::get8;
 using regs::set8;
 
-// One instruction: the refresh count, the opcode fetch and the execution. Returns the
-// T-states to add to the slice counter.
-inline int Z80::execute(int sliceCounter) {
-    ++refreshCount;
-    const int op = readByte(regPC);
-    regPC = (regPC + 1) & 0xFFFF;
-    if (static_cast<unsigned>(op) > 0xFF) return 0;  // not a byte: nothing executes
+// JR, JR cc and DJNZ when taken: the signed displacement byte after the opcode is added
+// to the address of the next instruction.
+inline void Z80::jumpRelative() {
+    int d = static_cast<int8_t>(fetchByte());
+    regPC = (regPC + d) & 0xFFFF;
+}
 
+// The opcode rows of execute(), expanded inside its switch.
+// clang-format off
 // LD r,r' for one destination (a row of eight opcodes).
 #define ZOOP_LD_ROW(base, d)                                                  \
     case base + 0: set8<d>(*this, get8<0>(*this)); return d == 6 ? 7 : 4;    \
@@ -43,44 +44,52 @@ inline int Z80::execute(int sliceCounter) {
     case 0x04 + 8 * r: set8<r>(*this, inc8(get8<r>(*this))); return r == 6 ? 11 : 4; \
     case 0x05 + 8 * r: set8<r>(*this, dec8(get8<r>(*this))); return r == 6 ? 11 : 4; \
     case 0x06 + 8 * r: set8<r>(*this, fetchByte()); return r == 6 ? 10 : 7;
+// clang-format on
 
-#define ZOOP_JR_CC(opcode, cc)                                            \
-    case opcode:                                                          \
-        if (condition<cc>(*this)) {                                       \
-            int d = static_cast<int8_t>(fetchByte());                     \
-            regPC = (regPC + d) & 0xFFFF;                                 \
-            return 12;                                                    \
-        }                                                                 \
-        regPC = (regPC + 1) & 0xFFFF;                                     \
+#define ZOOP_JR_CC(opcode, cc)        \
+    case opcode:                      \
+        if (condition<cc>(*this)) {   \
+            jumpRelative();           \
+            return 12;                \
+        }                             \
+        regPC = (regPC + 1) & 0xFFFF; \
         return 7;
 
-#define ZOOP_COND_GROUP(cc)                                               \
-    case 0xC0 + 8 * cc: /* RET cc */                                      \
-        if (condition<cc>(*this)) {                                       \
-            regPC = popWord();                                            \
-            return 11;                                                    \
-        }                                                                 \
-        return 5;                                                         \
-    case 0xC2 + 8 * cc: /* JP cc,nn */                                    \
-        if (condition<cc>(*this)) {                                       \
-            regPC = fetchWord();                                          \
-        } else {                                                          \
-            regPC = (regPC + 2) & 0xFFFF;                                 \
-        }                                                                 \
-        return 10;                                                        \
-    case 0xC4 + 8 * cc: /* CALL cc,nn */                                  \
-        if (condition<cc>(*this)) {                                       \
-            int target = fetchWord();                                     \
-            pushWord(regPC);                                              \
-            regPC = target;                                               \
-            return 17;                                                    \
-        }                                                                 \
-        regPC = (regPC + 2) & 0xFFFF;                                     \
-        return 10;                                                        \
-    case 0xC7 + 8 * cc: /* RST */                                         \
-        pushWord(regPC);                                                  \
-        regPC = 8 * cc;                                                   \
+#define ZOOP_COND_GROUP(cc)               \
+    case 0xC0 + 8 * cc: /* RET cc */      \
+        if (condition<cc>(*this)) {       \
+            regPC = popWord();            \
+            return 11;                    \
+        }                                 \
+        return 5;                         \
+    case 0xC2 + 8 * cc: /* JP cc,nn */    \
+        if (condition<cc>(*this)) {       \
+            regPC = fetchWord();          \
+        } else {                          \
+            regPC = (regPC + 2) & 0xFFFF; \
+        }                                 \
+        return 10;                        \
+    case 0xC4 + 8 * cc: /* CALL cc,nn */  \
+        if (condition<cc>(*this)) {       \
+            int target = fetchWord();     \
+            pushWord(regPC);              \
+            regPC = target;               \
+            return 17;                    \
+        }                                 \
+        regPC = (regPC + 2) & 0xFFFF;     \
+        return 10;                        \
+    case 0xC7 + 8 * cc: /* RST */         \
+        pushWord(regPC);                  \
+        regPC = 8 * cc;                   \
         return 11;
+
+// One instruction: the refresh count, the opcode fetch and the execution. Returns the
+// T-states to add to the slice counter.
+inline int Z80::execute(int sliceCounter) {
+    ++refreshCount;
+    const int op = readByte(regPC);
+    regPC = (regPC + 1) & 0xFFFF;
+    if (static_cast<unsigned>(op) > 0xFF) return 0;  // not a byte: nothing executes
 
     switch (op) {
     case 0x00: return 4;  // NOP
@@ -90,10 +99,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x07: {  // RLCA
         int out = (regA >> 7) & 1;
         regA = ((regA << 1) | out) & 0xFF;
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     case 0x08: exAfAf(); return 4;
@@ -103,17 +109,13 @@ inline int Z80::execute(int sliceCounter) {
     case 0x0F: {  // RRCA
         int out = regA & 1;
         regA = (regA >> 1) | (out << 7);
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     case 0x10:  // DJNZ
         regB = (regB - 1) & 0xFF;
         if (regB != 0) {
-            int d = static_cast<int8_t>(fetchByte());
-            regPC = (regPC + d) & 0xFFFF;
+            jumpRelative();
             return 13;
         }
         regPC = (regPC + 1) & 0xFFFF;
@@ -124,33 +126,25 @@ inline int Z80::execute(int sliceCounter) {
     case 0x17: {  // RLA
         int out = (regA >> 7) & 1;
         regA = ((regA << 1) | flagC) & 0xFF;
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
-    case 0x18: {  // JR e
-        int d = static_cast<int8_t>(fetchByte());
-        regPC = (regPC + d) & 0xFFFF;
-        return 12;
-    }
+    case 0x18: jumpRelative(); return 12;  // JR e
     case 0x19: regHL = add16(regHL, regDE); return 11;
     case 0x1A: regA = readByte(regDE); return 7;
     case 0x1B: regDE = (regDE - 1) & 0xFFFF; return 6;
+    // clang-format off
     case 0x1F: {  // RRA
         int out = regA & 1;
         regA = (regA >> 1) | (flagC << 7);
-        flagC = static_cast<uint8_t>(out);
-        flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setRotateAFlags(out);
         return 4;
     }
     ZOOP_JR_CC(0x20, 0)
     ZOOP_JR_CC(0x28, 1)
     ZOOP_JR_CC(0x30, 2)
     ZOOP_JR_CC(0x38, 3)
+    // clang-format on
     case 0x21: regHL = fetchWord(); return 10;
     case 0x22: writeWord(fetchWord(), regHL); return 16;
     case 0x23: regHL = (regHL + 1) & 0xFFFF; return 6;
@@ -161,8 +155,7 @@ inline int Z80::execute(int sliceCounter) {
     case 0x2F:  // CPL
         regA ^= 0xFF;
         flagH = flagN = 1;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
     case 0x31: regSP = fetchWord(); return 10;
     case 0x32: writeByte(fetchWord(), regA); return 13;
@@ -170,18 +163,17 @@ inline int Z80::execute(int sliceCounter) {
     case 0x37:  // SCF
         flagC = 1;
         flagH = flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
     case 0x39: regHL = add16(regHL, regSP); return 11;
     case 0x3A: regA = readByte(fetchWord()); return 13;
     case 0x3B: regSP = (regSP - 1) & 0xFFFF; return 6;
+    // clang-format off
     case 0x3F:  // CCF: H takes the old carry
         flagH = flagC;
         flagC = static_cast<uint8_t>(flagC ^ 1);
         flagN = 0;
-        flagY = static_cast<uint8_t>((regA >> 5) & 1);
-        flagX = static_cast<uint8_t>((regA >> 3) & 1);
+        setYX(regA);
         return 4;
 
     ZOOP_INC_DEC_LD(0)
@@ -227,6 +219,7 @@ inline int Z80::execute(int sliceCounter) {
     ZOOP_COND_GROUP(6)
     ZOOP_COND_GROUP(7)
 
+    // clang-format on
     case 0xC1: setBC(popWord()); return 10;
     case 0xD1: regDE = popWord(); return 10;
     case 0xE1: regHL = popWord(); return 10;
@@ -269,12 +262,7 @@ inline int Z80::execute(int sliceCounter) {
         regIX = indexReg;
         return t;
     }
-    case 0xE3: {  // EX (SP),HL: read low, high, then write low, high
-        int v = readWord(regSP);
-        writeWord(regSP, regHL);
-        regHL = v;
-        return 19;
-    }
+    case 0xE3: regHL = exchangeStackTop(regHL); return 19;  // EX (SP),HL
     case 0xE9: regPC = regHL; return 4;
     case 0xEB: std::swap(regDE, regHL); return 4;
     case 0xED: return executeED(sliceCounter);

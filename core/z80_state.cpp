@@ -139,4 +139,11 @@ int Z80::popWord() {
     return v;
 }
 
+// EX (SP),rr: reads the low then the high byte, then writes the low then the high byte.
+int Z80::exchangeStackTop(int value) {
+    int top = readWord(regSP);
+    writeWord(regSP, value);
+    return top;
+}
+
 }  // namespace zoop

@@ -29,8 +29,8 @@ ArcadeMachine::~ArcadeMachine() = default;
 bool ArcadeMachine::loadRoms() { return false; }
 
 void ArcadeMachine::addBinding(int key, bool pressSets, int latchAddress, int mask) {
-    setBinding(key, std::make_unique<InputBinding>(InputBinding::kBitKind, pressSets,
-                                                   latchAddress, mask, 0));
+    setBinding(key,
+               std::make_unique<InputBinding>(BindingKind::bit, pressSets, latchAddress, mask, 0));
 }
 
 void ArcadeMachine::setBinding(int key, std::unique_ptr<InputBinding> binding) {
@@ -68,21 +68,26 @@ void ArcadeMachine::applyBinding(KeyEvent event, int key) {
         return;
     }
 
-    if (binding->kind == InputBinding::kBitKind) {
+    switch (binding->kind) {
+    case BindingKind::bit:
         if (binding->pressSets) {
             latch.fetch_or(setMask, order);
         } else {
             latch.fetch_and(clearMask, order);
         }
-    } else if (binding->kind == InputBinding::kCounterKind) {
+        break;
+    case BindingKind::counter: {
         const int step = binding->step & 0xFF;
         uint8_t current = latch.load(order);
         uint8_t next;
         do {
             next = static_cast<uint8_t>(std::min(current + step, 0xFF));
         } while (!latch.compare_exchange_weak(current, next, order, order));
+        break;
     }
-    // Any other kind is inert on a press.
+    case BindingKind::inert: break;
+    }
+    // A kind outside the enumeration falls through the switch: inert as well.
 }
 
 uint8_t ArcadeMachine::readLatch(int address) const {

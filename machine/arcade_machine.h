@@ -1,12 +1,12 @@
 // ArcadeMachine — the machine base between the Z80 and a board.
 //
 // It adds the keyboard bindings that turn key presses into bit changes of input
-// latch bytes in the memory image, the seventh virtual operation loadRoms(), the
+// latch bytes in the memory image, the virtual loadRoms() a board overrides, the
 // ROM chunk loader, the frame cadence (a board draws a frame on every renderDivisor-th
 // interrupt hook call it counts) and the Display a board draws into.
 //
 //     class QuarbleBoard final : public ArcadeMachine { ... bool loadRoms() override; };
-//     machine.handleKey(KeyEvent::press, 38);     // user-interface thread
+//     machine.handleKey(KeyEvent::press, kKeyUp); // user-interface thread
 //     uint8_t inputs = readLatch(0xF100);         // board, emulation thread
 //     if (countHookCall() && display) renderFrame(*display);   // board's interruptCheck
 //
@@ -29,7 +29,7 @@ struct Display;  // shell/display.h: the surfaces a board's renderFrame draws in
 
 enum class KeyEvent { press, release };
 
-// Which virtual-key codes a machine can bind: slot = key - firstKey.
+// Which virtual-key codes a machine can bind: firstKey + i is bound in bindings[i].
 struct BindingLayout {
     int firstKey;
     int slotCount;
@@ -42,10 +42,11 @@ public:
     ArcadeMachine(double clockMHz, BindingLayout layout);
     ~ArcadeMachine() override;
 
-    // Slot 6: loads the board's ROM set; true only when every file was read whole.
+    // A board loads its ROM set here; true only when every file was read whole. The
+    // base has no ROM set and returns false.
     virtual bool loadRoms();
 
-    // Creates a bit binding (kind 1, step 0) in the key's slot, replacing any other.
+    // Creates a bit binding (no counter step) in the key's slot, replacing any other.
     void addBinding(int key, bool pressSets, int latchAddress, int mask);
     // Stores a record built by the board in the key's slot.
     void setBinding(int key, std::unique_ptr<InputBinding> binding);

@@ -1,20 +1,28 @@
 // InputBinding — one key's effect on one input latch byte of the memory image.
 //
-// A bit binding (kind 1) sets or clears the masked bits on a press and does the
-// opposite on a release; a counter binding (kind 2) adds `step` per press, held at
-// 255. Any other kind is inert on a press. ArcadeMachine owns the records and
-// applies them in handleKey().
+// A bit binding sets or clears the masked bits on a press and does the opposite on
+// a release; a counter binding adds `step` per press, held at 255. An inert binding,
+// and a record whose kind holds any other value, changes nothing on a press. On a
+// release every kind undoes its bit sense. ArcadeMachine owns the records and applies
+// them in handleKey():
+//
+//     machine.setBinding(kKeyLeft, std::make_unique<InputBinding>(
+//         BindingKind::counter, true, 0xF100, 0x00, 0x10));  // +0x10 per press
 #pragma once
 
 #include <cstdint>
 
 namespace zoop {
 
-struct InputBinding {
-    static constexpr int kBitKind = 1;
-    static constexpr int kCounterKind = 2;
+// What a press does. A value-initialised kind is inert.
+enum class BindingKind : int {
+    inert,    // nothing
+    bit,      // sets the masked bits when pressSets, else clears them
+    counter,  // adds step to the latch byte, held at 255
+};
 
-    InputBinding(int bindingKind, bool setsOnPress, int address, int mask, int counterStep)
+struct InputBinding {
+    InputBinding(BindingKind bindingKind, bool setsOnPress, int address, int mask, int counterStep)
         : kind(bindingKind),
           pressSets(setsOnPress ? 1 : 0),
           latchAddress(address),
@@ -22,7 +30,7 @@ struct InputBinding {
           clearMask(~static_cast<uint32_t>(mask) & 0xFF),
           step(counterStep) {}
 
-    int kind;
+    BindingKind kind;
     uint8_t pressSets;  // non-zero: active high (press sets, release clears)
     int latchAddress;
     uint32_t setMask;    // 0..255

@@ -12,9 +12,9 @@ enum VirtualKey : int {
     kKeyUp = 38,
     kKeyRight = 39,
     kKeyDown = 40,
-    kKeyZero = 48,   // '0'; '1' to '9' follow
-    kKeyOne = 49,    // '1', which also applies the binding of '3'
-    kKeyThree = 51,  // '3', reached only through '1'
+    kKeyZero = 48,     // '0'; '1' to '9' follow
+    kKeyOne = 49,      // '1', which also applies the binding of '3'
+    kKeyThree = 51,    // '3', reached only through '1'
     kKeyLetterA = 65,  // 'A'; 'B' to 'Z' follow
 };
 

@@ -36,6 +36,7 @@ void runCases(const std::vector<Case>& cases) {
 }
 
 TEST(BusOrder, UntakenBranchesReadOnlyTheOpcode) {
+    // clang-format off
     runCases({
         {"JP NZ with Z set", {0xC2, 0x34, 0x12}, [](TestBus& c) { c.flagZ = 1; }, {read(0x100, 0xC2)}},
         {"CALL C without carry", {0xDC, 0x34, 0x12}, [](TestBus& c) { c.flagC = 0; }, {read(0x100, 0xDC)}},
@@ -43,9 +44,11 @@ TEST(BusOrder, UntakenBranchesReadOnlyTheOpcode) {
         {"DJNZ with B = 1", {0x10, 0x05}, [](TestBus& c) { c.regB = 1; }, {read(0x100, 0x10)}},
         {"RET M without S", {0xF8}, [](TestBus& c) { c.flagS = 0; }, {read(0x100, 0xF8)}},
     });
+    // clang-format on
 }
 
 TEST(BusOrder, StackLowByteFirst) {
+    // clang-format off
     runCases({
         {"PUSH BC writes SP-2 then SP-1", {0xC5}, [](TestBus& c) { c.setBC(0x0210); },
          {read(0x100, 0xC5), write(0x8FFE, 0x10), write(0x8FFF, 0x02)}},
@@ -63,9 +66,11 @@ TEST(BusOrder, StackLowByteFirst) {
         {"LD (nn),HL low byte first", {0x22, 0xFF, 0xFF}, [](TestBus& c) { c.regHL = 0xBEEF; },
          {read(0x100, 0x22), read(0x101, 0xFF), read(0x102, 0xFF), write(0xFFFF, 0xEF), write(0x0000, 0xBE)}},
     });
+    // clang-format on
 }
 
 TEST(BusOrder, MemoryOperands) {
+    // clang-format off
     runCases({
         {"SRA (HL): one read, one write", {0xCB, 0x2E}, [](TestBus& c) { c.regHL = 0x2000; c.memory[0x2000] = 0x81; },
          {read(0x100, 0xCB), read(0x101, 0x2E), read(0x2000, 0x81), write(0x2000, 0xC0)}},
@@ -88,9 +93,11 @@ TEST(BusOrder, MemoryOperands) {
          {read(0x100, 0xED), read(0x101, 0xB0), read(0x2000, 0x11), write(0x3000, 0x11),
           read(0x100, 0xED), read(0x101, 0xB0), read(0x2001, 0x22), write(0x3001, 0x22)}, 2},
     });
+    // clang-format on
 }
 
 TEST(BusOrder, Ports) {
+    // clang-format off
     runCases({
         {"OUT (n),A passes n alone and the counter", {0xD3, 0x00}, [](TestBus& c) { c.regA = 0xFC; },
          {read(0x100, 0xD3), read(0x101, 0x00), portWrite(0x00, 0xFC, kCounter)}},
@@ -109,6 +116,7 @@ TEST(BusOrder, Ports) {
         {"OTDR passes the counter of each pass", {0xED, 0xBB}, [](TestBus& c) { c.setBC(0x0110); c.regHL = 0x2000; },
          {read(0x100, 0xED), read(0x101, 0xBB), read(0x2000, 0x00), portWrite(0x0010, 0x00, kCounter)}},
     });
+    // clang-format on
 }
 
 }  // namespace

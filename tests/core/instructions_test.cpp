@@ -97,6 +97,7 @@ void runCases(const std::vector<Case>& cases) {
 }
 
 TEST(Instructions, AccumulatorArithmeticAndFlags) {
+    // clang-format off
     runCases({
         {"ADD A,7Fh overflows into the sign", {0xC6, 0x7F}, {.a = 0x01, .f = 0}, {.a = 0x80, .f = S | H | PV}, 7},
         {"SUB 1 from 0 borrows", {0xD6, 0x01}, {.a = 0x00, .f = 0}, {.a = 0xFF, .f = S | Y | H | X | N | C}, 7},
@@ -117,9 +118,11 @@ TEST(Instructions, AccumulatorArithmeticAndFlags) {
         {"NEG of 0", {0xED, 0x44}, {.a = 0x00, .f = C}, {.a = 0x00, .f = Z | N}, 8},
         {"NEG of 1 (undocumented ED 7C)", {0xED, 0x7C}, {.a = 0x01, .f = 0}, {.a = 0xFF, .f = S | Y | H | X | N | C}, 8},
     });
+    // clang-format on
 }
 
 TEST(Instructions, AccumulatorOnlyAndCarryFlag) {
+    // clang-format off
     runCases({
         {"SCF takes bits 5 and 3 from A", {0x37}, {.a = 0x28, .f = H | N}, {.f = Y | X | C}, 4},
         {"CCF with carry: H takes the old carry", {0x3F}, {.a = 0x00, .f = C | N}, {.f = H}, 4},
@@ -130,9 +133,11 @@ TEST(Instructions, AccumulatorOnlyAndCarryFlag) {
         {"RLA through the carry", {0x17}, {.a = 0x80, .f = C}, {.a = 0x01, .f = C}, 4},
         {"RRA through the carry", {0x1F}, {.a = 0x50, .f = C}, {.a = 0xA8, .f = Y | X}, 4},
     });
+    // clang-format on
 }
 
 TEST(Instructions, SixteenBitArithmetic) {
+    // clang-format off
     runCases({
         {"ADD HL,DE carries out of bit 11", {0x19}, {.f = S | Z | PV, .de = 0x0001, .hl = 0x0FFF}, {.f = S | Z | PV | H, .hl = 0x1000}, 11},
         {"ADD HL,HL carries out of bit 15", {0x29}, {.f = 0, .hl = 0xA800}, {.f = H | C, .hl = 0x5000}, 11},
@@ -142,9 +147,11 @@ TEST(Instructions, SixteenBitArithmetic) {
         {"INC BC wraps without flags", {0x03}, {.f = 0, .b = 0xFF, .c = 0xFF}, {.f = 0, .b = 0, .c = 0}, 6},
         {"DEC SP wraps", {0x3B}, {.sp = 0x0000}, {.sp = 0xFFFF}, 6},
     });
+    // clang-format on
 }
 
 TEST(Instructions, JumpsCallsAndReturns) {
+    // clang-format off
     runCases({
         {"JP NZ not taken", {0xC2, 0x34, 0x12}, {.f = Z}, {}, 10},
         {"JP NZ taken", {0xC2, 0x34, 0x12}, {.f = 0}, {.pc = 0x1234}, 10},
@@ -163,9 +170,11 @@ TEST(Instructions, JumpsCallsAndReturns) {
         {"RETI leaves iff1 alone", {0xED, 0x4D}, {.sp = 0x8FFE, .iff1 = 0, .iff2 = 1}, {.pc = 0x0000, .iff1 = 0, .iff2 = 1}, 14},
         {"RETN copies iff2 to iff1", {0xED, 0x45}, {.sp = 0x8FFE, .iff1 = 0, .iff2 = 1}, {.pc = 0x0000, .iff1 = 1, .iff2 = 1}, 14},
     });
+    // clang-format on
 }
 
 TEST(Instructions, LoadsExchangesAndStack) {
+    // clang-format off
     runCases({
         {"LD (nn),HL", {0x22, 0x00, 0x40}, {.hl = 0xBEEF}, {.memory = {{0x4000, 0xEF}, {0x4001, 0xBE}}}, 16},
         {"LD HL,(nn) wraps at FFFFh", {0x2A, 0xFF, 0xFF}, {.memory = {{0xFFFF, 0x34}, {0x0000, 0x12}}}, {.hl = 0x1234}, 16},
@@ -182,9 +191,11 @@ TEST(Instructions, LoadsExchangesAndStack) {
         {"EXX twice", {0xD9, 0xD9}, {.b = 1, .c = 2, .de = 0x0304, .hl = 0x0506}, {.b = 1, .c = 2, .de = 0x0304, .hl = 0x0506}, 8, 2},
         {"DI then EI", {0xF3, 0xFB}, {.iff1 = 0, .iff2 = 0}, {.iff1 = 1, .iff2 = 1}, 8, 2},
     });
+    // clang-format on
 }
 
 TEST(Instructions, CbGroup) {
+    // clang-format off
     runCases({
         {"SLL A sets bit 0", {0xCB, 0x37}, {.a = 0x80, .f = 0}, {.a = 0x01, .f = C, .r = 2}, 8},
         {"SRA (HL) keeps bit 7", {0xCB, 0x2E}, {.f = 0, .hl = 0x2000, .memory = {{0x2000, 0x81}}}, {.f = S | PV | C, .memory = {{0x2000, 0xC0}}}, 15},
@@ -199,9 +210,11 @@ TEST(Instructions, CbGroup) {
         {"SRL H", {0xCB, 0x3C}, {.f = 0, .hl = 0xFF00}, {.f = Y | X | C, .hl = 0x7F00}, 8},
         {"RRC C", {0xCB, 0x09}, {.f = 0, .c = 0x01}, {.f = S | C, .c = 0x80}, 8},
     });
+    // clang-format on
 }
 
 TEST(Instructions, EdGroup) {
+    // clang-format off
     runCases({
         {"LD R,A then LD A,R", {0xED, 0x4F, 0xED, 0x5F}, {.a = 0x85, .f = 0, .iff2 = 1}, {.a = 0x87, .f = S | PV, .r = 0x87}, 18, 2},
         {"LD A,I copies iff2", {0xED, 0x57}, {.a = 0x00, .f = C, .iff2 = 0}, {.a = 0x00, .f = Z | C}, 9},
@@ -223,6 +236,7 @@ TEST(Instructions, EdGroup) {
         {"IND reaching B = 0", {0xED, 0xAA}, {.f = 0, .b = 1, .c = 0x10, .hl = 0x2000}, {.f = Z | N, .b = 0, .hl = 0x1FFF}, 16},
         {"OTIR sets Z on a repeating step", {0xED, 0xB3}, {.f = 0, .b = 2, .c = 0x10, .hl = 0x2000}, {.f = Z | N, .b = 1, .hl = 0x2001, .pc = kOrigin}, 21},
     });
+    // clang-format on
 }
 
 TEST(Instructions, InterruptModes) {
@@ -236,6 +250,7 @@ TEST(Instructions, InterruptModes) {
 }
 
 TEST(Instructions, IndexGroup) {
+    // clang-format off
     runCases({
         {"LD A,(IX+5)", {0xDD, 0x7E, 0x05}, {.ix = 0x7000, .memory = {{0x7005, 0x5A}}}, {.a = 0x5A, .r = 2}, 19},
         {"LD A,(IY-5)", {0xFD, 0x7E, 0xFB}, {.iy = 0x7000, .memory = {{0x6FFB, 0xA5}}}, {.a = 0xA5}, 19},
@@ -265,9 +280,11 @@ TEST(Instructions, IndexGroup) {
         {"DD 09 uses BC", {0xDD, 0x09}, {.f = 0, .b = 0x00, .c = 0x01, .ix = 0x0FFF}, {.f = H, .ix = 0x1000}, 15},
         {"LD IXL,IXH leaves HL alone", {0xDD, 0x6C}, {.hl = 0x0000, .ix = 0xAB12}, {.hl = 0x0000, .ix = 0xABAB}, 8},
     });
+    // clang-format on
 }
 
 TEST(Instructions, IndexedBitGroup) {
+    // clang-format off
     runCases({
         {"RLC (IX+5)", {0xDD, 0xCB, 0x05, 0x06}, {.f = 0, .b = 0x00, .ix = 0x7000, .memory = {{0x7005, 0x80}}}, {.f = C, .b = 0x00, .r = 2, .memory = {{0x7005, 0x01}}}, 23},
         {"RLC (IX+5) copied to B", {0xDD, 0xCB, 0x05, 0x00}, {.f = 0, .b = 0x00, .ix = 0x7000, .memory = {{0x7005, 0x80}}}, {.f = C, .b = 0x01, .memory = {{0x7005, 0x01}}}, 23},
@@ -277,6 +294,7 @@ TEST(Instructions, IndexedBitGroup) {
         {"BIT 7,(IY+0) (undocumented 7F encoding)", {0xFD, 0xCB, 0x00, 0x7F}, {.a = 0x00, .f = 0, .iy = 0x7000, .memory = {{0x7000, 0x80}}}, {.a = 0x00, .f = S | H}, 20},
         {"SLL (IX+1)", {0xDD, 0xCB, 0x01, 0x36}, {.f = 0, .ix = 0x7000, .memory = {{0x7001, 0x01}}}, {.f = PV, .memory = {{0x7001, 0x03}}}, 23},
     });
+    // clang-format on
 }
 
 }  // namespace

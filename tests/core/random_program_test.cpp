@@ -36,10 +36,10 @@ void randomise(Z80& cpu, std::mt19937& rng) {
 
 ::testing::AssertionResult inRange(const Z80& cpu) {
     const int bytes[] = {cpu.regA, cpu.regB, cpu.regC, cpu.regI};
-    const int words[] = {cpu.regDE, cpu.regHL, cpu.altAF, cpu.altBC, cpu.altDE, cpu.altHL,
-                         cpu.regIX, cpu.regIY, cpu.regSP, cpu.regPC};
-    const int flags[] = {cpu.flagS, cpu.flagZ, cpu.flagY, cpu.flagH, cpu.flagX, cpu.flagPV,
-                         cpu.flagN, cpu.flagC, cpu.iff1, cpu.iff2};
+    const int words[] = {cpu.regDE, cpu.regHL, cpu.altAF, cpu.altBC, cpu.altDE,
+                         cpu.altHL, cpu.regIX, cpu.regIY, cpu.regSP, cpu.regPC};
+    const int flags[] = {cpu.flagS,  cpu.flagZ, cpu.flagY, cpu.flagH, cpu.flagX,
+                         cpu.flagPV, cpu.flagN, cpu.flagC, cpu.iff1,  cpu.iff2};
     for (int v : bytes) {
         if (v < 0 || v > 0xFF) return ::testing::AssertionFailure() << "byte register " << v;
     }

@@ -30,11 +30,13 @@ TEST(RunLoop, HookTStatesAndOvershootCarryIntoTheNextSlice) {
     };
     cpu.run();
     // Counter: -10, -6, -2, 5 -> hook -> -2, 8 -> hook -> 1, 5 -> hook.
+    // clang-format off
     const std::vector<BusCall> expected = {
         read(0, 0x00), read(1, 0x00), read(2, 0x3E), read(3, 0x01), hook(),
         read(4, 0xC3), read(5, 0x00), read(6, 0x00), hook(),
         read(0, 0x00), hook(),
     };
+    // clang-format on
     EXPECT_EQ(readsAndHooks(cpu.calls), expected);
 }
 
@@ -83,10 +85,12 @@ TEST(RunLoop, HaltWithInterruptsOffContinuesInTheNextSlice) {
         return bus.Z80::interruptCheck();
     };
     cpu.run();
+    // clang-format off
     const std::vector<BusCall> expected = {
-        read(0x100, 0xF3), read(0x101, 0x76), hook(), read(0x102, 0x3E), read(0x103, 0x42),
-        read(0x104, 0x76), hook(),
+        read(0x100, 0xF3), read(0x101, 0x76), hook(),
+        read(0x102, 0x3E), read(0x103, 0x42), read(0x104, 0x76), hook(),
     };
+    // clang-format on
     EXPECT_EQ(cpu.calls, expected) << "no push: the default acceptance found iff1 = 0";
     EXPECT_EQ(cpu.regA, 0x42);
     EXPECT_EQ(cpu.regPC, 0x0105);
@@ -181,7 +185,8 @@ TEST(RunLoop, OpcodeAbove255IsSkipped) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         TestBus cpu;
-        for (size_t i = 0; i < c.bytes.size(); ++i) cpu.memory[0x100 + i] = static_cast<uint8_t>(c.bytes[i]);
+        for (size_t i = 0; i < c.bytes.size(); ++i)
+            cpu.memory[0x100 + i] = static_cast<uint8_t>(c.bytes[i]);
         cpu.regPC = 0x0100;
         cpu.readAnswers[c.wideAt] = 0x100;
         cpu.setAF(0x1234);

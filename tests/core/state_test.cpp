@@ -112,6 +112,7 @@ TEST(State, DefaultInterruptAcceptance) {
         int tstates, pc, spAfter;
         std::vector<BusCall> calls;
     };
+    // clang-format off
     const Case cases[] = {
         {"interrupts disabled", 0, 1, 0, 0x9000, 0, 0x1234, 0x9000, {hook()}},
         {"mode 3 is ignored", 1, 3, 0, 0x9000, 0, 0x1234, 0x9000, {hook()}},
@@ -123,6 +124,7 @@ TEST(State, DefaultInterruptAcceptance) {
         {"mode 2 vector wraps at FFFFh", 1, 2, 0xFF, 0x9000, 19, 0xCCEE, 0x8FFE,
          {hook(), write(0x8FFE, 0x34), write(0x8FFF, 0x12), read(0xFFFF, 0xEE), read(0x0000, 0xCC)}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TestBus cpu;

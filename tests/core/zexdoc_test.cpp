@@ -35,7 +35,8 @@ TEST(Exerciser, EveryGroupPasses) {
         }
         GTEST_SKIP() << where << "; set ZOOP_EXERCISER to the path of zexdoc.com to run it";
     }
-    ASSERT_LE(program.size(), size_t{kStackTop - kLoadAddress - 0x1000}) << "exerciser file too large";
+    ASSERT_LE(program.size(), size_t{kStackTop - kLoadAddress - 0x1000})
+        << "exerciser file too large";
 
     zoop::Z80 cpu(4.0);
     cpu.reset();

@@ -16,8 +16,7 @@ constexpr int kKeyFive = digitKey(5);
 
 class TestMachine : public ArcadeMachine {
 public:
-    explicit TestMachine(BindingLayout layout = kArrowDigitLayout)
-        : ArcadeMachine(3.0, layout) {}
+    explicit TestMachine(BindingLayout layout = kArrowDigitLayout) : ArcadeMachine(3.0, layout) {}
 };
 
 std::vector<uint8_t> image(const ArcadeMachine& m) {
@@ -72,7 +71,7 @@ TEST(BitBinding, PressAndReleaseChangeOnlyTheMaskedBits) {
 TEST(CounterBinding, AddsStepPerPressAndHoldsAt255) {
     TestMachine m;
     m.setBinding(kKeyLeft,
-                 std::make_unique<InputBinding>(InputBinding::kCounterKind, true, kLatch, 0, 0x30));
+                 std::make_unique<InputBinding>(BindingKind::counter, true, kLatch, 0, 0x30));
     m.writeLatch(kLatch, 0x00);
     const uint8_t expected[] = {0x30, 0x60, 0x90, 0xC0, 0xF0, 0xFF, 0xFF};
     for (uint8_t value : expected) {
@@ -87,7 +86,7 @@ TEST(CounterBinding, StepIsAnUnsignedByteAndReleaseFollowsTheBitSense) {
     TestMachine m;
     // Step -16 is 0xF0: 0x10 + 0xF0 passes 255 and is held there.
     m.setBinding(kKeyLeft,
-                 std::make_unique<InputBinding>(InputBinding::kCounterKind, true, kLatch, 0x81, -16));
+                 std::make_unique<InputBinding>(BindingKind::counter, true, kLatch, 0x81, -16));
     m.writeLatch(kLatch, 0x10);
     m.handleKey(KeyEvent::press, kKeyLeft);
     EXPECT_EQ(m.readLatch(kLatch), 0xFF);
@@ -96,15 +95,19 @@ TEST(CounterBinding, StepIsAnUnsignedByteAndReleaseFollowsTheBitSense) {
 }
 
 TEST(InertBinding, PressDoesNothingReleaseStillAppliesTheBitSense) {
-    for (int kind : {0, 3, -1}) {
-        SCOPED_TRACE(kind);
+    // The inert kind, and values outside the enumeration (a record built from a raw
+    // number), act alike. Of the two masked bits one is set and one clear, so a press
+    // acting as a bit binding (clearing both) or as a counter (adding 5) would show.
+    for (BindingKind kind :
+         {BindingKind::inert, static_cast<BindingKind>(3), static_cast<BindingKind>(-1)}) {
+        SCOPED_TRACE(static_cast<int>(kind));
         TestMachine m;
-        m.setBinding(kKeyUp, std::make_unique<InputBinding>(kind, false, kLatch, 0x01, 5));
-        m.writeLatch(kLatch, 0x40);
+        m.setBinding(kKeyUp, std::make_unique<InputBinding>(kind, false, kLatch, 0x03, 5));
+        m.writeLatch(kLatch, 0x42);
         m.handleKey(KeyEvent::press, kKeyUp);
-        EXPECT_EQ(m.readLatch(kLatch), 0x40);
+        EXPECT_EQ(m.readLatch(kLatch), 0x42);
         m.handleKey(KeyEvent::release, kKeyUp);
-        EXPECT_EQ(m.readLatch(kLatch), 0x41);
+        EXPECT_EQ(m.readLatch(kLatch), 0x43);
     }
 }
 

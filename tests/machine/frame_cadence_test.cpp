@@ -30,8 +30,8 @@ TEST(FrameCadence, EveryNthCallFromTheStartAndAcrossTheWrap) {
         int divisor;
         std::vector<int> due;  // of the first 9 calls
     };
-    for (const Case& c : {Case{1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, Case{2, {2, 4, 6, 8}},
-                          Case{3, {3, 6, 9}}}) {
+    for (const Case& c :
+         {Case{1, {1, 2, 3, 4, 5, 6, 7, 8, 9}}, Case{2, {2, 4, 6, 8}}, Case{3, {3, 6, 9}}}) {
         SCOPED_TRACE(c.divisor);
         CadenceMachine fresh(c.divisor);
         EXPECT_EQ(framesDue(fresh, 9), c.due);

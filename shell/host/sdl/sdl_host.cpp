@@ -1,6 +1,5 @@
 #include "shell/host/sdl/sdl_host.h"
 
-#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/eventfd.h>
@@ -13,6 +12,7 @@
 #include <thread>
 
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/child_processes.h"
 #include "shell/host/sdl/display_connection.h"
 #include "shell/host/sdl/key_map.h"
 #include "shell/host/sdl/message_box.h"
@@ -29,35 +29,6 @@ std::atomic<bool> closingMessageBoxes{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
-
-// SDL shows a message box on X11 from a child process of its own, and a dialog program
-// is one too; the program starts no other. Ends every child process of this one.
-void endChildProcesses() {
-    const pid_t self = getpid();
-    DIR* processes = opendir("/proc");
-    if (!processes) return;
-    while (const dirent* entry = readdir(processes)) {
-        char* end = nullptr;
-        const long pid = std::strtol(entry->d_name, &end, 10);
-        if (pid <= 0 || *end != '\0') continue;
-        const std::string statPath = std::string("/proc/") + entry->d_name + "/stat";
-        std::FILE* stat = std::fopen(statPath.c_str(), "r");
-        if (!stat) continue;
-        char line[512] = {};
-        const bool read = std::fgets(line, sizeof line, stat) != nullptr;
-        std::fclose(stat);
-        if (!read) continue;
-        // pid (name) state ppid ...: the name may hold spaces and parentheses.
-        const char* afterName = std::strrchr(line, ')');
-        char state = 0;
-        long parent = 0;
-        if (afterName && std::sscanf(afterName + 1, " %c %ld", &state, &parent) == 2 &&
-            parent == self) {
-            kill(static_cast<pid_t>(pid), SIGKILL);
-        }
-    }
-    closedir(processes);
-}
 
 // The video drivers that put a window on a desktop; SDL's others (offscreen, dummy,
 // a console's framebuffer) show the user nothing.
