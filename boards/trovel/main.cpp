@@ -12,6 +12,4 @@ zoop::TrovelBoard board;
 
 }  // namespace
 
-int main() {
-    return zoop::runProgram(zoop::trovelProgram, zoop::trovelResources(), board);
-}
+int main() { return zoop::runProgram(zoop::trovelProgram, zoop::trovelResources(), board); }

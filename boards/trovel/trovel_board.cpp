@@ -14,6 +14,7 @@ struct KeyBinding {
     int latchAddress;
     int mask;
 };
+// clang-format off
 constexpr std::array<KeyBinding, 10> kKeyBindings{{
     // key            latch                  mask   read at
     {kKeyUp,       TrovelBoard::kLatch0, 0x01},  // Up     0x90C0 bit 0, 0x9080 bit 0
@@ -27,6 +28,7 @@ constexpr std::array<KeyBinding, 10> kKeyBindings{{
     {kKeyOne,      TrovelBoard::kLatch1, 0x20},  // '1'    0x9080 bit 5
     {digitKey(2),  TrovelBoard::kLatch1, 0x40},  // '2'    0x9080 bit 6
 }};
+// clang-format on
 
 constexpr bool isLatch(int address) {
     return address == TrovelBoard::kLatch0 || address == TrovelBoard::kLatch1;
@@ -123,19 +125,17 @@ int TrovelBoard::interruptCheck() {
     if (irqEnable == 0) return 0;
     if (countHookCall() && display != nullptr) renderFrame(*display);
     switch (interruptMode) {
-        case 0:
-        case 1:
-            return acceptInterrupt(kRestartTarget, kMode01Cycles);
-        case 2: {
-            // The vector is read after the push, so a stack that overlaps the table
-            // is seen as the push left it.
-            pushWord(regPC);
-            iff1 = iff2 = 0;
-            regPC = readWord(((regI << 8) | kVectorLow) & 0xFFFF);
-            return kMode2Cycles;
-        }
-        default:
-            return 0;
+    case 0:
+    case 1: return acceptInterrupt(kRestartTarget, kMode01Cycles);
+    case 2: {
+        // The vector is read after the push, so a stack that overlaps the table
+        // is seen as the push left it.
+        pushWord(regPC);
+        iff1 = iff2 = 0;
+        regPC = readWord(((regI << 8) | kVectorLow) & 0xFFFF);
+        return kMode2Cycles;
+    }
+    default: return 0;
     }
 }
 

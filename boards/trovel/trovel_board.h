@@ -42,19 +42,19 @@ public:
 
     // Memory areas: first address of each (the range table is in trovel_board.cpp).
     enum Area : int {
-        kRomEnd = 0x8000,              // 0x0000-0x7FFF program ROM
-        kTileRam = 0x8000,             // 0x8000-0x83FF tile code of each video cell
-        kColourRam = 0x8400,           // 0x8400-0x87FF colour of each video cell
-        kWorkRam = 0x8800,             // 0x8800-0x8FEF work RAM
-        kSpriteAttributes = 0x8FF0,    // 0x8FF0-0x8FFF attribute, colour per slot 0..7
-        kSpriteCoordinates = 0x9020,   // 0x9020-0x902F X, Y per slot 0..7 (W)
-        kDeviceEnd = 0x9100,           // 0x9000-0x90FF is answered by the read table
-        kDataRom = 0xA000,             // 0xA000-0xBFFF receives the file "ic105"
+        kRomEnd = 0x8000,             // 0x0000-0x7FFF program ROM
+        kTileRam = 0x8000,            // 0x8000-0x83FF tile code of each video cell
+        kColourRam = 0x8400,          // 0x8400-0x87FF colour of each video cell
+        kWorkRam = 0x8800,            // 0x8800-0x8FEF work RAM
+        kSpriteAttributes = 0x8FF0,   // 0x8FF0-0x8FFF attribute, colour per slot 0..7
+        kSpriteCoordinates = 0x9020,  // 0x9020-0x902F X, Y per slot 0..7 (W)
+        kDeviceEnd = 0x9100,          // 0x9000-0x90FF is answered by the read table
+        kDataRom = 0xA000,            // 0xA000-0xBFFF receives the file "ic105"
     };
 
     static constexpr double kClockMHz = 3.0;
-    static constexpr int kVideoCells = 1024;       // offsets 0..1023 of tile and colour RAM
-    static constexpr int kDirtyCapacity = 4096;    // entries of dirtyCells
+    static constexpr int kVideoCells = 1024;     // offsets 0..1023 of tile and colour RAM
+    static constexpr int kDirtyCapacity = 4096;  // entries of dirtyCells
     static constexpr int kSwitches0Value = 0xFF;
     static constexpr int kSwitches1Value = 0xA0;
     static constexpr int kInput1AlwaysHigh = 0x10;  // bit 4 of the second input byte reads 1
@@ -64,13 +64,14 @@ public:
     static constexpr int kVectorLow = 0xFF;        // the vector byte a mode-2 interrupt reads
     static constexpr int kMode01Cycles = 13;
     static constexpr int kMode2Cycles = 19;
-    static constexpr int kRenderDivisor = 2;       // a frame on every second counted call
+    static constexpr int kRenderDivisor = 2;  // a frame on every second counted call
 
     struct RomChunk {
         const char* fileName;
         int loadAddress;
         int size;
     };
+    // clang-format off
     static constexpr std::array<RomChunk, 10> kRomTable{{
         // file           load at  size
         {"ic92",       0x8000, 0x2000},
@@ -84,6 +85,7 @@ public:
         {"trovel.u32", 0x6000, 0x1000},
         {"trovel.u31", 0x7000, 0x1000},
     }};
+    // clang-format on
 
     TrovelBoard();
     ~TrovelBoard() override = default;

@@ -19,12 +19,13 @@ namespace {
 using namespace zoop::trovel;
 
 constexpr int kPens = 4;
-constexpr int kColours = 256;         // 8 bits per pixel
+constexpr int kColours = 256;           // 8 bits per pixel
 constexpr int kBankOneArtBase = 0x100;  // art code of bank-1 tile c is 0x100 + c
+constexpr BmpFormat kSheetFormat{8, Compression::none};
 
 bool checkArt(const ArtSet& art, std::string& error) {
-    return checkArtFits(art, kColours, kColourCodes, kPens, kTileBanks * kTileCodes,
-                        kSpriteCodes, error);
+    return checkArtFits(art, kColours, kColourCodes, kPens, kTileBanks * kTileCodes, kSpriteCodes,
+                        error);
 }
 
 // Every pen exchanged with its partner: 0 with 1, 2 with 3.
@@ -82,9 +83,9 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 Layout trovelLayout() {
     return {"trovel",
             {
-                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, {8, Compression::none},
+                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, kSheetFormat,
                  "sprites: code n, flip bits f, colour k at (4n, 4(32f + k))", buildSpriteSheet},
-                {kTileSheetId, kTileSheetWidth, kTileSheetHeight, {8, Compression::none},
+                {kTileSheetId, kTileSheetWidth, kTileSheetHeight, kSheetFormat,
                  "tiles: code c in colour k of bank b at (2c, 2(32b + k))", buildTileSheet},
             }};
 }

@@ -29,10 +29,10 @@ inline constexpr int kFlipBands = 4;
 inline constexpr int kTileCellPixels = 2;    // an 8 x 8 tile at a quarter of its size
 inline constexpr int kSpriteCellPixels = 4;  // a 16 x 16 sprite at a quarter of its size
 
-inline constexpr int kTileSheetWidth = kTileCellPixels * kTileCodes;                             // 512
-inline constexpr int kTileSheetHeight = kTileCellPixels * kColourCodes * kTileBanks;             // 128
-inline constexpr int kSpriteSheetWidth = kSpriteCellPixels * kSpriteCodes;                       // 256
-inline constexpr int kSpriteSheetHeight = kSpriteCellPixels * kColourCodes * kFlipBands;         // 512
+inline constexpr int kTileSheetWidth = kTileCellPixels * kTileCodes;                      // 512
+inline constexpr int kTileSheetHeight = kTileCellPixels * kColourCodes * kTileBanks;      // 128
+inline constexpr int kSpriteSheetWidth = kSpriteCellPixels * kSpriteCodes;                // 256
+inline constexpr int kSpriteSheetHeight = kSpriteCellPixels * kColourCodes * kFlipBands;  // 512
 
 constexpr SheetCell tileCell(int code, int colour, int bank) {
     return {kTileCellPixels * code, kTileCellPixels * (kColourCodes * bank + colour)};

@@ -46,8 +46,8 @@ constexpr Rect scaleRect(Rect units) {
 static_assert(scaleRect({-2, -16, 30, 16}).left == -1 && scaleRect({-2, -16, 30, 16}).top == -2);
 
 struct CellPosition {
-    int x;  // screen column sx
-    int y;  // screen row sy
+    int x;         // screen column sx
+    int y;         // screen row sy
     bool visible;  // false for the 16 corner offsets, which share the top-right cell
 };
 
@@ -128,8 +128,8 @@ void TrovelBoard::renderFrame(Display& target) {
 
         const int left = kUnitsPerArcadePixel * (kSpriteLeftEdgeX - x);
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
-        const Rect destination =
-            scaleRect({left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
+        const Rect destination = scaleRect(
+            {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
         const SheetCell cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
@@ -144,8 +144,7 @@ void TrovelBoard::renderFrame(Display& target) {
     {
         std::lock_guard lock(target.presentLock);
         Surface& present = target.presentSurface;
-        blit(present, 0, 0, present.width(), present.height(), composite, 0, 0,
-             RasterOp::srcCopy);
+        blit(present, 0, 0, present.width(), present.height(), composite, 0, 0, RasterOp::srcCopy);
     }
 
     // Hold the frame to real time and have the window repainted.

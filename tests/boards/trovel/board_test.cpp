@@ -83,7 +83,7 @@ TEST(TrovelBoard, SwitchesAnswerEveryReadBelowTheInputs) {
     for (int address : {0x9040, 0x9047, 0x9048, 0x907F}) {
         EXPECT_EQ(board.readByte(address), 0xA0) << std::hex << address;
     }
-    EXPECT_EQ(board.irqEnable, 0x33);  // the latch took the write, but reads give 0xA0
+    EXPECT_EQ(board.irqEnable, 0x33);         // the latch took the write, but reads give 0xA0
     EXPECT_EQ(board.readByte(0x9100), 0xFF);  // plain memory again
 }
 
@@ -315,11 +315,12 @@ TEST_F(RomFolder, LoadsTheTenFilesInOrderAndAttemptsAllWhenOneIsMissing) {
     const struct {
         int address, value;
     } bytes[] = {
-        {0x8000, 1}, {0x9FFF, 1}, {0xA000, 2}, {0xBFFF, 2}, {0x0000, 3}, {0x1000, 4},
-        {0x2FFF, 5}, {0x3000, 0xFF}, {0x4000, 7}, {0x5000, 8}, {0x6000, 9}, {0x7FFF, 10},
-        {0xC000, 0xFF},
+        {0x8000, 1}, {0x9FFF, 1},  {0xA000, 2},    {0xBFFF, 2}, {0x0000, 3},
+        {0x1000, 4}, {0x2FFF, 5},  {0x3000, 0xFF}, {0x4000, 7}, {0x5000, 8},
+        {0x6000, 9}, {0x7FFF, 10}, {0xC000, 0xFF},
     };
-    for (const auto& b : bytes) EXPECT_EQ(board.memory[b.address], b.value) << std::hex << b.address;
+    for (const auto& b : bytes)
+        EXPECT_EQ(board.memory[b.address], b.value) << std::hex << b.address;
     EXPECT_EQ(board.dirtyCount, 0);  // loaded straight into the image
     EXPECT_EQ(board.missingFiles(), std::vector<std::string>{"trovel.u14"});
 

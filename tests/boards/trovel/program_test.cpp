@@ -23,7 +23,7 @@ TEST(TrovelProgram, SplashShowsItsLinesAlone) {
         std::string_view text;
         int y;
     } lines[] = {
-        {"ZOOP", 2},  {"TROVEL", 8}, {"WWW.", 22}, {"ZOOP", 28},
+        {"ZOOP", 2},     {"TROVEL", 8}, {"WWW.", 22}, {"ZOOP", 28},
         {"KALVERT", 34}, {"GAMES", 40}, {".COM", 46}, {"FROM KALVERT", 64},
     };
     ASSERT_EQ(trovelProgram.splashLines.size(), std::size(lines));
@@ -36,7 +36,8 @@ TEST(TrovelProgram, SplashShowsItsLinesAlone) {
     testing::prepareSplashDisplay(display, trovelProgram, trovel::kSpriteSheetWidth,
                                   trovel::kSpriteSheetHeight);
     drawSplashPicture(display, trovelProgram);
-    EXPECT_EQ(display.presentSurface, testing::centredSplashLines(trovelProgram, display.fontSurface));
+    EXPECT_EQ(display.presentSurface,
+              testing::centredSplashLines(trovelProgram, display.fontSurface));
     // "ZOOP" (15 wide) starts at x 20.
     EXPECT_EQ(display.presentSurface.getPixel(20, 2), kTestFontColour);
     EXPECT_EQ(display.presentSurface.getPixel(19, 2), 0u);

@@ -154,7 +154,8 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
             const SheetCell zero = tileCell(code, k, 0);
             const SheetCell one = tileCell(code, k, 1);
             for (int i = 0; i < 4; ++i) {
-                differs |= tiles.at(zero.x + i % 2, zero.y + i / 2) != tiles.at(one.x + i % 2, one.y + i / 2);
+                differs |= tiles.at(zero.x + i % 2, zero.y + i / 2) !=
+                           tiles.at(one.x + i % 2, one.y + i / 2);
             }
         }
         EXPECT_TRUE(differs) << "tile " << code;

@@ -17,8 +17,8 @@ struct TrovelRig {
         display.presentSurface = Surface(56, 72);
         display.backgroundSurface = Surface(56, 72);
         display.compositeSurface = Surface(56, 72);
-        display.tileSheet =
-            makeProbeSheet(trovel::kTileSheetId, trovel::kTileSheetWidth, trovel::kTileSheetHeight);
+        display.tileSheet = makeProbeSheet(trovel::kTileSheetId, trovel::kTileSheetWidth,
+                                           trovel::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(trovel::kSpriteSheetId, trovel::kSpriteSheetWidth,
                                              trovel::kSpriteSheetHeight);
         display.pacer = &pacer;

@@ -23,6 +23,7 @@ void expectTile(const Surface& surface, int column, int row, int tileCode, int c
 }
 
 TEST(TrovelVideo, EachOffsetLandsOnItsScreenCell) {
+    // clang-format off
     const struct {
         int offset, column, row;
     } cases[] = {
@@ -32,6 +33,7 @@ TEST(TrovelVideo, EachOffsetLandsOnItsScreenCell) {
         {0x3C2, 27, 0},  {0x3FD, 0, 1},  {0x3E2, 27, 1},  {0x3DD, 0, 0},   // top rows
         {0x000, 27, 0},  {0x021, 27, 0}, {0x3DE, 27, 0},  {0x3FF, 27, 0},  // corner offsets
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.offset));
         TrovelRig rig;
@@ -151,8 +153,8 @@ TEST(TrovelVideo, OverlappingSpritesCombineByOr) {
     const SheetCell tile = trovel::tileCell(0x41, 0x02, 0);
     // The tile covers (20..21, 40..41), the first sprite (20..23, 40..43), the second
     // (22..25, 41..44): a sprite over the tile, the two sprites over black, one alone.
-    EXPECT_EQ(frame.getPixel(21, 41), sprites.getPixel(first.x + 1, first.y + 1) |
-                                          tiles.getPixel(tile.x + 1, tile.y + 1));
+    EXPECT_EQ(frame.getPixel(21, 41),
+              sprites.getPixel(first.x + 1, first.y + 1) | tiles.getPixel(tile.x + 1, tile.y + 1));
     EXPECT_EQ(frame.getPixel(22, 41),
               sprites.getPixel(first.x + 2, first.y + 1) | sprites.getPixel(second.x, second.y));
     EXPECT_EQ(frame.getPixel(25, 44), sprites.getPixel(second.x + 3, second.y + 3));
