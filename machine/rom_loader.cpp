@@ -25,7 +25,9 @@ bool readChunk(uint8_t* image, const char* fileName, int loadAddress, int size) 
 bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
     // The file is found whatever the case of its name; a failure is reported under
     // the name the table gives.
-    const bool ok = fileName != nullptr &&
+    // A program that is ending reads no more files (its set is never used), so a
+    // slow folder does not hold up its exit by more than the file being read.
+    const bool ok = fileName != nullptr && !stopRequested() &&
                     readChunk(memory.get(), findRomFile(fileName).c_str(), loadAddress, size);
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;

@@ -94,7 +94,10 @@ mkdir -p "$slow"
 for rom in "$roms"/*; do
     cp "$rom" "$slow/$(basename "$rom" | tr 'a-zA-Z' 'A-Za-z')"
 done
-seq -f "$slow/other.%06g" 1 100000 | xargs touch  # about 0.15 s of loading
+# About 400,000 names read in all, some 0.15 s of loading on a fast disk, whatever
+# the number of files.
+roms_count=$(ls "$roms" | wc -l)
+seq -f "$slow/other.%06g" 1 $((400000 / roms_count)) | xargs touch
 _launch "$slow"
 e2e_wait_pixel "$wid" "$splash_x" "$splash_y" "$splash_colour" || e2e_fail "no splash"
 threads=$(_threads "$pid")

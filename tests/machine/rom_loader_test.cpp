@@ -66,6 +66,14 @@ TEST_F(RomFolder, EveryChunkIsAttemptedAfterAMissingOne) {
     EXPECT_EQ(m.missingFiles(), std::vector<std::string>{"game.1b"});
 }
 
+TEST_F(RomFolder, AfterAStopRequestNoFileIsRead) {
+    writeFile("game.1a", 0x100, 1);
+    m.requestStop();
+    EXPECT_FALSE(m.loadChunk("game.1a", 0x0000, 0x100));
+    EXPECT_EQ(m.memory[0x0000], 0xFF);
+    EXPECT_EQ(m.missingFiles(), std::vector<std::string>{"game.1a"});
+}
+
 TEST_F(RomFolder, LengthDecidesTheResult) {
     struct Case {
         int fileSize;
