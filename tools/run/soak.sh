@@ -4,8 +4,12 @@
 # resident size (VmHWM) read 0.3 s after the start and again at the end may differ
 # by at most 1 MB. Prints one line per board: T-states, wall seconds, peak resident
 # size at the start and at the end. Ends with 1 when a board fails or grows.
-# usage: soak.sh ZOOP_RUN T-STATES BOARD...
+# With --any-memory (the sanitizer builds, whose allocators keep freed memory aside) the
+# sizes are printed but not judged.
+# usage: soak.sh [--any-memory] ZOOP_RUN T-STATES BOARD...
 set -uo pipefail
+judge_memory=1
+[ "${1:-}" = --any-memory ] && { judge_memory=0; shift; }
 run="$1" wanted="$2"; shift 2
 slack_kb=1024
 failures=0
@@ -46,7 +50,7 @@ for board in "$@"; do
         failures=$((failures + 1))
     else
         echo "soak: $board: $ran T-states in $seconds s, peak resident ${start_peak} kB after 0.3 s, ${end_peak} kB at the end"
-        if [ $((end_peak - start_peak)) -gt "$slack_kb" ]; then
+        if [ "$judge_memory" -eq 1 ] && [ $((end_peak - start_peak)) -gt "$slack_kb" ]; then
             echo "soak: $board: resident memory grew by $((end_peak - start_peak)) kB" >&2
             failures=$((failures + 1))
         fi
