@@ -128,14 +128,18 @@ for ending in Escape SIGTERM; do
 done
 
 # --- Single instance under a race -------------------------------------------------
-# Two copies at the same instant, sharing one lock folder: exactly one stays.
+# Two copies at the same instant, sharing one lock folder: exactly one stays. Both wait
+# at a FIFO until it is opened for writing and closed, then start together.
 race="$E2E_WORK/race"
 mkdir -p "$race"
-(cd "$roms" && exec "$program" 2>"$race/a") &
+mkfifo "$race/go"
+(cd "$roms" && read -r _ <"$race/go"; exec "$program" 2>"$race/a") &
 a=$!
-(cd "$roms" && exec "$program" 2>"$race/b") &
+(cd "$roms" && read -r _ <"$race/go"; exec "$program" 2>"$race/b") &
 b=$!
 E2E_PIDS+=("$a" "$b")
+sleep 0.2  # both are waiting at the FIFO
+: >"$race/go"
 sleep 1
 running=()
 for p in "$a" "$b"; do _alive "$p" && running+=("$p"); done
