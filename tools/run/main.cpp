@@ -163,6 +163,8 @@ int main(int argc, char** argv) {
         FrameWatchdog watchdog(host);
         zoop::runApp(host, *entry->program, entry->resources(), *board,
                      {.probeSheets = options.probeSheets,
+                      .zoom = 1,
+                      .trueClock = options.trueClock,
                       .prepareSheets = [&board, entry](zoop::Display& display) {
                           if (entry->prepareSheets) entry->prepareSheets(*board, display);
                       },

@@ -8,7 +8,7 @@ namespace zoop {
 
 const char* const kRunUsage =
     "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]\n"
-    "                [--paced] [--dump FILE] [--probe-sheets]\n"
+    "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
@@ -16,6 +16,8 @@ const char* const kRunUsage =
     "                  RIGHT DOWN CTRL ESCAPE, 0 to 9, A to Z\n"
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
+    "  --true-clock    pace every 20 ms time slice, as the programs' --true-clock: the\n"
+    "                  machine at its own clock (default: every drawn frame waits 20 ms)\n"
     "  --dump FILE     the 64 KB memory image after the last frame\n"
     "  --probe-sheets  every sheet replaced by the standard probe sheet\n";
 
@@ -127,6 +129,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             options.scale = static_cast<int>(scale);
         } else if (arg == "--paced") {
             options.paced = true;
+        } else if (arg == "--true-clock") {
+            options.trueClock = true;
         } else if (arg == "--dump") {
             if (!value(options.dumpFile)) return std::nullopt;
         } else if (arg == "--probe-sheets") {

@@ -1,7 +1,7 @@
 // zoop-run's command line and key script.
 //
 //   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]
-//                  [--paced] [--dump FILE] [--probe-sheets]
+//                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
@@ -31,6 +31,7 @@ struct RunOptions {
     std::string pngFile;
     int scale = 1;
     bool paced = false;
+    bool trueClock = false;  // every slice paced, not every drawn frame
     std::string dumpFile;
     bool probeSheets = false;
     bool help = false;

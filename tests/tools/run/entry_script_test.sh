@@ -59,6 +59,7 @@ check_refused "relative ROM folder" "no such folder: roms" -- play --roms roms
 check_refused "unknown board" "unknown board 'nosuch'" -- play nosuch
 check_refused "two boards" "one board only" -- play quarble quarble
 check_refused "unknown option" "unknown option '--fast'" -- play --fast
+check_refused "zoom out of range" "--zoom needs a number from 1 to 8, not '9'" -- play --zoom 9
 check_refused "no display" "DISPLAY is not set" -- play quarble
 check_refused "a display with no server" "cannot open display :$free" DISPLAY=":$free" -- play
 check_refused "unknown command" "unknown command 'plya'" -- plya
