@@ -22,6 +22,7 @@
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
 #include "tools/run/board_list.h"
+#include "tools/run/icon.h"
 #include "tools/run/png_writer.h"
 #include "tools/run/run_options.h"
 
@@ -185,8 +186,15 @@ int main(int argc, char** argv) {
     const uint64_t tStates = static_cast<uint64_t>(board->hookCalls) * static_cast<uint64_t>(board->sliceCycles);
 
     int result = hung ? 1 : 0;
-    if (!pngFile.empty() && !zoop::writePng(pngFile, host.lastPresented(), options.scale, error)) {
-        result = fail(error);
+    if (!pngFile.empty()) {
+        zoop::Surface picture = host.lastPresented();
+        if (options.iconSize > 0) {
+            // The part the window shows, fitted to the icon.
+            zoop::Surface shown(entry->program->windowWidth, entry->program->windowHeight);
+            zoop::blit(shown, 0, 0, shown.width(), shown.height(), picture, 0, 0, zoop::RasterOp::srcCopy);
+            picture = zoop::fitIcon(shown, options.iconSize);
+        }
+        if (!zoop::writePng(pngFile, picture, options.scale, error)) result = fail(error);
     }
     if (!dumpFile.empty()) {
         std::ofstream dump(dumpFile, std::ios::binary);

@@ -7,7 +7,8 @@
 namespace zoop {
 
 const char* const kRunUsage =
-    "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]\n"
+    "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]\n"
+    "                [--png FILE [--scale K | --icon N]]\n"
     "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
@@ -15,6 +16,7 @@ const char* const kRunUsage =
     "                  a key between frame N and the next, in frame order; keys LEFT UP\n"
     "                  RIGHT DOWN CTRL ESCAPE, 0 to 9, A to Z\n"
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
+    "  --icon N        with --png: the window's picture fitted to an N x N icon on black\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
     "  --true-clock    pace every 20 ms time slice, as the programs' --true-clock: the\n"
     "                  machine at its own clock (default: every drawn frame waits 20 ms)\n"
@@ -127,6 +129,15 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             options.scale = static_cast<int>(scale);
+        } else if (arg == "--icon") {
+            if (!value(text)) return std::nullopt;
+            uint64_t size = 0;
+            if (!parseNumber(text, size) || size < 1 || size > kMaxIconSize) {
+                error = "--icon needs a whole number from 1 to " + std::to_string(kMaxIconSize) +
+                        ", not '" + text + "'";
+                return std::nullopt;
+            }
+            options.iconSize = static_cast<int>(size);
         } else if (arg == "--paced") {
             options.paced = true;
         } else if (arg == "--true-clock") {
@@ -144,6 +155,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             error = "one board only: '" + options.board + "' and '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.iconSize > 0 && (options.pngFile.empty() || options.scale != 1)) {
+        error = "--icon needs --png and no --scale";
+        return std::nullopt;
     }
     if (options.board.empty() && !options.help) {
         error = "which board?";

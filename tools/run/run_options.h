@@ -1,6 +1,7 @@
 // zoop-run's command line and key script.
 //
-//   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]
+//   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]
+//                  [--png FILE [--scale K | --icon N]]
 //                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
@@ -30,6 +31,7 @@ struct RunOptions {
     std::vector<ScriptedKey> keys;
     std::string pngFile;
     int scale = 1;
+    int iconSize = 0;  // above 0: the PNG is the window's picture fitted to an N x N icon
     bool paced = false;
     bool trueClock = false;  // every slice paced, not every drawn frame
     std::string dumpFile;
@@ -38,6 +40,7 @@ struct RunOptions {
 };
 
 inline constexpr int kMaxScale = 16;
+inline constexpr int kMaxIconSize = 1024;
 
 // The virtual-key number of a key name, or -1.
 int keyNameToVirtualKey(std::string_view name);

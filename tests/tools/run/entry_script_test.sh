@@ -28,7 +28,7 @@ for args in "" "--help" "help" "-h" "play --help" "play -h"; do
     done
 done
 grep -q '^Commands:' <<<"$(run help)" || fail "./zoop help lists no commands"
-for command in play run test bench build; do
+for command in play run test bench build install; do
     grep -qE "^  $command( |$)" <<<"$(run help)" || fail "./zoop help does not explain $command"
 done
 grep -q '^usage: ./zoop play' <<<"$(run play --help)" || fail "./zoop play --help has no usage line"
@@ -64,6 +64,7 @@ check_refused "no display" "DISPLAY is not set" -- play quarble
 check_refused "a display with no server" "cannot open display :$free" DISPLAY=":$free" -- play
 check_refused "unknown command" "unknown command 'plya'" -- plya
 check_refused "test with arguments" "takes no arguments" -- test everything
+check_refused "install with an unknown argument" "unknown argument '--prefx'" -- install --prefx /tmp
 
 [ "$failures" -eq 0 ] || exit 1
 echo "zoop: all checks passed"
