@@ -153,6 +153,9 @@ int main(int argc, char** argv) {
     zoop::HeadlessHost host({.realTime = options.paced,
                              .frameLimit = options.frames,
                              .quitOnMessageBox = true});
+    // Escape once the splash is shown, well before the start timer's 3000 ms.
+    constexpr uint64_t kSplashShotMs = 100;
+    if (options.splash) host.postAt(kSplashShotMs, zoop::HeadlessHost::keyDown(zoop::kKeyEscape));
     for (const zoop::ScriptedKey& key : options.keys) {
         host.postAfterFrame(key.frame, key.press ? zoop::HeadlessHost::keyDown(key.virtualKey)
                                                  : zoop::HeadlessHost::keyUp(key.virtualKey));

@@ -9,7 +9,7 @@ namespace zoop {
 const char* const kRunUsage =
     "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]\n"
     "                [--png FILE [--scale K | --icon N]]\n"
-    "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets]\n"
+    "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
@@ -21,7 +21,8 @@ const char* const kRunUsage =
     "  --true-clock    pace every 20 ms time slice, as the programs' --true-clock: the\n"
     "                  machine at its own clock (default: every drawn frame waits 20 ms)\n"
     "  --dump FILE     the 64 KB memory image after the last frame\n"
-    "  --probe-sheets  every sheet replaced by the standard probe sheet\n";
+    "  --probe-sheets  every sheet replaced by the standard probe sheet\n"
+    "  --splash        end on the splash, before the emulation starts (--png: the splash)\n";
 
 namespace {
 
@@ -146,6 +147,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             if (!value(options.dumpFile)) return std::nullopt;
         } else if (arg == "--probe-sheets") {
             options.probeSheets = true;
+        } else if (arg == "--splash") {
+            options.splash = true;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

@@ -2,7 +2,7 @@
 //
 //   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]
 //                  [--png FILE [--scale K | --icon N]]
-//                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets]
+//                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
@@ -36,6 +36,7 @@ struct RunOptions {
     bool trueClock = false;  // every slice paced, not every drawn frame
     std::string dumpFile;
     bool probeSheets = false;
+    bool splash = false;  // stop on the splash, before the emulation starts
     bool help = false;
 };
 
