@@ -71,11 +71,10 @@ function(zoop_write_readme_txt file)
     # The keys; the ROM files are listed from the table instead.
     string(REGEX REPLACE "(^|\n)ROM files:.*$" "" help "${help}")
     string(REGEX REPLACE "\n$" "" help "${help}")
-    string(REPLACE "\n" "\n  " help "${help}")
     zoop_readme_size(total_size ${total})
     string(APPEND text "\nZoop ${first}${rest} (program zoop-${board})\n")
-    string(APPEND text "  ${help}\n")
-    string(APPEND text "  Its ${count} ROM files, ${total_size} in all:\n${lines}")
+    string(APPEND text "${help}\n")
+    string(APPEND text "Its ${count} ROM files, ${total_size} in all:\n${lines}")
   endforeach()
 
   string(APPEND text "\nA file longer than its size is read only up to that size; a shorter one counts\n")

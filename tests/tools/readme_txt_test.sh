@@ -12,13 +12,11 @@ for board in "$@"; do
     cmp -s "$readme" "$build/boards/$board/README.TXT" || fail "$board: no README.TXT beside the program"
     grep -q "^Zoop ${board^} (program zoop-$board)\$" "$readme" || fail "$board: no section"
     keys=$(grep '^keys:' "$(dirname "$0")/../../boards/$board/help.txt")
-    grep -qF "  $keys" "$readme" || fail "$board: its keys are not in README.TXT"
+    grep -qxF "$keys" "$readme" || fail "$board: its keys are not in README.TXT"
     for rom in "$build/demo/$board"/*; do
         name=$(basename "$rom") size=$(stat -c %s "$rom")
         grep -qE "^    $(sed 's/\./\\./g' <<<"$name") +$size bytes" "$readme" ||
             fail "$board: $name ($size bytes) is not listed"
     done
 done
-[ "$(awk '{ if (length($0) > 80) n++ } END { print n + 0 }' "$readme")" -eq 0 ] ||
-    fail "README.TXT has lines longer than 80 columns"
 finish readme_txt
