@@ -26,9 +26,13 @@ uint32_t averageOf(const Surface& picture, int x0, int y0, int x1, int y1) {
 
 }  // namespace
 
-Surface fitIcon(const Surface& picture, int size) {
+Surface fitIcon(const Surface& whole, int size) {
     Surface icon(size, size);
-    if (picture.empty() || size <= 0) return icon;
+    if (whole.empty() || size <= 0) return icon;
+    const int side = std::min(whole.width(), whole.height());
+    Surface picture(side, side);
+    blit(picture, 0, 0, side, side, whole, (whole.width() - side) / 2, (whole.height() - side) / 2,
+         RasterOp::srcCopy);
     const int longest = std::max(picture.width(), picture.height());
     if (longest <= size) {
         const int factor = size / longest;
