@@ -47,7 +47,8 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
     text += about.help;
     text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
-        "looked for in the zip archives there. README.TXT beside the program says more.\n";
+        "looked for in the zip archives there. README.TXT says more: beside the program\n"
+        "in the build, in share/doc/zoop where it is installed.\n";
     return text;
 }
 
