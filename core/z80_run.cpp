@@ -301,6 +301,7 @@ void Z80::run() {
     for (;;) {
         if (sliceCounter >= 0) {
             sliceCounter += interruptCheck() - sliceCycles;
+            if (sliceObserver) sliceObserver->sliceEnded();
             if (stopRequested()) return;
         }
         sliceCounter += execute(sliceCounter);
