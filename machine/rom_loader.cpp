@@ -26,7 +26,8 @@ bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
     // The file is found whatever the case of its name; a failure is reported under
     // the name the table gives.
     const bool ok = fileName != nullptr &&
-                    readChunk(memory.get(), findRomFile(fileName).c_str(), loadAddress, size);
+                    readChunk(memory.get(), findRomFile(fileName).string().c_str(), loadAddress,
+                              size);
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;
 }
