@@ -92,6 +92,8 @@ function(zoop_add_board board)
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
 
   add_executable(zoop-${board} main.cpp)
-  target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources zoop_host_sdl)
-  set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+  target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources zoop_program_host)
+  # WIN32_EXECUTABLE: a desktop program without a console on Windows; ignored elsewhere.
+  set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                        WIN32_EXECUTABLE TRUE)
 endfunction()
