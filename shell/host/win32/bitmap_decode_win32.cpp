@@ -1,12 +1,11 @@
-// Decoding an embedded .bmp file with the GDI: the file's header and pixels become a
-// bitmap (CreateDIBitmap reads every depth and both run-length forms), which is then
-// read back as a Surface.
+// Decoding an embedded .bmp file with the GDI: its pixels are drawn (StretchDIBits reads
+// every depth and both run-length forms) onto a 32-bit DIB section, which is read back
+// as a Surface.
 #include <windows.h>
 
 #include <cstring>
 
 #include "shell/host/bitmap_decode.h"
-#include "shell/host/win32/gdi_bitmap.h"
 
 namespace zoop {
 
@@ -56,16 +55,49 @@ bool decodeBitmap(std::span<const uint8_t> bmpBytes, Surface& out, std::string& 
         error = "not a readable bitmap: its pixels are cut short";
         return false;
     }
-    const HDC screen = GetDC(nullptr);
-    const HBITMAP bitmap =
-        CreateDIBitmap(screen, &header, CBM_INIT, bmpBytes.data() + pixelOffset,
-                       reinterpret_cast<const BITMAPINFO*>(infoBytes.data()), DIB_RGB_COLORS);
-    ReleaseDC(nullptr, screen);
-    if (!bitmap) {
-        error = "not a readable bitmap: the GDI refused it";
+    // The pixels are drawn onto a 32-bit surface of the GDI's own and read back from it.
+    const int height = header.biHeight < 0 ? -header.biHeight : header.biHeight;
+    BITMAPINFO target{};
+    target.bmiHeader.biSize = sizeof target.bmiHeader;
+    target.bmiHeader.biWidth = header.biWidth;
+    target.bmiHeader.biHeight = -height;
+    target.bmiHeader.biPlanes = 1;
+    target.bmiHeader.biBitCount = 32;
+    target.bmiHeader.biCompression = BI_RGB;
+    void* targetBits = nullptr;
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+    const HDC context = CreateCompatibleDC(nullptr);
+    if (!bitmap || !context) {
+        if (bitmap) DeleteObject(bitmap);
+        if (context) DeleteDC(context);
+        error = "not a readable bitmap: no room for its pixels";
         return false;
     }
-    const bool read = surfaceFromBitmap(bitmap, out, error);
+    const HGDIOBJ kept = SelectObject(context, bitmap);
+    const int drawn = StretchDIBits(context, 0, 0, header.biWidth, height, 0, 0, header.biWidth,
+                                    height, bmpBytes.data() + pixelOffset,
+                                    reinterpret_cast<const BITMAPINFO*>(infoBytes.data()),
+                                    DIB_RGB_COLORS, SRCCOPY);
+    GdiFlush();
+    bool read = false;
+    if (drawn == 0 || drawn == static_cast<int>(GDI_ERROR)) {
+        error = "not a readable bitmap: the GDI refused it";
+    } else {
+        Surface surface(header.biWidth, height);
+        const auto* pixels = static_cast<const uint32_t*>(targetBits);
+        for (int y = 0; y < height; ++y) {
+            uint32_t* row = surface.row(y);
+            for (int x = 0; x < header.biWidth; ++x) {
+                row[x] = pixels[static_cast<size_t>(y) * static_cast<size_t>(header.biWidth) +
+                                static_cast<size_t>(x)] &
+                         0x00FFFFFF;
+            }
+        }
+        out = std::move(surface);
+        read = true;
+    }
+    SelectObject(context, kept);
+    DeleteDC(context);
     DeleteObject(bitmap);
     return read;
 }
