@@ -18,6 +18,7 @@
 #   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
 #                          sheetgen and embedded (cmake/ZoopResources.cmake)
 #   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
+#   zoop_<name>_windows    (Windows) the program and its demo ROM set in windows/
 # sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
 # (tools/sheetgen/CMakeLists.txt).
 #
@@ -96,4 +97,17 @@ function(zoop_add_board board)
   # WIN32_EXECUTABLE: a desktop program without a console on Windows; ignored elsewhere.
   set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                         WIN32_EXECUTABLE TRUE)
+
+  # Windows: the program and its demo ROM set side by side in one folder of programs,
+  # ${CMAKE_BINARY_DIR}/windows/zoop-<name>.exe and windows/<name>/.
+  if(WIN32)
+    set(windows_dir ${CMAKE_BINARY_DIR}/windows)
+    add_custom_target(zoop_${board}_windows ALL
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:zoop-${board}> ${windows_dir}/
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/demo/${board} ${windows_dir}/${board}
+      DEPENDS zoop-${board} zoop_${board}_demo
+      COMMENT "windows/: zoop-${board}.exe and its demo ROM set"
+      VERBATIM)
+  endif()
 endfunction()
