@@ -47,8 +47,10 @@ bool decodeBitmap(std::span<const uint8_t> bmpBytes, Surface& out, std::string& 
     }
     // The GDI reads as many pixel bytes as the header promises: they must be there.
     const size_t pixelBytes = bmpBytes.size() - pixelOffset;
-    const size_t rowBytes = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) * 4;
-    const size_t rows = static_cast<size_t>(header.biHeight < 0 ? -header.biHeight : header.biHeight);
+    const size_t rowBytes = ((static_cast<size_t>(header.biWidth) * header.biBitCount + 31) / 32) *
+                            4;
+    const size_t rows = static_cast<size_t>(header.biHeight < 0 ? -header.biHeight
+                                                                : header.biHeight);
     const bool packed = header.biCompression == BI_RLE8 || header.biCompression == BI_RLE4;
     if ((packed && header.biSizeImage > pixelBytes) ||
         (header.biCompression == BI_RGB && rowBytes * rows > pixelBytes)) {
@@ -65,7 +67,8 @@ bool decodeBitmap(std::span<const uint8_t> bmpBytes, Surface& out, std::string& 
     target.bmiHeader.biBitCount = 32;
     target.bmiHeader.biCompression = BI_RGB;
     void* targetBits = nullptr;
-    const HBITMAP bitmap = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+    const HBITMAP bitmap = CreateDIBSection(nullptr, &target, DIB_RGB_COLORS, &targetBits, nullptr,
+                                            0);
     const HDC context = CreateCompatibleDC(nullptr);
     if (!bitmap || !context) {
         if (bitmap) DeleteObject(bitmap);

@@ -17,8 +17,8 @@ constexpr int kMissingRomStringId = 1;
 
 }  // namespace
 
-int runProgram(const ProgramTable& program, const ResourceTable& resources,
-               ArcadeMachine& machine, PrepareSheets prepareSheets) {
+int runProgram(const ProgramTable& program, const ResourceTable& resources, ArcadeMachine& machine,
+               PrepareSheets prepareSheets) {
     Win32Host host(GetModuleHandleA(nullptr));
     const std::string missingRomText = host.loadString(kMissingRomStringId);
     ResourceTable ownResources = resources;

@@ -194,8 +194,7 @@ bool Win32Host::closeWaits() {
     return true;
 }
 
-bool Win32Host::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
-                             std::string& error) {
+bool Win32Host::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface, std::string& error) {
     return zoop::decodeBitmap(bytes, surface, error);
 }
 
