@@ -1,5 +1,6 @@
 #include "shell/host/win32/win32_host.h"
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
