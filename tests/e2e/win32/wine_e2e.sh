@@ -3,8 +3,9 @@
 # tests/e2e/boards/<name>.conf (see ../board_e2e.sh): in its demo folder the window at
 # its size, borderless, off the taskbar and centred on the cursor; the splash, then a
 # game frame; the key changing the picture; a second copy ending at once while the
-# first stays; Escape with 0. Given READ_BOX and SHEETGEN, also an empty folder: the
-# "Error" box about three seconds after start, saying string 1, and Escape with 0.
+# first stays; a drag; Escape with 0. Given READ_BOX and SHEETGEN, also an empty
+# folder: the "Error" box about three seconds after start, saying string 1, and Escape
+# with 0.
 # usage: wine_e2e.sh PROGRAM.exe DEMO_ROM_FOLDER BOARD_CONF BOARD [READ_BOX.exe SHEETGEN]
 #
 # WINEPREFIX names a prefix made beforehand (wineboot --init); ./zoop windows makes it.
@@ -81,6 +82,13 @@ for pixel in "${after_key_pixels[@]}"; do
     set -- $pixel
     e2e_expect_eq "after $key at ($1, $2)" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
 done
+
+# A drag moves the window by as much as the pointer.
+e2e_geometry "$wid"
+before_x=$X before_y=$Y
+e2e_drag "$wid" $((width * 2 / 3)) $((height * 2 / 3)) -31 17
+e2e_wait_position "$wid" $((before_x - 31)) $((before_y + 17))
+e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$X,$Y"
 
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
