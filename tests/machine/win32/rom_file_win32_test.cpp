@@ -1,7 +1,10 @@
 // ROM files on Windows: a file another program holds open without read sharing does
-// not open, counts as missing and loads once it is let go.
+// not open, counts as missing and loads once it is let go; a device is no ROM file.
 #include <gtest/gtest.h>
 #include <windows.h>
+
+#include <string>
+#include <vector>
 
 #include "tests/machine/rom_folder.h"
 
@@ -33,6 +36,14 @@ TEST_F(RomFolder, ALoadedFileIsLetGo) {
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     EXPECT_NE(after, INVALID_HANDLE_VALUE);
     if (after != INVALID_HANDLE_VALUE) CloseHandle(after);
+}
+
+// A device's name (NUL, CON, ...) opens as no file on disk: it counts as missing, even
+// for an empty chunk that the device's zero bytes would otherwise fill.
+TEST_F(RomFolder, ADeviceNameCountsAsMissing) {
+    EXPECT_FALSE(m.loadChunk("NUL", 0x0000, 0));
+    EXPECT_FALSE(m.loadChunk("NUL", 0x0000, 0x10));
+    EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"NUL", "NUL"}));
 }
 
 }  // namespace
