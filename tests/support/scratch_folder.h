@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -20,12 +20,19 @@ namespace zoop::testing {
 class ScratchFolder {
 public:
     ScratchFolder() : previous(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zoop-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
+        // A name nobody has taken: create_directory fails on one that exists.
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && folder.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                base / ("zoop-test-" + std::to_string(random()) + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) folder = candidate;
+        }
+        if (folder.empty()) {
+            ADD_FAILURE() << "cannot make a scratch folder in " << base;
             return;
         }
-        folder = pattern;
         std::filesystem::current_path(folder);
     }
     ~ScratchFolder() {
