@@ -4,12 +4,12 @@
 // distinctions that matter at quarter size.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "boards/quarble/quarble_sheets.h"
 #include "tests/support/grid_text.h"
+#include "tests/support/sheet_recipes.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/reduce.h"
@@ -38,12 +38,7 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetRecipe& sheet(int id) {
-    for (const SheetRecipe& recipe : findLayout("quarble")->sheets) {
-        if (recipe.id == id) return recipe;
-    }
-    throw std::logic_error("no such sheet");
-}
+const SheetRecipe& sheet(int id) { return testing::sheetRecipe("quarble", id); }
 
 using namespace zoop::quarble;
 

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "boards/trovel/trovel_sheets.h"
+#include "tests/support/sheet_recipes.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 
@@ -44,12 +44,7 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetRecipe& sheet(int id) {
-    for (const SheetRecipe& recipe : findLayout("trovel")->sheets) {
-        if (recipe.id == id) return recipe;
-    }
-    throw std::logic_error("no such sheet");
-}
+const SheetRecipe& sheet(int id) { return testing::sheetRecipe("trovel", id); }
 
 IndexedImage paint(int id, const ArtSet& art) {
     IndexedImage image;
