@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "machine/dropped_cell_list.h"
+
 namespace zoop {
 
 namespace {
@@ -86,14 +88,7 @@ void QuarbleBoard::writeByte(int address, int value) {
 }
 
 void QuarbleBoard::listChangedCell(int offset) {
-    if (redrawAllCells) return;  // every cell is drawn at the next frame anyway
-    if (dirtyCount == kDirtyCapacity) {
-        // The list is full: drop it and redraw everything instead of writing past it.
-        dirtyCount = 0;
-        redrawAllCells = true;
-        return;
-    }
-    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
 }
 
 // Port 0 chooses the mode-2 interrupt target. The port is compared whole: an

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "machine/dropped_cell_list.h"
+
 namespace zoop {
 
 namespace {
@@ -101,14 +103,7 @@ void TrovelBoard::writeByte(int address, int value) {
 }
 
 void TrovelBoard::listChangedCell(int offset) {
-    if (redrawAllCells) return;  // every cell is drawn at the next frame anyway
-    if (dirtyCount == kDirtyCapacity) {
-        // The list is full: drop it and redraw everything instead of writing past it.
-        dirtyCount = 0;
-        redrawAllCells = true;
-        return;
-    }
-    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
 }
 
 // Called at the end of every 60000 T-state slice. While the interrupt-enable latch
