@@ -6,7 +6,7 @@
 #include <string>
 
 #include "boards/juxlow/juxlow_sheets.h"
-#include "tests/support/sheet_recipes.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 

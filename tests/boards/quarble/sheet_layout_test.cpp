@@ -9,7 +9,7 @@
 
 #include "boards/quarble/quarble_sheets.h"
 #include "tests/support/grid_text.h"
-#include "tests/support/sheet_recipes.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/reduce.h"
@@ -68,14 +68,9 @@ TEST(QuarbleSheets, SpriteBandsHoldTheFlippedPictures) {
         int y;
     };
     for (const Mark& m : {Mark{0, 0, 0}, Mark{1, 0, 3}, Mark{2, 3, 0}, Mark{3, 3, 3}}) {
-        const SheetCell cell = spriteCell(code, m.flipBits, colour);
-        for (int y = 0; y < kSpriteCellPixels; ++y) {
-            for (int x = 0; x < kSpriteCellPixels; ++x) {
-                const uint8_t expected = (x == m.x && y == m.y) ? pen2 : 0;
-                EXPECT_EQ(image.at(cell.x + x, cell.y + y), expected)
-                    << "band " << m.flipBits << " pixel (" << x << ", " << y << ")";
-            }
-        }
+        SCOPED_TRACE(::testing::Message() << "band " << m.flipBits);
+        testing::expectOnlyPixel(image, spriteCell(code, m.flipBits, colour), kSpriteCellPixels,
+                                 m.x, m.y, pen2);
     }
 }
 
