@@ -3,6 +3,7 @@
 #include "bench/frame_bench_rig.h"
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
 
 namespace {
@@ -23,8 +24,8 @@ struct HobarthRig : zoop::bench::FrameRig<HobarthBoard> {
         display.spriteSheet = zoop::makeProbeSheet(
             sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
-        for (int slot = 0; slot < 96; ++slot) {
-            const int address = 0x6900 + 4 * slot;
+        for (int slot = 0; slot < zoop::kSpriteSlots; ++slot) {
+            const int address = zoop::kSpriteTable + zoop::kSpriteSlotBytes * slot;
             const bool shown = slot < kSlotsInPlay;
             board.writeByte(address, shown ? 20 + 25 * slot : 0);
             board.writeByte(address + 1, slot | (slot & 1) << 7);

@@ -1,6 +1,7 @@
 // Cost of one Pellorin frame: a few changed cells, every cell changed, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/frame_bench_rig.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/probe_sheet.h"
@@ -23,8 +24,8 @@ struct PellorinRig : zoop::bench::FrameRig<PellorinBoard> {
         display.spriteSheet = zoop::makeProbeSheet(
             sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
-        for (int slot = 0; slot < 96; ++slot) {
-            const int address = 0x6900 + 4 * slot;
+        for (int slot = 0; slot < zoop::kSpriteSlots; ++slot) {
+            const int address = zoop::kSpriteTable + zoop::kSpriteSlotBytes * slot;
             const bool shown = slot < kSlotsInPlay;
             board.writeByte(address, shown ? 20 + 25 * slot : 0);
             board.writeByte(address + 1, slot | (slot & 3) << 6);

@@ -4,6 +4,7 @@
 
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
 
@@ -22,7 +23,7 @@ struct HobarthRig : BoardRig<HobarthBoard> {
     }
 
     void setSprite(int slot, int b0, int b1, int b2, int b3) {
-        const int address = 0x6900 + 4 * slot;
+        const int address = kSpriteTable + kSpriteSlotBytes * slot;
         board.writeByte(address, b0);
         board.writeByte(address + 1, b1);
         board.writeByte(address + 2, b2);
@@ -31,7 +32,7 @@ struct HobarthRig : BoardRig<HobarthBoard> {
 
     // Every sprite slot empty (the memory image starts with 0xFF everywhere).
     void clearSprites() {
-        for (int slot = 0; slot < 96; ++slot) setSprite(slot, 0, 0, 0, 0);
+        for (int slot = 0; slot < kSpriteSlots; ++slot) setSprite(slot, 0, 0, 0, 0);
     }
 };
 

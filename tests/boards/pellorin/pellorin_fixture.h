@@ -2,6 +2,7 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/probe_sheet.h"
@@ -20,11 +21,11 @@ struct PellorinRig : BoardRig<PellorinBoard> {
                                              pellorin::kSpriteSheetHeight);
         attachDisplay();
         // Every sprite slot empty (the memory image starts with 0xFF everywhere).
-        for (int slot = 0; slot < 96; ++slot) setSprite(slot, 0, 0, 0, 0);
+        for (int slot = 0; slot < kSpriteSlots; ++slot) setSprite(slot, 0, 0, 0, 0);
     }
 
     void setSprite(int slot, int b0, int b1, int b2, int b3) {
-        const int address = 0x6900 + 4 * slot;
+        const int address = kSpriteTable + kSpriteSlotBytes * slot;
         board.writeByte(address, b0);
         board.writeByte(address + 1, b1);
         board.writeByte(address + 2, b2);
