@@ -51,4 +51,12 @@ bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
     return ok;
 }
 
+bool ArcadeMachine::loadRomTable(std::span<const RomChunk> chunks) {
+    bool complete = true;
+    for (const RomChunk& chunk : chunks) {
+        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
+    }
+    return complete;
+}
+
 }  // namespace zoop

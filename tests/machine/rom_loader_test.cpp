@@ -31,11 +31,12 @@ TEST_F(RomFolder, ExactSizeLoadsTheChunkAndNothingAround) {
 TEST_F(RomFolder, EveryChunkIsAttemptedAfterAMissingOne) {
     writeFile("game.1a", 0x100, 1);
     writeFile("game.1c", 0x100, 3);
-    bool all = true;
-    all = m.loadChunk("game.1a", 0x0000, 0x100) && all;
-    all = m.loadChunk("game.1b", 0x0100, 0x100) && all;
-    all = m.loadChunk("game.1c", 0x0200, 0x100) && all;
-    EXPECT_FALSE(all);
+    const ArcadeMachine::RomChunk table[] = {
+        {"game.1a", 0x0000, 0x100},
+        {"game.1b", 0x0100, 0x100},
+        {"game.1c", 0x0200, 0x100},
+    };
+    EXPECT_FALSE(m.loadRomTable(table));
     EXPECT_TRUE(holds(m, 0x0000, 0x100, 1));
     EXPECT_EQ(m.memory[0x0100], 0xFF);
     EXPECT_TRUE(holds(m, 0x0200, 0x100, 3));

@@ -4,6 +4,7 @@
 //
 //     ScratchFolder folder;
 //     folder.writeFile("quarble.6E", std::string(4096, '\x01'));
+//     folder.writeRom("quarble.6F", 4095, '\x02');  // a file one byte short
 //     EXPECT_TRUE(board.loadRoms());
 #pragma once
 
@@ -56,6 +57,11 @@ public:
         std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         EXPECT_TRUE(out) << "cannot write " << (folder / name);
+    }
+
+    // Writes a ROM file of `size` bytes, every one `fill`.
+    void writeRom(const std::string& name, int size, char fill) const {
+        writeFile(name, std::string(static_cast<size_t>(size), fill));
     }
 
 private:
