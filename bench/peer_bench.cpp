@@ -23,15 +23,16 @@
 #include <vector>
 
 #include "core/z80.h"
+#include "core/z80_run_as.h"
 
 namespace {
 
 constexpr int kLoadAddress = 0x0100;
 constexpr int kBdosEntry = 0x0005;
 constexpr int kStackTop = 0xF000;
-constexpr int kTrap = 0xF000;          // the BDOS entry jumps here
-constexpr int kConsolePort = 0xFF;     // the trap's OUT hands the console call over
-constexpr int kExitPort = 0xFE;        // the program's exit at 0 ends the run
+constexpr int kTrap = 0xF000;       // the BDOS entry jumps here
+constexpr int kConsolePort = 0xFF;  // the trap's OUT hands the console call over
+constexpr int kExitPort = 0xFE;     // the program's exit at 0 ends the run
 
 // ZOOP_EXERCISER, else the shared test folder beside the source tree, else the fixed
 // shared location (as the core's exerciser test finds it).
@@ -80,7 +81,8 @@ struct Result {
     double mhz() const { return static_cast<double>(tstates) / seconds / 1e6; }
 };
 
-// Ours, through run(), the loop the programs use: a slice ends every sliceCycles
+// Ours, through runAs<OurMachine>(), the loop the programs use (run() compiled for the
+// machine's own class): a slice ends every sliceCycles
 // T-states; the run stops at the exit or at the first slice end past the limit.
 class OurMachine final : public zoop::Z80 {
 public:
@@ -110,10 +112,10 @@ public:
 Result runOurs(const std::vector<uint8_t>& image, int64_t limit) {
     OurMachine machine(image, limit);
     const auto start = std::chrono::steady_clock::now();
-    machine.run();
+    machine.runAs<OurMachine>();
     const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(), machine.slices * machine.sliceCycles,
-            std::move(machine.output)};
+    return {std::chrono::duration<double>(end - start).count(),
+            machine.slices * machine.sliceCycles, std::move(machine.output)};
 }
 
 // The peer, stepped one instruction at a time (z80ex_step returns its T-states).
@@ -136,8 +138,8 @@ void peerPortWrite(Z80EX_CONTEXT* cpu, Z80EX_WORD port, Z80EX_BYTE, void* data) 
     if ((port & 0xFF) == kExitPort) {
         machine->exited = true;
     } else if ((port & 0xFF) == kConsolePort) {
-        console(z80ex_get_reg(cpu, regBC) & 0xFF, z80ex_get_reg(cpu, regDE),
-                machine->memory.data(), machine->output);
+        console(z80ex_get_reg(cpu, regBC) & 0xFF, z80ex_get_reg(cpu, regDE), machine->memory.data(),
+                machine->output);
     }
 }
 Z80EX_BYTE peerInterruptRead(Z80EX_CONTEXT*, void*) { return 0xFF; }
@@ -196,16 +198,21 @@ int main(int argc, char** argv) {
         const Result ours = runOurs(image, limit);
         const Result peer = runPeer(image, limit);
         if (!passed(ours, whole) || !passed(peer, whole)) {
-            std::fprintf(stderr, "peer_bench: the exerciser reported an error (ours: %s, peer: %s)\n",
-                         passed(ours, whole) ? "passed" : "failed", passed(peer, whole) ? "passed" : "failed");
+            std::fprintf(stderr,
+                         "peer_bench: the exerciser reported an error (ours: %s, peer: %s)\n",
+                         passed(ours, whole) ? "passed" : "failed",
+                         passed(peer, whole) ? "passed" : "failed");
             return 1;
         }
-        std::printf("round %d: ours %.1f emulated MHz (%.2f s), libz80ex %.1f emulated MHz (%.2f s), ratio %.2f\n",
-                    round, ours.mhz(), ours.seconds, peer.mhz(), peer.seconds, ours.mhz() / peer.mhz());
+        std::printf(
+            "round %d: ours %.1f emulated MHz (%.2f s), libz80ex %.1f emulated MHz (%.2f s), ratio "
+            "%.2f\n",
+            round, ours.mhz(), ours.seconds, peer.mhz(), peer.seconds, ours.mhz() / peer.mhz());
         bestOurs = std::max(bestOurs, ours.mhz());
         bestPeer = std::max(bestPeer, peer.mhz());
     }
-    if (rounds > 1) std::printf("best: ours %.1f MHz, libz80ex %.1f MHz, ratio %.2f\n", bestOurs, bestPeer,
-                                bestOurs / bestPeer);
+    if (rounds > 1)
+        std::printf("best: ours %.1f MHz, libz80ex %.1f MHz, ratio %.2f\n", bestOurs, bestPeer,
+                    bestOurs / bestPeer);
     return 0;
 }

@@ -5,10 +5,12 @@
 //     zoop::XBoard board;   // boards/x/x_board.h, x_program.h and the generated x_resources.h
 //     int main() { return zoop::runProgram(zoop::xProgram, zoop::xResources(), board); }
 //
-// A board that completes its sheets at start-up passes prepareSheets as well.
+// A board that completes its sheets at start-up passes prepareSheets as well. Called
+// with the board's own class, the emulation thread runs the loop compiled for it.
 #pragma once
 
 #include "machine/arcade_machine.h"
+#include "machine/play_loop.h"
 #include "shell/display.h"
 #include "shell/programs.h"
 #include "shell/resources.h"
@@ -20,5 +22,14 @@ using PrepareSheets = void (*)(Display&);
 // Start-up, message loop and shutdown over a real window. Returns the process result.
 int runProgram(const ProgramTable& program, const ResourceTable& resources,
                ArcadeMachine& machine, PrepareSheets prepareSheets = nullptr);
+
+// The same for a board's own final class: its emulation thread runs the processor loop
+// compiled for that class (Z80::runAs<Board>), whose memory map is called directly.
+template <class Board>
+int runProgram(const ProgramTable& program, const ResourceTable& resources, Board& board,
+               PrepareSheets prepareSheets = nullptr) {
+    usePlayLoopOf(board);
+    return runProgram(program, resources, static_cast<ArcadeMachine&>(board), prepareSheets);
+}
 
 }  // namespace zoop
