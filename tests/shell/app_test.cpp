@@ -35,6 +35,19 @@ TEST(StartUp, WindowOpensCentredOnTheCursorWithTheSplash) {
     EXPECT_EQ(host.lastPresented().getPixel(11, 2), 0u);
 }
 
+TEST(StartUp, TheCaptureHoldsWhatTheWindowShowsOfAWiderPresentSurface) {
+    RomFolder folder(true);
+    ProgramTable wide = testProgram;
+    wide.present = {64, 80};
+    HeadlessHost host;
+    host.postAt(100, keyDown(kEscape));
+    TestBoard board;
+    EXPECT_EQ(runTestProgram(host, board, wide), 0);
+    EXPECT_EQ(host.lastPresented().width(), 56);
+    EXPECT_EQ(host.lastPresented().height(), 72);
+    EXPECT_EQ(host.lastPresented().getPixel(12, 2), kTestFontColour);
+}
+
 TEST(StartUp, EndsQuietlyWhenRefusedOrWithoutAWindow) {
     RomFolder folder(true);
     {

@@ -303,8 +303,18 @@ bool HeadlessHost::createWindow(int x, int y, int width, int height) {
 
 void HeadlessHost::destroyWindow() { windowOpen = false; }
 
+// Like a real window, the capture holds only the window-sized top-left part of a
+// present surface that is larger than the window.
 void HeadlessHost::present(const Surface& surface) {
-    presented = surface;
+    if (windowWidth > 0 && windowHeight > 0 &&
+        (surface.width() > windowWidth || surface.height() > windowHeight)) {
+        presented = Surface(std::min(surface.width(), windowWidth),
+                            std::min(surface.height(), windowHeight));
+        blit(presented, 0, 0, presented.width(), presented.height(), surface, 0, 0,
+             RasterOp::srcCopy);
+    } else {
+        presented = surface;
+    }
     ++presents;
 }
 

@@ -1,0 +1,13 @@
+// The shell constants of Zoop Hobarth: window class and size, surfaces, sheet ids,
+// splash lines, the key layout and the font strip's colour and format (shell/programs.h
+// describes the fields). main.cpp hands it to runProgram(); sheetgen paints the font
+// strip from it.
+#pragma once
+
+#include "shell/programs.h"
+
+namespace zoop {
+
+extern const ProgramTable hobarthProgram;
+
+}  // namespace zoop

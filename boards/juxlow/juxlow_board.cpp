@@ -1,0 +1,172 @@
+// The Juxlow board: memory map, the three input bytes, the interrupt hook and the ROM set.
+#include "boards/juxlow/juxlow_board.h"
+
+#include <algorithm>
+
+namespace zoop {
+
+namespace {
+
+// Keys of the board, in the order they are bound. Every key is active high on its own
+// latch byte: a press sets bit 0, a release clears it.
+struct KeyBinding {
+    int key;  // virtual-key code
+    int latchAddress;
+};
+// clang-format off
+constexpr std::array<KeyBinding, 9> kKeyBindings{{
+    // key          latch
+    {kKeyRight,     JuxlowBoard::kLatchRight},
+    {kKeyLeft,      JuxlowBoard::kLatchLeft},
+    {kKeyUp,        JuxlowBoard::kLatchUp},
+    {kKeyDown,      JuxlowBoard::kLatchDown},
+    {kKeyOne,       JuxlowBoard::kLatchOne},
+    {digitKey(2),   JuxlowBoard::kLatchTwo},
+    {kKeyThree,     JuxlowBoard::kLatchThree},
+    {digitKey(4),   JuxlowBoard::kLatchFour},
+    {digitKey(5),   JuxlowBoard::kLatchFive},
+}};
+// clang-format on
+constexpr int kLatchBit = 0x01;
+
+constexpr bool isLatch(int address) {
+    return address >= JuxlowBoard::kLatchRight && address <= JuxlowBoard::kLatchFive;
+}
+
+// Bits 0 and 1 of a byte exchanged.
+constexpr uint8_t exchangeLowBits(uint8_t byte) {
+    return static_cast<uint8_t>((byte & 0xFC) | ((byte & 0x01) << 1) | ((byte >> 1) & 0x01));
+}
+
+}  // namespace
+
+JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
+    for (const KeyBinding& binding : kKeyBindings) {
+        addBinding(binding.key, /*pressSets=*/true, binding.latchAddress, kLatchBit);
+    }
+    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
+    for (int latch = kLatchRight; latch <= kLatchFive; ++latch) writeLatch(latch, 0x00);
+    dirtyCount = 0;
+    renderDivisor = kRenderDivisor;
+    irqEnable = 0;
+}
+
+// Memory map:
+//   0000-3FFF  program ROM (four 4 KB files); writes ignored
+//   4000-7FFF  plain memory
+//   8000-87FF  RAM, loaded with "juxlow.606" (bits 0 and 1 of each byte exchanged)
+//   8800-8FFF  RAM, loaded with "juxlow.607"
+//   A800-ABFF  tile-code RAM, offset 32 r + c; every write lists the cell
+//   B000-B03F  column registers: scroll at B000 + 2c, colour at B001 + 2c (low three
+//              bits; a change of them lists the whole column)
+//   B040-B05F  sprite registers, slots 0..7, four bytes each
+//   B808       write: NMI enable latch (not stored; a read gives the memory byte)
+//   E000       read: input byte 0
+//   E002       read: input byte 1
+//   E004       read: input byte 2
+//   F100-F108  input latch bytes, one key each, shared with the user-interface thread
+//   everything else from 4000 up: plain memory
+// Only E000, E002 and E004 are decoded on reads: their neighbours read as RAM.
+int JuxlowBoard::readByte(int address) {
+    switch (address) {
+    case kInput0:
+    case kInput1:
+    case kInput2: return inputByte(address);
+    default:
+        if (isLatch(address)) return readLatch(address);
+        return memory[address];
+    }
+}
+
+// A held key reads 0 and a released one 1; bits no key drives read as constants.
+//   bit     7    6     5     4      3  2    1  0
+//   E000    '3'  '4'   Left  Right  1  '5'  1  Up
+//   E002    '1'  '2'   Left  Right  1  1    0  0
+//   E004    1    Down  1     Up     1  0    0  1
+// Each key counts by bit 0 of its latch alone, so a program that stores some other
+// value in a latch byte changes that key's bit and no other.
+int JuxlowBoard::inputByte(int address) const {
+    auto held = [this](int latch) { return readLatch(latch) & kLatchBit; };
+    int pressed = 0;
+    switch (address) {
+    case kInput0:
+        pressed = held(kLatchThree) << 7 | held(kLatchFour) << 6 | held(kLatchLeft) << 5 |
+                  held(kLatchRight) << 4 | held(kLatchFive) << 2 | held(kLatchUp);
+        break;
+    case kInput1:
+        pressed = held(kLatchOne) << 7 | held(kLatchTwo) << 6 | held(kLatchLeft) << 5 |
+                  held(kLatchRight) << 4 | 0x03;  // bits 1 and 0 always read 0
+        break;
+    default:                                                           // kInput2
+        pressed = held(kLatchDown) << 6 | held(kLatchUp) << 4 | 0x06;  // bits 2 and 1 read 0
+        break;
+    }
+    return ~pressed & 0xFF;
+}
+
+void JuxlowBoard::writeByte(int address, int value) {
+    const auto byte = static_cast<uint8_t>(value);
+    if (address < kRomEnd) return;  // program ROM
+    if (address >= kTileRam && address < kTileRamEnd) {
+        // Every tile write is listed, changed or not.
+        listCell(address - kTileRam);
+        memory[address] = byte;
+        return;
+    }
+    if (address >= kColumnRegisters && address <= kColumnRegistersLast) {
+        // A colour byte whose low three bits change lists its whole column; scroll
+        // values are read every frame and list nothing.
+        const bool colourByte = (address & 1) != 0;
+        if (colourByte && (byte & 0x07) != (memory[address] & 0x07)) {
+            listColumn((address - kColumnRegisters) / 2);
+        }
+        memory[address] = byte;
+        return;
+    }
+    if (address == kInterruptEnable) {
+        irqEnable = byte;
+        return;
+    }
+    if (isLatch(address)) {
+        writeLatch(address, byte);
+        return;
+    }
+    memory[address] = byte;
+}
+
+// Once the list is full, each new entry replaces the last one.
+void JuxlowBoard::listCell(int offset) {
+    dirtyCount = std::min(dirtyCount, kDirtyLimit - 1);
+    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+}
+
+// A column's 32 cells; a long list is first cut back to kColumnListCut entries.
+void JuxlowBoard::listColumn(int column) {
+    dirtyCount = std::min(dirtyCount, kColumnListCut);
+    for (int row = 0; row < kVideoCells / kVideoColumns; ++row) {
+        dirtyCells[static_cast<size_t>(dirtyCount++)] = row * kVideoColumns + column;
+    }
+}
+
+// Called at the end of every 30000 T-state slice. While the latch is 0 nothing
+// happens: no frame, no interrupt, and the call is not counted.
+int JuxlowBoard::interruptCheck() {
+    if (irqEnable == 0) return 0;
+    if (countHookCall() && display != nullptr) renderFrame(*display);
+    return acceptNonMaskableInterrupt();
+}
+
+bool JuxlowBoard::loadRoms() {
+    bool complete = true;
+    for (const RomChunk& chunk : kRomTable) {
+        // Every file is attempted, even after one has failed.
+        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
+    }
+    // "juxlow.606" holds its bytes with bits 0 and 1 exchanged; they are put back here.
+    for (int address = kSwappedData; address < kSwappedDataEnd; ++address) {
+        memory[address] = exchangeLowBits(memory[address]);
+    }
+    return complete;
+}
+
+}  // namespace zoop

@@ -1,0 +1,13 @@
+// Zoop Juxlow's table of shell constants: window class and size, surfaces, bitmap ids
+// (the mask sheet first, then the object sheet), splash lines, key layout and the font
+// strip's colours and format. main.cpp hands it to runProgram(); sheetgen paints the
+// font strip from it.
+#pragma once
+
+#include "shell/programs.h"
+
+namespace zoop {
+
+extern const ProgramTable juxlowProgram;
+
+}  // namespace zoop

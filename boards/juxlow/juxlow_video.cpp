@@ -1,0 +1,138 @@
+// The Juxlow picture at a quarter of its size. Video column c is the lane of window
+// rows 2c and 2c + 1 (column 0 at the top); video row r lies at x = 2(31 - r) of a
+// 64-pixel-wide layer, of which the window shows x = 4 to 59. Listed tiles are redrawn
+// into the background; every lane is then turned right by its own scroll into the
+// composite layer, the visible part is cut into the present surface, and the sprites
+// are masked onto it, slot 7 first, slot 0 last and on top.
+#include <mutex>
+
+#include "boards/juxlow/juxlow_board.h"
+#include "boards/juxlow/juxlow_sheets.h"
+
+namespace zoop {
+
+using namespace juxlow;
+
+namespace {
+
+constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
+
+constexpr int kLayerPixels = 64;  // background and composite width
+constexpr int kVisibleLeft = 4;   // the window shows layer columns 4..59
+constexpr int kVisibleWidth = 56;
+constexpr int kSpriteSlots = 8;
+constexpr int kSpriteRegisterBytes = 4;
+constexpr int kUpperLanes = 16;  // columns 0..15 draw their tiles on dark blue
+constexpr int kLastVideoRow = 31;
+// Scroll values and sprite positions count arcade pixels; positions on the screen are
+// worked out in half-arcade-pixel units, 8 to a window pixel, rounding down.
+constexpr int kHalfPixelsPerArcadePixel = 2;
+constexpr int kHalfPixelsPerWindowPixel = 8;
+constexpr int kScrollRange = 256;  // one turn of a lane, in arcade pixels
+
+// A colour field as the board wires it to the sheet's colours: bit 0 becomes bit 2,
+// bits 1 and 2 become bits 0 and 1.
+constexpr int sheetColour(int field) { return (bits(field, 1, 2)) + 4 * bits(field, 0, 1); }
+static_assert(sheetColour(1) == 4 && sheetColour(2) == 1 && sheetColour(4) == 2);
+
+constexpr int nibbleExchange(int byte) { return 16 * (byte & 0x0F) + (byte >> 4); }
+
+}  // namespace
+
+void JuxlowBoard::prepareSheets(Display& target) {
+    // Each 4 x 4 cell of bands 0..15 and of mask rows 0..3, turned half a turn (mirrored
+    // left to right and top to bottom), into the turned band below it.
+    Surface& objects = objectSheet(target);
+    for (int top = 0; top < objectCell(0, kPaintedBands).y; top += kCellPixels) {
+        for (int left = 0; left < kObjectSheetWidth; left += kCellPixels) {
+            for (int j = 0; j < kCellPixels; ++j) {
+                for (int i = 0; i < kCellPixels; ++i) {
+                    objects.setPixel(left + kCellPixels - 1 - i,
+                                     top + objectCell(0, kTurnedBand).y + kCellPixels - 1 - j,
+                                     objects.getPixel(left + i, top + j));
+                }
+            }
+        }
+    }
+    Surface& masks = maskSheet(target);
+    for (int left = 0; left < kMaskSheetWidth; left += kCellPixels) {
+        for (int j = 0; j < kCellPixels; ++j) {
+            for (int i = 0; i < kCellPixels; ++i) {
+                masks.setPixel(left + kCellPixels - 1 - i, kTurnedMaskRow + kCellPixels - 1 - j,
+                               masks.getPixel(left + i, j));
+            }
+        }
+    }
+}
+
+void JuxlowBoard::renderFrame(Display& target) {
+    const uint8_t* image = memory.get();
+    const Surface& objects = objectSheet(target);
+
+    // The listed tiles, with the bytes they hold now; a cell listed twice is drawn twice.
+    for (int entry = 0; entry < dirtyCount; ++entry) {
+        const int offset = dirtyCells[static_cast<size_t>(entry)];
+        const int row = offset / kVideoColumns;
+        const int column = offset % kVideoColumns;
+        const int tileCode = image[kTileRam + offset];
+        const int colourField = bits(image[kColumnRegisters + 2 * column + 1], 0, 3);
+        const int band = sheetColour(colourField) + (column < kUpperLanes ? kDarkGroundBand : 0);
+        const SheetCell quarter = tileQuarter(tileCode, band);
+        blit(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
+             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y,
+             RasterOp::srcCopy);
+    }
+    dirtyCount = 0;
+
+    // Each lane turned right by the ceiling of a quarter of its nibble-exchanged scroll
+    // byte, wrapping round the layer's width; a turn of 64 is none.
+    for (int column = 0; column < kVideoColumns; ++column) {
+        const int scroll = nibbleExchange(image[kColumnRegisters + 2 * column]);
+        const int split = (kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
+                          kHalfPixelsPerWindowPixel;  // 0..64
+        const int y = kQuarterPixels * column;
+        blit(target.compositeSurface, 0, y, kLayerPixels - split, kQuarterPixels,
+             target.backgroundSurface, split, y, RasterOp::srcCopy);
+        blit(target.compositeSurface, kLayerPixels - split, y, split, kQuarterPixels,
+             target.backgroundSurface, 0, y, RasterOp::srcCopy);
+    }
+
+    {
+        std::lock_guard lock(target.presentLock);
+        Surface& present = target.presentSurface;
+        blit(present, 0, 0, kVisibleWidth, target.compositeSurface.height(),
+             target.compositeSurface, kVisibleLeft, 0, RasterOp::srcCopy);
+
+        // Sprites, not scrolled: the mask clears the sprite's own pixels, the OR paints
+        // them, so a sprite covers what lies under its shape exactly.
+        const Surface& masks = maskSheet(target);
+        for (int slot = kSpriteSlots - 1; slot >= 0; --slot) {
+            const uint8_t* registers = image + kSpriteRegisters + kSpriteRegisterBytes * slot;
+            const int horizontal = registers[0];
+            const int attribute = registers[1];
+            const int colourByte = registers[2];
+            const int vertical = registers[3];
+            if (vertical == 0) continue;  // an empty slot
+
+            const int object = bits(attribute, 0, 6);
+            const bool turned = bits(attribute, 6, 1) != 0;  // bit 7 is not used
+            const int colour = sheetColour(bits(colourByte, 0, 3));
+            const int arcadeX = nibbleExchange(horizontal);
+            const int x = kHalfPixelsPerArcadePixel * arcadeX / kHalfPixelsPerWindowPixel;
+            const int left = x - kVisibleLeft;
+            const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
+
+            const SheetCell mask = maskCell(object, turned);
+            const SheetCell picture = objectCell(object, colour + (turned ? kTurnedBand : 0));
+            blit(present, left, y, kCellPixels, kCellPixels, masks, mask.x, mask.y,
+                 RasterOp::srcAnd);
+            blit(present, left, y, kCellPixels, kCellPixels, objects, picture.x, picture.y,
+                 RasterOp::srcPaint);
+        }
+    }
+
+    // Hold the frame to real time and have the window repainted.
+    target.paceFrame();
+}
+
+}  // namespace zoop

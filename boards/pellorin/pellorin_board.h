@@ -1,0 +1,104 @@
+// PellorinBoard — the machine of Zoop Pellorin: a Z80 at 1.0 MHz on hardware close to
+// the Hobarth board's. 28 KB of program ROM in two areas (0x0000-0x5FFF and
+// 0xF000-0xFFFF), a 32 x 32 grid of tile codes drawn half a turned round, 96 sprite
+// slots, two input bytes, setting switches, and latches for the interrupt, a tile bank
+// (whose change redraws every cell) and a palette bank for the sprites.
+//
+// The program's main.cpp holds the one board object; the shell attaches its Display
+// before the emulation thread runs the processor:
+//
+//     PellorinBoard board;
+//     board.attachDisplay(display);                   // user-interface thread
+//     board.loadRoms(); board.reset(); board.run();   // emulation thread
+//
+// The interrupt hook is the Hobarth board's: while the enable latch is set, every
+// 20000 T-state slice ends in a non-maskable interrupt and every second one also
+// draws a frame. The hook, the list of changed cells and the frame scheme are shared
+// with it (boards/hobarth/latch_gated_hook.h, changed_cell_list.h, tile_sprite_frame.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "boards/hobarth/changed_cell_list.h"
+#include "machine/arcade_machine.h"
+#include "shell/display.h"
+
+namespace zoop {
+
+class PellorinBoard final : public ArcadeMachine {
+public:
+    // Inputs and latches, one per line: address, name, direction.
+    // clang-format off
+    enum Register : int {
+        kInputs0 = 0x7C00,          // IN0 (R): latch 8100; a write is stored, never read back
+        kInputs1 = 0x7C80,          // IN1 (R): latch 8101
+        kSwitches = 0x7F80,         // DSW (R): setting switches, 0x03
+        kTileBankLatch = 0x7E80,    // (W) bit 0 is tileBank; a change lists every cell
+        kPaletteBankLatch = 0x7E83, // (W) bit 0 is paletteBank
+        kInterruptEnable = 0x7E84,  // (W) irqEnable takes the whole value; reads give memory
+        kLatch0 = 0x8100,           // input latch byte served at IN0 (written by the bindings)
+        kLatch1 = 0x8101,           // input latch byte served at IN1 (written by the bindings)
+    };
+    // clang-format on
+
+    // Memory areas: first address of each (the range table is in pellorin_board.cpp).
+    // clang-format off
+    enum Area : int {
+        kLowRomEnd = 0x6000,   // 0x0000-0x5FFF program ROM
+        kWorkRam = 0x6000,     // 0x6000-0x6FFF work RAM, the sprite table at 0x6900
+        kVideoRam = 0x7400,    // 0x7400-0x77FF one tile code per video cell
+        kVideoRamEnd = 0x7800,
+        kHighRom = 0xF000,     // 0xF000-0xFFFF program ROM
+    };
+    // clang-format on
+
+    static constexpr double kClockMHz = 1.0;
+    static constexpr int kSwitchesValue = 0x03;
+    static constexpr int kLatch0Released = 0x80;  // bit 7 of IN0 always reads 1
+    static constexpr int kLatch1Released = 0x00;
+    static constexpr int kRenderDivisor = 2;  // a frame on every second counted hook call
+
+    struct RomChunk {
+        const char* fileName;
+        int loadAddress;
+        int size;
+    };
+    // clang-format off
+    static constexpr std::array<RomChunk, 12> kRomTable{{
+        // file            load at  size
+        {"pellorin.7f", 0x0000, 0x2000},
+        {"pellorin.7e", 0x2000, 0x2000},
+        {"pellorin.7d", 0x4000, 0x2000},
+        {"pellorin.7c", 0xF000, 0x1000},
+        {"pellorin.3f", 0x6000, 0x1000},
+        {"pellorin.3j", 0x7000, 0x1000},
+        {"pellorin.7m", 0x8000, 0x1000},
+        {"pellorin.7n", 0x9000, 0x1000},
+        {"pellorin.7p", 0xA000, 0x1000},
+        {"pellorin.7s", 0xB000, 0x1000},
+        {"pellorin.7t", 0xC000, 0x1000},
+        {"pellorin.7u", 0xD000, 0x1000},
+    }};
+    // clang-format on
+
+    PellorinBoard();
+    ~PellorinBoard() override = default;
+
+    // pellorin_board.cpp — memory map, interrupt hook and ROM set.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
+    int interruptCheck() override;
+    bool loadRoms() override;
+
+    // pellorin_video.cpp — draws the listed cells, lays the sprites over a copy of the
+    // background, shows the window's part of it and paces the frame.
+    void renderFrame(Display& target);
+
+    ChangedCellList changedCells;  // dirtyCells and dirtyCount
+    int32_t irqEnable = 0;         // the last value written at 0x7E84
+    int32_t tileBank = 0;          // 0 or 1
+    int32_t paletteBank = 0;       // 0 or 1
+};
+
+}  // namespace zoop

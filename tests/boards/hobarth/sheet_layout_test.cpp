@@ -1,0 +1,110 @@
+// Zoop Hobarth's sheets as sheetgen paints them from boards/hobarth/art: the geometry
+// the video reads, four palette banks that differ, sprite rows 64 to 127 that are the
+// mirrors of rows 0 to 63, and black wherever a picture has no pen.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "boards/hobarth/hobarth_sheets.h"
+#include "tools/sheetgen/art.h"
+#include "tools/sheetgen/layout.h"
+
+namespace zoop::sheetgen {
+namespace {
+
+using namespace zoop::hobarth;
+
+class HobarthSheetsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(loadArtDir(ZOOP_HOBARTH_ART_DIR, art, error)) << error;
+        const Layout* layout = findLayout("hobarth");
+        ASSERT_NE(layout, nullptr);
+        for (const SheetRecipe& recipe : layout->sheets) {
+            IndexedImage image;
+            ASSERT_TRUE(recipe.build(art, image, error)) << recipe.id << ": " << error;
+            EXPECT_EQ(image.width, recipe.width);
+            EXPECT_EQ(image.height, recipe.height);
+            EXPECT_EQ(recipe.format, (BmpFormat{8, Compression::rle})) << recipe.id;
+            sheets[recipe.id] = image;
+        }
+        ASSERT_EQ(sheets.size(), 2u);
+    }
+    const IndexedImage& tiles() { return sheets.at(kTileSheetId); }
+    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId); }
+
+    ArtSet art;
+    std::map<int, IndexedImage> sheets;
+};
+
+TEST_F(HobarthSheetsTest, HaveTheGeometryTheVideoReads) {
+    EXPECT_EQ(tiles().width, 512);
+    EXPECT_EQ(tiles().height, 128);
+    EXPECT_EQ(sprites().width, 512);
+    EXPECT_EQ(sprites().height, 512);
+    // The demo's codes have art of their own.
+    for (int code :
+         {0x20, 0x30, 0x31, 0x32, 0x33, 0x43, 0x48, 0x4C, 0x50, 0x80, 0x81, 0x82, 0x83}) {
+        EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
+    }
+    EXPECT_TRUE(art.sprites.contains(0x01));
+    EXPECT_TRUE(art.sprites.contains(0x02));
+}
+
+TEST_F(HobarthSheetsTest, EachPaletteBankShowsItsOwnColours) {
+    // The wall block in colour code 6 (the playfield's green) and the walker in code 1.
+    for (int first = 0; first < kPaletteBanks; ++first) {
+        for (int second = first + 1; second < kPaletteBanks; ++second) {
+            SCOPED_TRACE(std::to_string(first) + " against " + std::to_string(second));
+            const int x = tileCell(0x82, 0).x;
+            EXPECT_NE(tiles().colourAt(x, tileCell(0, tileColourRow(first, 6)).y),
+                      tiles().colourAt(x, tileCell(0, tileColourRow(second, 6)).y));
+            const int sx = spriteCell(0x01, 0).x + 1, sy = 1;  // a body pixel
+            EXPECT_NE(
+                sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, first, 1)).y),
+                sprites().colourAt(sx, sy + spriteCell(0, spriteColourRow(false, second, 1)).y));
+        }
+    }
+}
+
+TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
+    const IndexedImage& sheet = sprites();
+    const Rgb black{0, 0, 0};
+    int blackPixels = 0;
+    for (int code = 0; code < kSpriteCodes; ++code) {
+        for (int row = 0; row < kColourRows; ++row) {
+            const int left = spriteCell(code, 0).x;
+            const int top = spriteCell(0, row).y;
+            const int mirrorTop = spriteCell(0, kMirrorRows + row).y;
+            for (int y = 0; y < kSpriteCellPixels; ++y) {
+                for (int x = 0; x < kSpriteCellPixels; ++x) {
+                    ASSERT_EQ(sheet.at(left + x, top + y),
+                              sheet.at(left + kSpriteCellPixels - 1 - x, mirrorTop + y))
+                        << "code " << code << ", row " << row;
+                    blackPixels += sheet.colourAt(left + x, top + y) == black;
+                }
+            }
+        }
+    }
+    EXPECT_GT(blackPixels, 0);
+    // The walker faces right: the mirrored copy really differs from it.
+    const int left = spriteCell(0x01, 0).x;
+    bool differs = false;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) {
+            differs |= sheet.at(left + x, y) !=
+                       sheet.at(left + x, spriteCell(0, kMirrorRows).y + y);
+        }
+    }
+    EXPECT_TRUE(differs);
+    // The floor tile is black but for its top-left pixel.
+    const int floor = tileCell(0x83, 0).x;
+    EXPECT_NE(tiles().colourAt(floor, 0), black);
+    EXPECT_EQ(tiles().colourAt(floor + 1, 0), black);
+    EXPECT_EQ(tiles().colourAt(floor + 1, 1), black);
+}
+
+}  // namespace
+}  // namespace zoop::sheetgen

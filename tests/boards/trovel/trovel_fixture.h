@@ -1,0 +1,50 @@
+// A Trovel board with a display over probe sheets and a fake clock, so a test can
+// run the interrupt hook, count the frames it draws and read where every pixel came from.
+#pragma once
+
+#include <cstdint>
+
+#include "boards/trovel/trovel_board.h"
+#include "boards/trovel/trovel_sheets.h"
+#include "shell/display.h"
+#include "shell/probe_sheet.h"
+#include "tests/support/fake_clock.h"
+
+namespace zoop::testing {
+
+struct TrovelRig {
+    TrovelRig() : pacer(clock, [this] { ++framesPaced; }) {
+        display.presentSurface = Surface(56, 72);
+        display.backgroundSurface = Surface(56, 72);
+        display.compositeSurface = Surface(56, 72);
+        display.tileSheet = makeProbeSheet(trovel::kTileSheetId, trovel::kTileSheetWidth,
+                                           trovel::kTileSheetHeight);
+        display.spriteSheet = makeProbeSheet(trovel::kSpriteSheetId, trovel::kSpriteSheetWidth,
+                                             trovel::kSpriteSheetHeight);
+        display.pacer = &pacer;
+        board.attachDisplay(display);
+    }
+
+    // Writes a cell's tile code and colour through the board's own bus operation.
+    void setCell(int offset, int tileCode, int colour) {
+        board.writeByte(TrovelBoard::kTileRam + offset, tileCode);
+        board.writeByte(TrovelBoard::kColourRam + offset, colour);
+    }
+
+    void setSprite(int slot, int attribute, int colour, int x, int y) {
+        board.writeByte(TrovelBoard::kSpriteAttributes + 2 * slot, attribute);
+        board.writeByte(TrovelBoard::kSpriteAttributes + 2 * slot + 1, colour);
+        board.writeByte(TrovelBoard::kSpriteCoordinates + 2 * slot, x);
+        board.writeByte(TrovelBoard::kSpriteCoordinates + 2 * slot + 1, y);
+    }
+
+    void renderFrame() { board.renderFrame(display); }
+
+    TrovelBoard board;
+    FakeClock clock;
+    int framesPaced = 0;
+    FramePacer pacer;
+    Display display;
+};
+
+}  // namespace zoop::testing
