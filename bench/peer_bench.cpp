@@ -4,9 +4,10 @@
 //
 //   build/bench/peer_bench [--tstates N] [--rounds R]
 //
-// Each round runs both for N T-states (default: the whole exerciser, about 46.7 billion),
-// ours first, then the peer, and prints each one's emulated MHz and the ratio; with R
-// rounds it also prints the ratio of the best rounds. Both see the same harness: a
+// Each round runs each for N T-states (default: the whole exerciser, about 46.7 billion):
+// ours through runAs<Machine>() (the programs' loop), ours through run() (a virtual call
+// per access), then the peer; it prints each one's emulated MHz and the ratios to the
+// peer; with R rounds it also prints the ratios of the best rounds. Both see the same harness: a
 // 64 KB flat memory, the console call answered when the processor reaches 5. Run it
 // pinned to one core (taskset -c 2 build/bench/peer_bench) for steady figures.
 #include <z80ex/z80ex.h>
@@ -109,10 +110,14 @@ public:
     std::string output;
 };
 
-Result runOurs(const std::vector<uint8_t>& image, int64_t limit) {
+Result runOurs(const std::vector<uint8_t>& image, int64_t limit, bool virtualCalls) {
     OurMachine machine(image, limit);
     const auto start = std::chrono::steady_clock::now();
-    machine.runAs<OurMachine>();
+    if (virtualCalls) {
+        machine.run();
+    } else {
+        machine.runAs<OurMachine>();
+    }
     const auto end = std::chrono::steady_clock::now();
     return {std::chrono::duration<double>(end - start).count(),
             machine.slices * machine.sliceCycles, std::move(machine.output)};
@@ -193,11 +198,12 @@ int main(int argc, char** argv) {
     const bool whole = limit == INT64_MAX;
     std::printf("workload: %s, %s\n", path.c_str(),
                 whole ? "the whole run" : (std::to_string(limit) + " T-states").c_str());
-    double bestOurs = 0, bestPeer = 0;
+    double bestOurs = 0, bestVirtual = 0, bestPeer = 0;
     for (int round = 1; round <= rounds; ++round) {
-        const Result ours = runOurs(image, limit);
+        const Result ours = runOurs(image, limit, false);
+        const Result oursVirtual = runOurs(image, limit, true);
         const Result peer = runPeer(image, limit);
-        if (!passed(ours, whole) || !passed(peer, whole)) {
+        if (!passed(ours, whole) || !passed(oursVirtual, whole) || !passed(peer, whole)) {
             std::fprintf(stderr,
                          "peer_bench: the exerciser reported an error (ours: %s, peer: %s)\n",
                          passed(ours, whole) ? "passed" : "failed",
@@ -205,14 +211,19 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf(
-            "round %d: ours %.1f emulated MHz (%.2f s), libz80ex %.1f emulated MHz (%.2f s), ratio "
-            "%.2f\n",
-            round, ours.mhz(), ours.seconds, peer.mhz(), peer.seconds, ours.mhz() / peer.mhz());
+            "round %d: ours %.1f emulated MHz (%.2f s), libz80ex %.1f emulated MHz (%.2f s), "
+            "ratio %.2f; ours through run() %.1f MHz, ratio %.2f\n",
+            round, ours.mhz(), ours.seconds, peer.mhz(), peer.seconds, ours.mhz() / peer.mhz(),
+            oursVirtual.mhz(), oursVirtual.mhz() / peer.mhz());
         bestOurs = std::max(bestOurs, ours.mhz());
+        bestVirtual = std::max(bestVirtual, oursVirtual.mhz());
         bestPeer = std::max(bestPeer, peer.mhz());
     }
-    if (rounds > 1)
-        std::printf("best: ours %.1f MHz, libz80ex %.1f MHz, ratio %.2f\n", bestOurs, bestPeer,
-                    bestOurs / bestPeer);
+    if (rounds > 1) {
+        std::printf(
+            "best: ours %.1f MHz, libz80ex %.1f MHz, ratio %.2f; ours through run() %.1f MHz, "
+            "ratio %.2f\n",
+            bestOurs, bestPeer, bestOurs / bestPeer, bestVirtual, bestVirtual / bestPeer);
+    }
     return 0;
 }

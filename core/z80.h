@@ -6,8 +6,10 @@
 // the destructor is virtual too): it overrides them to supply its memory map, its
 // ports and its interrupt wiring.
 //
-// Programs call run(), which executes time slices of sliceCycles T-states and calls
-// interruptCheck() at the end of each slice until requestStop() is seen there.
+// run() executes time slices of sliceCycles T-states and calls interruptCheck() at the
+// end of each slice until requestStop() is seen there. Programs run the same loop as
+// runAs<Board>() (core/z80_run_as.h), compiled for the board's own final class, so that
+// its memory map is called directly instead of through a virtual call per access.
 // Tests, the exerciser harness and tools call step(), one instruction at a time:
 //
 //     Z80 cpu(3.0);  cpu.reset();
