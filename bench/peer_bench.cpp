@@ -9,7 +9,8 @@
 // per access), then the peer; it prints each one's emulated MHz and the ratios to the
 // peer; with R rounds it also prints the ratios of the best rounds. Both see the same harness: a
 // 64 KB flat memory, the console call answered when the processor reaches 5. Run it
-// pinned to one core (taskset -c 2 build/bench/peer_bench) for steady figures.
+// pinned to one core (taskset -c 2 build/bench/peer_bench) for steady figures. Under
+// ./zoop bench --benchmark_filter=REGEX it runs only when REGEX matches "Peer".
 #include <z80ex/z80ex.h>
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -176,12 +178,31 @@ int main(int argc, char** argv) {
     int64_t limit = INT64_MAX;
     int rounds = 1;
     for (int i = 1; i < argc; ++i) {
+        char* end = nullptr;
         if (std::strcmp(argv[i], "--tstates") == 0 && i + 1 < argc) {
-            limit = std::atoll(argv[++i]);
+            limit = std::strtoll(argv[++i], &end, 10);
+            if (*end != '\0' || limit <= 0) {
+                std::fprintf(stderr, "peer_bench: --tstates takes a positive number, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
         } else if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc) {
-            rounds = std::max(1, std::atoi(argv[++i]));
+            rounds = static_cast<int>(std::strtol(argv[++i], &end, 10));
+            if (*end != '\0' || rounds <= 0) {
+                std::fprintf(stderr, "peer_bench: --rounds takes a positive number, not '%s'\n",
+                             argv[i]);
+                return 2;
+            }
+        } else if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0) {
+            // ./zoop bench hands Google Benchmark's options to every benchmark: this one
+            // runs only under a filter that matches its name, "Peer".
+            try {
+                if (!std::regex_search("Peer", std::regex(argv[i] + 19))) return 0;
+            } catch (const std::regex_error&) {
+                return 0;
+            }
         } else if (std::strncmp(argv[i], "--benchmark_", 12) == 0) {
-            // ./zoop bench hands Google Benchmark's options to every benchmark.
+            // Google Benchmark's other options have no meaning here.
         } else {
             std::fprintf(stderr, "usage: %s [--tstates N] [--rounds R]\n", argv[0]);
             return 2;
