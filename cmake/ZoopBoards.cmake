@@ -17,6 +17,8 @@
 #   zoop_<name>_demo       the demo ROM set in build/demo/<name>/ (cmake/ZoopDemo.cmake)
 #   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
 #                          sheetgen and embedded (cmake/ZoopResources.cmake)
+#   zoop_<name>_about      <name>_about.h: zoop::<name>About(), the program's command,
+#                          version and help text (boards/<name>/help.txt), for --help
 #   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
 # sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
 # (tools/sheetgen/CMakeLists.txt).
@@ -25,6 +27,7 @@
 # board, one a line, with <board> replaced by the board's name and <Board> by the name
 # capitalised: the rows of the generated lists (boards/listed_programs.cpp.in, ...).
 
+set(ZOOP_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(ZoopDemo)
 include(ZoopResources)
 
@@ -62,6 +65,28 @@ function(zoop_board_lines variable pattern)
   set(${variable} "${lines}" PARENT_SCOPE)
 endfunction()
 
+# zoop_add_about(<board>): the library zoop_<board>_about, what the program says of
+# itself (shell/program_about.h), generated from boards/<board>/help.txt.
+function(zoop_add_about board)
+  set(help_file ${CMAKE_CURRENT_SOURCE_DIR}/help.txt)
+  if(NOT EXISTS ${help_file})
+    message(FATAL_ERROR "zoop_add_board(${board}): no help text boards/${board}/help.txt")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
+  file(READ ${help_file} ZOOP_ABOUT_HELP)
+  string(FIND "${ZOOP_ABOUT_HELP}" ")zoophelp" delimiter_at)
+  if(NOT delimiter_at EQUAL -1)
+    message(FATAL_ERROR "boards/${board}/help.txt: the text )zoophelp cannot be embedded")
+  endif()
+  set(ZOOP_ABOUT_BOARD ${board})
+  set(ZOOP_ABOUT_VERSION ${PROJECT_VERSION})
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_about)
+  configure_file(${ZOOP_CMAKE_DIR}/program_about.h.in ${gen_dir}/${board}_about.h @ONLY)
+  configure_file(${ZOOP_CMAKE_DIR}/program_about.cpp.in ${gen_dir}/${board}_about.cpp @ONLY)
+  add_library(zoop_${board}_about STATIC ${gen_dir}/${board}_about.cpp)
+  target_include_directories(zoop_${board}_about PUBLIC ${gen_dir} ${PROJECT_SOURCE_DIR})
+endfunction()
+
 function(zoop_add_board board)
   cmake_parse_arguments(ARG "" "ROM_SIZE" "SOURCES;SHEETS;DEMO;ROMS" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
@@ -91,7 +116,10 @@ function(zoop_add_board board)
   zoop_add_resources(${board} LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
 
+  zoop_add_about(${board})
+
   add_executable(zoop-${board} main.cpp)
-  target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources zoop_host_sdl)
+  target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources
+                        zoop_${board}_about zoop_host_sdl)
   set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
 endfunction()

@@ -18,6 +18,9 @@
 # programs guard their fixed addresses with IF $ > addr / .ERROR / ENDIF and pad to
 # the end of their last ROM themselves (the gaps between ROMs are zero-filled).
 #
+# It also keeps the ROM table, as <name>=<bytes> pairs, in the global property
+# ZOOP_ROM_TABLE_<board>.
+#
 # Run as a script, this file performs the size check:
 #     cmake -DROM_CHECKS=<file>=<bytes>,... -P ZoopDemo.cmake
 
@@ -73,6 +76,14 @@ else()
       list(APPEND rom_checks ${out_dir}/${name}=${size})
     endforeach()
     string(REPLACE ";" "," rom_check_list "${rom_checks}")
+    # The ROM table as <name>=<bytes> pairs, for what is written about the board
+    # (README.TXT, cmake/ZoopReadme.cmake).
+    set(rom_table "")
+    foreach(check IN LISTS rom_checks)
+      string(REPLACE "${out_dir}/" "" check "${check}")
+      list(APPEND rom_table "${check}")
+    endforeach()
+    set_property(GLOBAL PROPERTY ZOOP_ROM_TABLE_${board} "${rom_table}")
 
     add_custom_command(
       OUTPUT ${rom_paths} ${image} ${symbols}

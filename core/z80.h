@@ -27,6 +27,16 @@
 
 namespace zoop {
 
+// Told of every slice end by run(), right after interruptCheck(): a program that holds
+// each slice to real time waits there.
+class SliceObserver {
+public:
+    virtual void sliceEnded() = 0;
+
+protected:
+    ~SliceObserver() = default;
+};
+
 class Z80 {
 public:
     explicit Z80(double clockMHz);
@@ -170,6 +180,7 @@ public:
     uint8_t iff1 = 1, iff2 = 1;
     int interruptMode = 2;
     std::unique_ptr<uint8_t[]> memory;  // the 64 KB memory image
+    SliceObserver* sliceObserver = nullptr;  // set before run(), not while it runs
 
     // parityTable[n] is 1 when n has an even number of set bits.
     static const std::array<uint8_t, 256> parityTable;

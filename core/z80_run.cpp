@@ -20,6 +20,7 @@ void Z80::run() {
     for (;;) {
         if (sliceCounter >= 0) {
             sliceCounter += interruptCheck() - sliceCycles;
+            if (sliceObserver) sliceObserver->sliceEnded();
             if (stopRequested()) return;
         }
         sliceCounter += execute<Z80>(sliceCounter);

@@ -54,10 +54,14 @@ public:
     void handleKey(KeyEvent event, int key);
 
     // Reads size bytes of fileName (relative to the current directory, found whatever the
-    // case of its name) into the memory image at loadAddress. True only when exactly size
-    // bytes were read. A failed chunk's name, as given, is added to missingFiles().
+    // case of its name; when nothing of that name is there, from an entry of that name in
+    // the folder's zip archives, machine/rom_archive.h) into the memory image at
+    // loadAddress. True only when exactly size bytes were read. A failed chunk's name, as
+    // given, is added to missingFiles(); an archive or entry refused, to romProblems.
     bool loadChunk(const char* fileName, int loadAddress, int size);
     const std::vector<std::string>& missingFiles() const { return missingFileNames; }
+    // What was wrong with the zip archives tried, naming the archive and the entry.
+    std::vector<std::string> romProblems;
 
     // Atomic read of a latch byte, safe while the user-interface thread changes it.
     uint8_t readLatch(int address) const;

@@ -36,6 +36,16 @@ void loadBitmap(Host& host, const ProgramTable& program, const ResourceTable& re
     }
 }
 
+// Holds every time slice of the machine to the pacer's period.
+class SlicePacing final : public SliceObserver {
+public:
+    explicit SlicePacing(FramePacer& slicePacer) : pacer(slicePacer) {}
+    void sliceEnded() override { pacer.paceSlice(); }
+
+private:
+    FramePacer& pacer;
+};
+
 void replaceByProbe(Surface& sheet, int id) {
     const int width = sheet.empty() ? kFallbackSheetSize : sheet.width();
     const int height = sheet.empty() ? kFallbackSheetSize : sheet.height();
@@ -59,10 +69,12 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     // Another copy runs: end at once, leaving it alone.
     if (!host.acquireSingleInstance(program.windowClassName)) return 0;
 
-    // The window opens centred on the cursor.
+    // The window opens centred on the cursor, zoom times larger.
+    const int zoom = options.zoom < 1 ? 1 : options.zoom;
     const Point cursor = host.cursorPosition();
-    if (!host.createWindow(cursor.x - program.cornerOffsetX, cursor.y - program.cornerOffsetY,
-                           program.windowWidth, program.windowHeight)) {
+    if (!host.createWindow(cursor.x - program.cornerOffsetX * zoom,
+                           cursor.y - program.cornerOffsetY * zoom, program.windowWidth * zoom,
+                           program.windowHeight * zoom)) {
         return 0;
     }
     host.setArrowCursor();
@@ -83,12 +95,18 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     }
     FramePacer pacer(host, [&host] { host.invalidate(); });
     display.pacer = &pacer;
+    SlicePacing slicePacing(pacer);
+    if (options.trueClock) {
+        pacer.pacesSlices = true;
+        machine.sliceObserver = &slicePacing;
+    }
     // The board takes its surfaces (and completes its sheets, where it does) here.
     machine.attachDisplay(display);
     if (options.prepareSheets) options.prepareSheets(display);
 
     EmulationThread emulation(host, machine, program.programName, resources.string1);
-    WindowProcedure procedure(host, machine, display, program.keyLayout, emulation);
+    WindowProcedure procedure(host, machine, display, program.keyLayout, emulation,
+                              {program.windowWidth, program.windowHeight, zoom});
     drawSplash(display, program, host);
 
     HostEvent event;
@@ -98,6 +116,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
 
     // The emulation thread stops before the surfaces and the machine go.
     emulation.stop();
+    if (machine.sliceObserver == &slicePacing) machine.sliceObserver = nullptr;
     if (options.beforeRelease) options.beforeRelease(display);
     host.killTimer();
     host.destroyWindow();

@@ -21,6 +21,11 @@ namespace zoop {
 struct AppOptions {
     // Every sheet replaced by the standard probe sheet of its bitmap id (font kept).
     bool probeSheets = false;
+    // Window pixels per picture pixel: the window, its placement and every paint are
+    // this many times larger (1 to kMaxZoom of shell/command_line.h).
+    int zoom = 1;
+    // Every time slice is paced to 20 ms of real time, not every drawn frame.
+    bool trueClock = false;
     // Called on the user-interface thread once the machine has its Display and
     // before the splash: a board that completes its sheets at start-up does it here.
     std::function<void(Display&)> prepareSheets;

@@ -21,6 +21,9 @@ void printMissingFiles(std::string_view programName, const ArcadeMachine& machin
     for (const std::string& name : machine.missingFiles()) {
         std::fprintf(stderr, "  %s\n", name.c_str());
     }
+    for (const std::string& problem : machine.romProblems) {
+        std::fprintf(stderr, "  (%s)\n", problem.c_str());
+    }
 }
 
 }  // namespace

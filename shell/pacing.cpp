@@ -2,7 +2,7 @@
 
 namespace zoop {
 
-void FramePacer::paceFrame() {
+void FramePacer::waitOutPeriod() {
     // Unsigned difference: a wrap of the tick count between two frames still gives
     // the true elapsed time.
     const uint32_t elapsed = clock.tickCount() - lastFrameTick;
@@ -10,7 +10,15 @@ void FramePacer::paceFrame() {
         clock.sleep(static_cast<uint32_t>(framePeriodMs) - elapsed);
     }
     lastFrameTick = clock.tickCount();
+}
+
+void FramePacer::paceFrame() {
+    if (!pacesSlices) waitOutPeriod();
     if (invalidateWindow) invalidateWindow();
+}
+
+void FramePacer::paceSlice() {
+    if (pacesSlices) waitOutPeriod();
 }
 
 }  // namespace zoop

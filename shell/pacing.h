@@ -2,6 +2,10 @@
 // framePeriodMs have passed since the end of the previous frame's pacing, then asks
 // the window to repaint. Time comes from an injected millisecond clock so tests and
 // the headless runner can use a virtual one.
+//
+// With pacesSlices set (a program's --true-clock) the wait moves to paceSlice(),
+// called at the end of every time slice, and paceFrame() only asks for the repaint:
+// each 20 ms slice of the machine then takes 20 ms of real time.
 #pragma once
 
 #include <cstdint>
@@ -25,10 +29,14 @@ public:
         : clock(frameClock), invalidateWindow(std::move(invalidate)) {}
 
     void paceFrame();
+    void paceSlice();
 
-    uint32_t lastFrameTick = 0;
+    uint32_t lastFrameTick = 0;  // the end of the last wait, frame's or slice's
+    bool pacesSlices = false;
 
 private:
+    void waitOutPeriod();
+
     MillisecondClock& clock;
     std::function<void()> invalidateWindow;
 };

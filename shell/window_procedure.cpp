@@ -2,6 +2,8 @@
 
 #include <mutex>
 
+#include "shell/zoom.h"
+
 namespace zoop {
 
 bool layoutPassesKey(BindingLayout layout, int key) {
@@ -10,12 +12,13 @@ bool layoutPassesKey(BindingLayout layout, int key) {
 
 WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine,
                                  Display& frames, BindingLayout keys,
-                                 EmulationThread& emulationThread)
+                                 EmulationThread& emulationThread, PaintZoom paintZoom)
     : host(windowHost),
       machine(emulatedMachine),
       display(frames),
       keyLayout(keys),
-      emulation(emulationThread) {}
+      emulation(emulationThread),
+      zoom(paintZoom) {}
 
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
@@ -26,7 +29,14 @@ void WindowProcedure::handle(const HostEvent& event) {
     switch (event.type) {
     case HostEventType::paint: {
         std::lock_guard held(display.presentLock);
-        host.present(display.presentSurface);
+        if (zoom.factor > 1) {
+            // Drag and keys work in window pixels as they come; only the picture grows.
+            zoomPicture(display.presentSurface, zoom.windowWidth, zoom.windowHeight, zoom.factor,
+                        zoomed);
+            host.present(zoomed);
+        } else {
+            host.present(display.presentSurface);
+        }
         break;
     }
     case HostEventType::keyDown:

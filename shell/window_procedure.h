@@ -9,8 +9,17 @@
 #include "shell/emulation.h"
 #include "shell/host/host.h"
 #include "shell/programs.h"
+#include "shell/surface.h"
 
 namespace zoop {
+
+// A window shown larger than its picture: the window-sized part of presentSurface,
+// windowWidth x windowHeight, is painted factor times larger. Factor 1 paints it as it is.
+struct PaintZoom {
+    int windowWidth = 0;
+    int windowHeight = 0;
+    int factor = 1;
+};
 
 // Whether a key code lies in the layout, so that it is passed to handleKey ('3' aside).
 bool layoutPassesKey(BindingLayout layout, int key);
@@ -18,7 +27,7 @@ bool layoutPassesKey(BindingLayout layout, int key);
 class WindowProcedure {
 public:
     WindowProcedure(Host& host, ArcadeMachine& machine, Display& display,
-                    BindingLayout keyLayout, EmulationThread& emulation);
+                    BindingLayout keyLayout, EmulationThread& emulation, PaintZoom zoom = {});
 
     void handle(const HostEvent& event);
 
@@ -33,6 +42,8 @@ private:
     Display& display;
     BindingLayout keyLayout;
     EmulationThread& emulation;
+    PaintZoom zoom;
+    Surface zoomed;  // the zoomed picture, when the factor is above 1
 };
 
 }  // namespace zoop

@@ -1,6 +1,7 @@
 // Zoop Hobarth: the one board object and the program's entry point.
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_program.h"
+#include "hobarth_about.h"
 #include "hobarth_resources.h"
 #include "shell/program_main.h"
 
@@ -12,4 +13,7 @@ zoop::HobarthBoard board;
 
 }  // namespace
 
-int main() { return zoop::runProgram(zoop::hobarthProgram, zoop::hobarthResources(), board); }
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, zoop::hobarthAbout(), zoop::hobarthProgram,
+                            zoop::hobarthResources(), board);
+}

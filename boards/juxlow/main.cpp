@@ -1,6 +1,7 @@
 // Zoop Juxlow: the one board object and the program's entry point.
 #include "boards/juxlow/juxlow_board.h"
 #include "boards/juxlow/juxlow_program.h"
+#include "juxlow_about.h"
 #include "juxlow_resources.h"
 #include "shell/program_main.h"
 
@@ -15,6 +16,7 @@ void prepareSheets(zoop::Display& display) { board.prepareSheets(display); }
 
 }  // namespace
 
-int main() {
-    return zoop::runProgram(zoop::juxlowProgram, zoop::juxlowResources(), board, prepareSheets);
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, zoop::juxlowAbout(), zoop::juxlowProgram,
+                            zoop::juxlowResources(), board, prepareSheets);
 }

@@ -1,6 +1,7 @@
 // Zoop Pellorin: the one board object and the program's entry point.
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_program.h"
+#include "pellorin_about.h"
 #include "pellorin_resources.h"
 #include "shell/program_main.h"
 
@@ -12,4 +13,7 @@ zoop::PellorinBoard board;
 
 }  // namespace
 
-int main() { return zoop::runProgram(zoop::pellorinProgram, zoop::pellorinResources(), board); }
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, zoop::pellorinAbout(), zoop::pellorinProgram,
+                            zoop::pellorinResources(), board);
+}

@@ -1,6 +1,7 @@
 // Zoop Quarble: the one board object and the program's entry point.
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_program.h"
+#include "quarble_about.h"
 #include "quarble_resources.h"
 #include "shell/program_main.h"
 
@@ -12,6 +13,7 @@ zoop::QuarbleBoard board;
 
 }  // namespace
 
-int main() {
-    return zoop::runProgram(zoop::quarbleProgram, zoop::quarbleResources(), board);
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, zoop::quarbleAbout(), zoop::quarbleProgram,
+                            zoop::quarbleResources(), board);
 }

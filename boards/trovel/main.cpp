@@ -2,6 +2,7 @@
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_program.h"
 #include "shell/program_main.h"
+#include "trovel_about.h"
 #include "trovel_resources.h"
 
 namespace {
@@ -12,4 +13,7 @@ zoop::TrovelBoard board;
 
 }  // namespace
 
-int main() { return zoop::runProgram(zoop::trovelProgram, zoop::trovelResources(), board); }
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, zoop::trovelAbout(), zoop::trovelProgram,
+                            zoop::trovelResources(), board);
+}

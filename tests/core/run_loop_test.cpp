@@ -172,6 +172,32 @@ TEST(RunLoop, StopIsSeenOnlyAtASliceEnd) {
     EXPECT_TRUE(cpu.stopRequested());
 }
 
+// The slice observer hears of every slice end right after the hook, the last one included.
+TEST(RunLoop, TheSliceObserverIsToldOfEverySliceEndAfterTheHook) {
+    struct Recorder final : SliceObserver {
+        TestBus* cpu = nullptr;
+        std::vector<size_t> callsSeen;  // the bus log's length at each slice end
+        void sliceEnded() override { callsSeen.push_back(cpu->calls.size()); }
+    };
+    TestBus cpu;
+    Recorder recorder;
+    recorder.cpu = &cpu;
+    cpu.sliceObserver = &recorder;
+    cpu.sliceCycles = 8;
+    cpu.load(0x0000, {0x00, 0x00, 0xC3, 0x00, 0x00});  // NOP NOP JP 0
+    int hooks = 0;
+    cpu.onHook = [&](TestBus& bus) {
+        if (++hooks == 4) bus.requestStop();
+        return 0;
+    };
+    cpu.run();
+    ASSERT_EQ(recorder.callsSeen.size(), 4u);
+    for (size_t end : recorder.callsSeen) {
+        ASSERT_GT(end, 0u);
+        EXPECT_EQ(cpu.calls[end - 1], hook());
+    }
+}
+
 TEST(RunLoop, OpcodeAbove255IsSkipped) {
     const struct {
         const char* name;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # A board's program in a real X server, from the data in tests/e2e/boards/<name>.conf.
 # In its demo folder: the window's size and place, the splash, the first game frame,
-# the key changing the picture, a drag, Escape with 0. In an empty folder: the "Error"
-# box about three seconds after start, wholly on the screen, the splash after it is
-# closed, and Escape.
+# the key changing the picture, a drag, Escape with 0; the same at --zoom 3, each
+# pixel a sharp 3 x 3 block. In an empty folder: the "Error" box about three seconds
+# after start, wholly on the screen, the splash after it is closed, and Escape.
+# --help and --version print and end with 0; an unknown argument ends with 2.
 # usage: board_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF
 #
 # A .conf sets (pixels are window coordinates "x y rrggbb"):
@@ -63,6 +64,67 @@ e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$
 xdotool key Escape
 e2e_wait_exit "$demo"
 e2e_expect_eq "Escape ends with 0" "0" "$E2E_EXIT"
+
+# --- Zoomed: --zoom 3 ------------------------------------------------------------------
+zoom=3
+xdotool mousemove 320 240
+e2e_launch "$roms" "$program" --zoom $zoom
+zoomed=$E2E_PID
+wid=$(e2e_find_window "$zoomed") || e2e_abort "no zoomed window: $(e2e_stderr_of "$zoomed")"
+e2e_geometry "$wid"
+e2e_expect_eq "zoomed window centred on the cursor, 3 times larger" \
+    "$((320 - width * zoom / 2)),$((240 - height * zoom / 2)) $((width * zoom))x$((height * zoom))" \
+    "$X,$Y ${WIDTH}x$HEIGHT"
+# _wait_zoomed WHAT "x y rrggbb"...: each pixel shown as a whole 3 x 3 block.
+_wait_zoomed() {
+    local what="$1"; shift
+    local pixel
+    for pixel in "$@"; do
+        set -- $pixel
+        local x=$(($1 * zoom)) y=$(($2 * zoom)) colour=$3
+        if e2e_wait_pixel "$wid" "$x" "$y" "$colour"; then
+            local shot="$E2E_WORK/zoomed.png" X Y WIDTH HEIGHT corner
+            e2e_geometry "$wid"
+            e2e_screenshot "$shot"
+            for corner in "0 0" "2 0" "0 2" "2 2" "1 1"; do
+                set -- $corner
+                e2e_expect_eq "$what: ($pixel) block pixel +$1,+$2" "$colour" \
+                    "$(e2e_pixel "$shot" $((X + x + $1)) $((Y + y + $2)))"
+            done
+        else
+            e2e_fail "$what: ($pixel) not shown at ($x, $y)"
+        fi
+    done
+}
+_wait_zoomed "zoomed splash" "${splash_pixels[0]}" "${splash_pixels[1]}"
+_wait_zoomed "zoomed first game frame" "${frame_pixels[0]}"
+xdotool keydown "$key"
+set -- ${key_pixels[0]}
+e2e_wait_pixel "$wid" $(($1 * zoom + 1)) $(($2 * zoom + 1)) "$3" && e2e_log "ok: zoomed, $key held" \
+    || e2e_fail "zoomed: $key held did not show (${key_pixels[0]})"
+xdotool keyup "$key"
+e2e_geometry "$wid"
+before_x=$X before_y=$Y
+e2e_drag "$wid" $((width * zoom - 2)) $((height * zoom / 2)) -29 13
+e2e_wait_position "$wid" $((before_x - 29)) $((before_y + 13))
+e2e_expect_eq "zoomed drag moved the window by as much as the pointer" \
+    "$((before_x - 29)),$((before_y + 13))" "$X,$Y"
+xdotool key Escape
+e2e_wait_exit "$zoomed"
+e2e_expect_eq "zoomed: Escape ends with 0" "0" "$E2E_EXIT"
+
+# --- The command line ------------------------------------------------------------------
+out=$("$program" --version 2>&1); code=$?
+e2e_expect_eq "--version ends with 0" 0 "$code"
+[[ "$out" == "Zoop "*" "[0-9]* ]] && e2e_log "ok: --version says '$out'" || e2e_fail "--version said '$out'"
+out=$("$program" --help 2>/dev/null); code=$?
+e2e_expect_eq "--help ends with 0" 0 "$code"
+grep -q -- "--true-clock" <<<"$out" && grep -q "ROM files" <<<"$out" && e2e_log "ok: --help" \
+    || e2e_fail "--help said: $out"
+out=$("$program" --no-such-option 2>&1 >/dev/null); code=$?
+e2e_expect_eq "an unknown argument ends with 2" 2 "$code"
+grep -q "unknown argument '--no-such-option'" <<<"$out" && e2e_log "ok: unknown argument named" \
+    || e2e_fail "unknown argument: $out"
 
 # --- No ROM files --------------------------------------------------------------------
 empty="$E2E_WORK/empty"

@@ -12,6 +12,8 @@ zoop::TestBoard board;
 const zoop::ProgramTable& program = zoop::testProgram;
 #endif
 
-int main() {
-    return zoop::runProgram(program, zoop::testResources(), board);
+const zoop::ProgramAbout about{"zoop-test-program", "0", "keys: arrows\n"};
+
+int main(int argc, char** argv) {
+    return zoop::runProgram(argc, argv, about, program, zoop::testResources(), board);
 }

@@ -20,6 +20,18 @@ constexpr int kEscape = 27;
 HostEvent keyDown(int key) { return HeadlessHost::keyDown(key); }
 HostEvent keyUp(int key) { return HeadlessHost::keyUp(key); }
 
+AppOptions zoomed(int zoom) {
+    AppOptions options;
+    options.zoom = zoom;
+    return options;
+}
+
+AppOptions clocked(bool trueClock) {
+    AppOptions options;
+    options.trueClock = trueClock;
+    return options;
+}
+
 TEST(StartUp, WindowOpensCentredOnTheCursorWithTheSplash) {
     RomFolder folder(true);
     HeadlessHost host({.cursor = {300, 200}});
@@ -291,6 +303,72 @@ TEST(WindowProcedure, AMoveWithTheButtonUpDuringADragDoesNotMove) {
     ASSERT_EQ(runTestProgram(host, board), 0);
     EXPECT_TRUE(host.windowMoves().empty());
     EXPECT_TRUE(host.mouseCaptured());
+}
+
+TEST(Zoom, TheWindowIsLargerAndCentredAndEveryPictureZoomed) {
+    const Point cursor{300, 200};
+    Surface plain;
+    for (const int zoom : {1, 3}) {
+        SCOPED_TRACE(zoom);
+        RomFolder folder(true);
+        HeadlessHost host({.cursor = cursor, .frameLimit = 4});
+        host.postAfterFrame(1, keyDown(39));  // the marker moves right
+        TestBoard board;
+        ASSERT_EQ(runTestProgram(host, board, testProgram, zoomed(zoom)), 0);
+        EXPECT_EQ(host.windowSize(), (Point{56 * zoom, 72 * zoom}));
+        EXPECT_EQ(host.createdAt(), (Point{300 - 28 * zoom, 200 - 36 * zoom}));
+        const Surface& shown = host.lastPresented();
+        ASSERT_EQ(shown.width(), 56 * zoom);
+        ASSERT_EQ(shown.height(), 72 * zoom);
+        if (zoom == 1) {
+            plain = shown;
+            continue;
+        }
+        // The same frame as at 1, every pixel a zoom x zoom block: the keys acted alike.
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                ASSERT_EQ(shown.getPixel(x, y), plain.getPixel(x / zoom, y / zoom)) << x << "," << y;
+            }
+        }
+    }
+}
+
+TEST(Zoom, DragKeepsTheGrabbedPixelUnderTheCursor) {
+    RomFolder folder(true);
+    const int zoom = 4;
+    const Point cursor{320, 240};
+    const Point grab{220, 280};  // window pixels, near the right edge of the 224-wide window
+    const std::vector<Point> path = {{350, 230}, {361, 215}, {200, 100}};
+    HeadlessHost host({.cursor = cursor});
+    host.postAt(10, HeadlessHost::mouse(HostEventType::leftButtonDown, grab.x, grab.y, true));
+    uint64_t at = 20;
+    for (Point p : path) {
+        host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, p.x, p.y, true), true);
+    }
+    host.postAt(at++, HeadlessHost::mouse(HostEventType::leftButtonUp, 200, 100, false), true);
+    host.postAt(at++, keyDown(kEscape));
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board, testProgram, zoomed(zoom)), 0);
+    ASSERT_EQ(host.windowMoves().size(), path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        EXPECT_EQ(host.windowMoves()[i], (Point{path[i].x - grab.x, path[i].y - grab.y}));
+    }
+}
+
+// The virtual clock's time after a number of frames: by default each drawn frame waits
+// 20 ms; with the true clock each slice does, and the test board draws on every second.
+TEST(TrueClock, EverySliceTakesTwentyMillisecondsInsteadOfEveryFrame) {
+    auto msAfter = [](uint64_t frames, bool trueClock) {
+        RomFolder folder(true);
+        HeadlessHost host({.frameLimit = frames});
+        TestBoard board;
+        EXPECT_EQ(runTestProgram(host, board, testProgram, clocked(trueClock)), 0);
+        EXPECT_EQ(board.sliceObserver, nullptr);  // let go at the end
+        return host.msSinceStart();
+    };
+    const uint64_t period = FramePacer::framePeriodMs;
+    EXPECT_EQ(msAfter(16, false) - msAfter(6, false), 10 * period);
+    EXPECT_EQ(msAfter(16, true) - msAfter(6, true), 10 * 2 * period);
 }
 
 TEST(StartUp, ProbeSheetsReplaceTheSheetsButNotTheFont) {

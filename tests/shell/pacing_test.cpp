@@ -37,5 +37,27 @@ TEST(FramePacer, SleepsUntilTwentyMillisecondsHavePassed) {
     }
 }
 
+// With the true clock the wait moves from the frame to every slice end: a board that
+// draws on every second slice is held to 20 ms per slice, not per frame.
+TEST(FramePacer, PacesSlicesInsteadOfFramesWithTheTrueClock) {
+    for (const bool pacesSlices : {false, true}) {
+        SCOPED_TRACE(pacesSlices);
+        FakeClock clock(1000);
+        int invalidations = 0;
+        FramePacer pacer(clock, [&] { ++invalidations; });
+        pacer.lastFrameTick = 1000;
+        pacer.pacesSlices = pacesSlices;
+        // Six slices, a frame drawn at the end of every second one.
+        for (int slice = 1; slice <= 6; ++slice) {
+            if (slice % 2 == 0) pacer.paceFrame();
+            pacer.paceSlice();
+        }
+        EXPECT_EQ(invalidations, 3);
+        const size_t waits = pacesSlices ? 6 : 3;
+        EXPECT_EQ(clock.sleeps, std::vector<uint32_t>(waits, FramePacer::framePeriodMs));
+        EXPECT_EQ(clock.now, 1000 + waits * FramePacer::framePeriodMs);
+    }
+}
+
 }  // namespace
 }  // namespace zoop

@@ -22,6 +22,7 @@
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
 #include "tools/run/board_list.h"
+#include "tools/run/icon.h"
 #include "tools/run/png_writer.h"
 #include "tools/run/run_options.h"
 
@@ -152,6 +153,9 @@ int main(int argc, char** argv) {
     zoop::HeadlessHost host({.realTime = options.paced,
                              .frameLimit = options.frames,
                              .quitOnMessageBox = true});
+    // Escape once the splash is shown, well before the start timer's 3000 ms.
+    constexpr uint64_t kSplashShotMs = 100;
+    if (options.splash) host.postAt(kSplashShotMs, zoop::HeadlessHost::keyDown(zoop::kKeyEscape));
     for (const zoop::ScriptedKey& key : options.keys) {
         host.postAfterFrame(key.frame, key.press ? zoop::HeadlessHost::keyDown(key.virtualKey)
                                                  : zoop::HeadlessHost::keyUp(key.virtualKey));
@@ -163,6 +167,8 @@ int main(int argc, char** argv) {
         FrameWatchdog watchdog(host);
         zoop::runApp(host, *entry->program, entry->resources(), *board,
                      {.probeSheets = options.probeSheets,
+                      .zoom = 1,
+                      .trueClock = options.trueClock,
                       .prepareSheets = [&board, entry](zoop::Display& display) {
                           if (entry->prepareSheets) entry->prepareSheets(*board, display);
                       },
@@ -183,8 +189,15 @@ int main(int argc, char** argv) {
     const uint64_t tStates = static_cast<uint64_t>(board->hookCalls) * static_cast<uint64_t>(board->sliceCycles);
 
     int result = hung ? 1 : 0;
-    if (!pngFile.empty() && !zoop::writePng(pngFile, host.lastPresented(), options.scale, error)) {
-        result = fail(error);
+    if (!pngFile.empty()) {
+        zoop::Surface picture = host.lastPresented();
+        if (options.iconSize > 0) {
+            // The part the window shows, fitted to the icon.
+            zoop::Surface shown(entry->program->windowWidth, entry->program->windowHeight);
+            zoop::blit(shown, 0, 0, shown.width(), shown.height(), picture, 0, 0, zoop::RasterOp::srcCopy);
+            picture = zoop::fitIcon(shown, options.iconSize);
+        }
+        if (!zoop::writePng(pngFile, picture, options.scale, error)) result = fail(error);
     }
     if (!dumpFile.empty()) {
         std::ofstream dump(dumpFile, std::ios::binary);

@@ -7,17 +7,22 @@
 namespace zoop {
 
 const char* const kRunUsage =
-    "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]\n"
-    "                [--paced] [--dump FILE] [--probe-sheets]\n"
+    "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]\n"
+    "                [--png FILE [--scale K | --icon N]]\n"
+    "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
     "                  a key between frame N and the next, in frame order; keys LEFT UP\n"
     "                  RIGHT DOWN CTRL ESCAPE, 0 to 9, A to Z\n"
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
+    "  --icon N        with --png: the window's picture fitted to an N x N icon on black\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
+    "  --true-clock    pace every 20 ms time slice, as the programs' --true-clock: the\n"
+    "                  machine at its own clock (default: every drawn frame waits 20 ms)\n"
     "  --dump FILE     the 64 KB memory image after the last frame\n"
-    "  --probe-sheets  every sheet replaced by the standard probe sheet\n";
+    "  --probe-sheets  every sheet replaced by the standard probe sheet\n"
+    "  --splash        end on the splash, before the emulation starts (--png: the splash)\n";
 
 namespace {
 
@@ -125,12 +130,25 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
                 return std::nullopt;
             }
             options.scale = static_cast<int>(scale);
+        } else if (arg == "--icon") {
+            if (!value(text)) return std::nullopt;
+            uint64_t size = 0;
+            if (!parseNumber(text, size) || size < 1 || size > kMaxIconSize) {
+                error = "--icon needs a whole number from 1 to " + std::to_string(kMaxIconSize) +
+                        ", not '" + text + "'";
+                return std::nullopt;
+            }
+            options.iconSize = static_cast<int>(size);
         } else if (arg == "--paced") {
             options.paced = true;
+        } else if (arg == "--true-clock") {
+            options.trueClock = true;
         } else if (arg == "--dump") {
             if (!value(options.dumpFile)) return std::nullopt;
         } else if (arg == "--probe-sheets") {
             options.probeSheets = true;
+        } else if (arg == "--splash") {
+            options.splash = true;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;
@@ -140,6 +158,10 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, 
             error = "one board only: '" + options.board + "' and '" + arg + "'";
             return std::nullopt;
         }
+    }
+    if (options.iconSize > 0 && (options.pngFile.empty() || options.scale != 1)) {
+        error = "--icon needs --png and no --scale";
+        return std::nullopt;
     }
     if (options.board.empty() && !options.help) {
         error = "which board?";

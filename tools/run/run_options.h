@@ -1,7 +1,8 @@
 // zoop-run's command line and key script.
 //
-//   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT] [--png FILE [--scale K]]
-//                  [--paced] [--dump FILE] [--probe-sheets]
+//   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]
+//                  [--png FILE [--scale K | --icon N]]
+//                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
@@ -30,13 +31,17 @@ struct RunOptions {
     std::vector<ScriptedKey> keys;
     std::string pngFile;
     int scale = 1;
+    int iconSize = 0;  // above 0: the PNG is the window's picture fitted to an N x N icon
     bool paced = false;
+    bool trueClock = false;  // every slice paced, not every drawn frame
     std::string dumpFile;
     bool probeSheets = false;
+    bool splash = false;  // stop on the splash, before the emulation starts
     bool help = false;
 };
 
 inline constexpr int kMaxScale = 16;
+inline constexpr int kMaxIconSize = 1024;
 
 // The virtual-key number of a key name, or -1.
 int keyNameToVirtualKey(std::string_view name);

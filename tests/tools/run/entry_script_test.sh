@@ -28,7 +28,7 @@ for args in "" "--help" "help" "-h" "play --help" "play -h"; do
     done
 done
 grep -q '^Commands:' <<<"$(run help)" || fail "./zoop help lists no commands"
-for command in play run test bench build; do
+for command in play run test bench build install; do
     grep -qE "^  $command( |$)" <<<"$(run help)" || fail "./zoop help does not explain $command"
 done
 grep -q '^usage: ./zoop play' <<<"$(run play --help)" || fail "./zoop play --help has no usage line"
@@ -59,10 +59,12 @@ check_refused "relative ROM folder" "no such folder: roms" -- play --roms roms
 check_refused "unknown board" "unknown board 'nosuch'" -- play nosuch
 check_refused "two boards" "one board only" -- play quarble quarble
 check_refused "unknown option" "unknown option '--fast'" -- play --fast
+check_refused "zoom out of range" "--zoom needs a number from 1 to 8, not '9'" -- play --zoom 9
 check_refused "no display" "DISPLAY is not set" -- play quarble
 check_refused "a display with no server" "cannot open display :$free" DISPLAY=":$free" -- play
 check_refused "unknown command" "unknown command 'plya'" -- plya
 check_refused "test with arguments" "takes no arguments" -- test everything
+check_refused "install with an unknown argument" "unknown argument '--prefx'" -- install --prefx /tmp
 
 [ "$failures" -eq 0 ] || exit 1
 echo "zoop: all checks passed"

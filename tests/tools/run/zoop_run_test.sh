@@ -37,6 +37,22 @@ expect_eq "'3' alone" ff "$(byte_at "$work/three.bin" $((0x8000)))"
 expect_eq "'1' also presses the '3' bit" df "$(byte_at "$work/one.bin" $((0x8000)))"
 expect_eq "'1' presses its own bit" df "$(byte_at "$work/one.bin" $((0xF101)))"
 
+# --splash ends on the splash: no frame, no T-state, the splash's picture in the PNG.
+out=$("$run" test --splash --png "$work/splash.png")
+expect_eq "splash: exit code" 0 $?
+expect_eq "splash: frames drawn" "frames drawn: 0" "$(grep '^frames drawn' <<<"$out")"
+expect_eq "splash: PNG size" "56 72" "$((16#$(od -An -tx1 -j 16 -N 4 "$work/splash.png" | tr -d ' '))) $((16#$(od -An -tx1 -j 20 -N 4 "$work/splash.png" | tr -d ' ')))"
+cmp -s "$work/splash.png" "$work/a.png" && fail "splash: the PNG is a game frame"
+
+# --true-clock holds every slice to 20 ms of real time: the test board's 1.0 MHz machine
+# (20000 T-states a slice) can run no faster than its clock; the first of the 20 slices
+# does not wait, so the bound is 20/19 of it. (Sleeps end late, never early: this bound
+# does not depend on the speed of the host.)
+out=$("$run" test --frames 10 --paced --true-clock)
+expect_eq "true clock: exit code" 0 $?
+mhz=$(sed -n 's/^emulated MHz: //p' <<<"$out")
+awk -v m="$mhz" 'BEGIN { exit !(m > 0 && m <= 1.06) }' || fail "true clock: $mhz emulated MHz, above 1.06"
+
 # Failures: a message naming the fault and a non-zero exit.
 check_failure() {  # check_failure WHAT EXPECTED_TEXT ARGS...
     local what="$1" text="$2"; shift 2

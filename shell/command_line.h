@@ -1,0 +1,40 @@
+// A program's command line: no arguments plays as always; --zoom N shows the window N
+// times larger; --true-clock paces every time slice instead of every drawn frame;
+// --help and --version print and end with 0; anything else is refused with 2.
+//
+//     CommandLine line = parseCommandLine(program, about, {argv + 1, argv + argc});
+//     if (line.action != CommandLineAction::run) { print line.output; return line.exitCode; }
+//     options.zoom = line.zoom;
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "shell/program_about.h"
+#include "shell/programs.h"
+
+namespace zoop {
+
+inline constexpr int kMaxZoom = 8;
+
+enum class CommandLineAction {
+    run,     // play, with the options below
+    print,   // print output on standard output, end with exitCode (0)
+    refuse,  // print output on standard error, end with exitCode (2)
+};
+
+struct CommandLine {
+    CommandLineAction action = CommandLineAction::run;
+    int exitCode = 0;
+    std::string output;
+    int zoom = 1;            // window pixels per pixel of the picture, 1 to kMaxZoom
+    bool trueClock = false;  // every time slice takes 20 ms of real time
+};
+
+CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& about,
+                             std::span<const char* const> arguments);
+
+// The text of --help.
+std::string programHelp(const ProgramTable& program, const ProgramAbout& about);
+
+}  // namespace zoop

@@ -1,0 +1,94 @@
+// A program's command line: what runs, what prints, what is refused.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "shell/command_line.h"
+#include "tools/run/test_program.h"
+
+namespace zoop {
+namespace {
+
+const ProgramAbout kAbout{"zoop-test", "1.2",
+                          "keys: arrows move\nROM files: zooptest.rom (256 bytes)\n"};
+
+CommandLine parse(std::vector<const char*> arguments) {
+    return parseCommandLine(testProgram, kAbout, arguments);
+}
+
+TEST(CommandLine, NoArgumentsPlaysAsAlways) {
+    const CommandLine line = parse({});
+    EXPECT_EQ(line.action, CommandLineAction::run);
+    EXPECT_EQ(line.zoom, 1);
+    EXPECT_FALSE(line.trueClock);
+}
+
+TEST(CommandLine, ZoomAndTrueClock) {
+    const struct {
+        std::vector<const char*> arguments;
+        int zoom;
+        bool trueClock;
+    } cases[] = {
+        {{"--zoom", "1"}, 1, false},
+        {{"--zoom", "8"}, 8, false},
+        {{"--zoom=3", "--true-clock"}, 3, true},
+        {{"--true-clock", "--zoom", "2", "--zoom", "5"}, 5, true},  // the last zoom counts
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.action, CommandLineAction::run);
+        EXPECT_EQ(line.zoom, c.zoom);
+        EXPECT_EQ(line.trueClock, c.trueClock);
+    }
+}
+
+TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
+    const CommandLine version = parse({"--version"});
+    EXPECT_EQ(version.action, CommandLineAction::print);
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.output, "Zoop Test 1.2\n");
+
+    for (const char* asked : {"--help", "-h"}) {
+        const CommandLine help = parse({"--zoom", "2", asked});
+        EXPECT_EQ(help.action, CommandLineAction::print);
+        EXPECT_EQ(help.exitCode, 0);
+        // The usage, both pacing modes, and the board's own keys and ROM files.
+        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--true-clock]\n"), 0u);
+        EXPECT_NE(help.output.find("--true-clock  every 20 ms time slice"), std::string::npos);
+        EXPECT_NE(help.output.find("Without it each drawn frame"), std::string::npos);
+        EXPECT_NE(help.output.find(kAbout.help), std::string::npos);
+        EXPECT_NE(help.output.find("README.TXT"), std::string::npos);
+    }
+}
+
+TEST(CommandLine, AnythingElseIsRefusedWithTwoAndSaysWhat) {
+    const struct {
+        std::vector<const char*> arguments;
+        const char* says;
+    } cases[] = {
+        {{"--bogus"}, "unknown argument '--bogus'"},
+        {{"quarble.6E"}, "unknown argument 'quarble.6E'"},
+        {{""}, "unknown argument ''"},
+        {{"--zoom"}, "--zoom needs a number from 1 to 8"},
+        {{"--zoom", "0"}, "not '0'"},
+        {{"--zoom", "9"}, "not '9'"},
+        {{"--zoom", "-2"}, "not '-2'"},
+        {{"--zoom", "2x"}, "not '2x'"},
+        {{"--zoom="}, "not ''"},
+        {{"--zoom", "99999999999999999999"}, "not '99999999999999999999'"},
+        {{"--bogus", "--help"}, "unknown argument '--bogus'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.says);
+        const CommandLine line = parse(c.arguments);
+        EXPECT_EQ(line.action, CommandLineAction::refuse);
+        EXPECT_EQ(line.exitCode, 2);
+        EXPECT_NE(line.output.find(std::string("zoop-test: ")), std::string::npos);
+        EXPECT_NE(line.output.find(c.says), std::string::npos) << line.output;
+        EXPECT_NE(line.output.find("zoop-test --help"), std::string::npos);
+    }
+}
+
+}  // namespace
+}  // namespace zoop
