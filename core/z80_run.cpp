@@ -1,6 +1,7 @@
 // The time-slice loop over the processor's own (virtual) bus operations.
 #include "core/z80.h"
 #include "core/z80_execute.h"
+#include "core/z80_run_as.h"
 
 namespace zoop {
 
@@ -15,16 +16,7 @@ int Z80::executeHalt(int sliceCounter) {
 
 int Z80::step(int sliceCounter) { return execute<Z80>(sliceCounter); }
 
-void Z80::run() {
-    int sliceCounter = -sliceCycles;
-    for (;;) {
-        if (sliceCounter >= 0) {
-            sliceCounter += interruptCheck() - sliceCycles;
-            if (sliceObserver) sliceObserver->sliceEnded();
-            if (stopRequested()) return;
-        }
-        sliceCounter += execute<Z80>(sliceCounter);
-    }
-}
+// The one slice loop, for Z80 itself: every bus and interrupt operation virtual.
+void Z80::run() { runAs<Z80>(); }
 
 }  // namespace zoop

@@ -1,4 +1,5 @@
-// Z80::runAs<Machine>(): run()'s time-slice loop compiled for a final machine class.
+// Z80::runAs<Machine>(): the time-slice loop, compiled for a final machine class (run()
+// is runAs<Z80>(), the same loop with every operation virtual).
 // Every bus, port and interrupt operation is the machine's own, called without the
 // virtual dispatch; where the board's definitions are visible they are inlined.
 //
@@ -21,6 +22,7 @@ void Z80::runAs() {
     for (;;) {
         if (sliceCounter >= 0) {
             sliceCounter += machine.interruptCheck() - sliceCycles;
+            if (sliceObserver) sliceObserver->sliceEnded();
             if (stopRequested()) return;
         }
         sliceCounter += execute<Machine>(sliceCounter);

@@ -229,12 +229,22 @@ TEST(RunLoop, OpcodeAbove255IsSkipped) {
 // runAs<TestBus>(), the loop compiled for the machine's own final class, makes the same
 // bus, port and hook calls in the same order as run(), with the same slice counters and
 // the same end state, on random memory and registers with every port answering a value
-// of its own and interrupts taken at every slice end.
+// of its own, interrupts taken at every slice end and a slice observer that marks each
+// slice end in the log.
 TEST(RunLoop, RunAsMakesTheCallsOfRun) {
+    struct SliceMarker final : SliceObserver {
+        TestBus* cpu = nullptr;
+        void sliceEnded() override { cpu->calls.push_back({BusCall::Hook, 1, 0, 0}); }
+    };
     for (int seed = 0; seed < 8; ++seed) {
         SCOPED_TRACE(seed);
         TestBus viaRun;
         TestBus viaRunAs;
+        SliceMarker markRun, markRunAs;
+        markRun.cpu = &viaRun;
+        markRunAs.cpu = &viaRunAs;
+        viaRun.sliceObserver = &markRun;
+        viaRunAs.sliceObserver = &markRunAs;
         std::mt19937 rng(0xC0DE + seed);
         for (int a = 0; a < 0x10000; ++a) {
             viaRun.memory[a] = viaRunAs.memory[a] = static_cast<uint8_t>(rng());
