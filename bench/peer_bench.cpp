@@ -10,7 +10,7 @@
 // peer; with R rounds it also prints the ratios of the best rounds. Both see the same harness: a
 // 64 KB flat memory, the console call answered when the processor reaches 5. Run it
 // pinned to one core (taskset -c 2 build/bench/peer_bench) for steady figures. Under
-// ./zoop bench --benchmark_filter=REGEX it runs only when REGEX matches "Peer".
+// ./zoop bench --benchmark_filter=F it runs only when F names "Peer" or is ".", ".*" or "all".
 #include <z80ex/z80ex.h>
 
 #include <algorithm>
@@ -21,7 +21,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -195,10 +194,10 @@ int main(int argc, char** argv) {
             }
         } else if (std::strncmp(argv[i], "--benchmark_filter=", 19) == 0) {
             // ./zoop bench hands Google Benchmark's options to every benchmark: this one
-            // runs only under a filter that matches its name, "Peer".
-            try {
-                if (!std::regex_search("Peer", std::regex(argv[i] + 19))) return 0;
-            } catch (const std::regex_error&) {
+            // runs under a filter that names it ("Peer") or takes everything.
+            const std::string filter = argv[i] + 19;
+            if (filter.find("Peer") == std::string::npos && filter != "." && filter != ".*" &&
+                filter != "all" && !filter.empty()) {
                 return 0;
             }
         } else if (std::strncmp(argv[i], "--benchmark_", 12) == 0) {

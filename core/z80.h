@@ -179,7 +179,7 @@ public:
     int refreshBit7 = 0;  // 0 or 0x80
     uint8_t iff1 = 1, iff2 = 1;
     int interruptMode = 2;
-    std::unique_ptr<uint8_t[]> memory;  // the 64 KB memory image
+    std::unique_ptr<uint8_t[]> memory;       // the 64 KB memory image
     SliceObserver* sliceObserver = nullptr;  // set before run(), not while it runs
 
     // parityTable[n] is 1 when n has an even number of set bits.
