@@ -1,12 +1,9 @@
 // Cost of one Hobarth frame: a few written cells, every cell written, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
+#include "bench/frame_bench_rig.h"
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "shell/display.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
 
 namespace {
@@ -15,9 +12,10 @@ using zoop::HobarthBoard;
 namespace sheets = zoop::hobarth;
 
 constexpr int kSlotsInPlay = 8;
+constexpr int kVideoCells = HobarthBoard::kVideoRamEnd - HobarthBoard::kVideoRam;
 
-struct FrameRig {
-    FrameRig() {
+struct HobarthRig : zoop::bench::FrameRig<HobarthBoard> {
+    HobarthRig() {
         display.presentSurface = zoop::Surface(64, 64);
         display.backgroundSurface = zoop::Surface(64, 64);
         display.compositeSurface = zoop::Surface(64, 64);
@@ -26,8 +24,8 @@ struct FrameRig {
         display.spriteSheet = zoop::makeProbeSheet(
             sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
-        for (int slot = 0; slot < 96; ++slot) {
-            const int address = 0x6900 + 4 * slot;
+        for (int slot = 0; slot < zoop::kSpriteSlots; ++slot) {
+            const int address = zoop::kSpriteTable + zoop::kSpriteSlotBytes * slot;
             const bool shown = slot < kSlotsInPlay;
             board.writeByte(address, shown ? 20 + 25 * slot : 0);
             board.writeByte(address + 1, slot | (slot & 1) << 7);
@@ -35,71 +33,30 @@ struct FrameRig {
             board.writeByte(address + 3, 30 + 25 * slot);
         }
     }
-    HobarthBoard board;
-    zoop::Display display;  // no pacer: the frame does not wait
 };
 
 void writeCells(HobarthBoard& board, int count, int round) {
-    for (int cell = 0; cell < count; ++cell) {
-        board.writeByte(HobarthBoard::kVideoRam + (cell * 37) % 1024, (round + cell) & 0xFF);
-    }
+    zoop::bench::writeSpreadCells(board, HobarthBoard::kVideoRam, kVideoCells, count, round);
 }
 
 void BM_HobarthFrameFewCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        writeCells(rig.board, 8, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    HobarthRig rig;
+    zoop::bench::benchCellFrames(state, rig, 8, writeCells);
 }
 BENCHMARK(BM_HobarthFrameFewCells);
 
 void BM_HobarthFrameAllCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        writeCells(rig.board, 1024, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    HobarthRig rig;
+    zoop::bench::benchCellFrames(state, rig, kVideoCells, writeCells);
 }
 BENCHMARK(BM_HobarthFrameAllCells);
 
-// One drawn frame of the demo program in play: two slices of 4000 T-states, the
-// hook's drawing included. Reports emulated MHz as "MHz".
+// One drawn frame of the demo program in play: two slices of 4000 T-states, past
+// drawing the screen.
 void BM_HobarthDemoFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    std::error_code error;
-    fs::current_path(ZOOP_DEMO_DIR "/hobarth", error);
-    if (error) {
-        state.SkipWithError("the demo ROM set is not built");
-        return;
-    }
-    FrameRig rig;
-    const bool loaded = rig.board.loadRoms();
-    fs::current_path(previous, error);
-    if (!loaded) {
-        state.SkipWithError("the demo ROM set could not be loaded");
-        return;
-    }
-    rig.board.reset();
-    rig.board.attachDisplay(rig.display);
-    int sliceCounter = -rig.board.sliceCycles;
-    auto runSlice = [&] {
-        while (sliceCounter < 0) sliceCounter += rig.board.step(sliceCounter);
-        sliceCounter += rig.board.interruptCheck() - rig.board.sliceCycles;
-    };
-    for (int slice = 0; slice < 100; ++slice) runSlice();  // past drawing the screen
-    for (auto _ : state) {
-        runSlice();
-        runSlice();
-    }
-    state.counters["MHz"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2 * rig.board.sliceCycles / 1e6,
-        benchmark::Counter::kIsRate);
+    HobarthRig rig;
+    zoop::bench::benchDemoFrames(state, rig, ZOOP_DEMO_DIR "/hobarth",
+                                 {.warmUpSlices = 100, .slicesPerFrame = 2});
 }
 BENCHMARK(BM_HobarthDemoFrame);
 

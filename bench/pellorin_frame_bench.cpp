@@ -1,12 +1,9 @@
 // Cost of one Pellorin frame: a few changed cells, every cell changed, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
+#include "bench/frame_bench_rig.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
 
 namespace {
@@ -15,9 +12,10 @@ using zoop::PellorinBoard;
 namespace sheets = zoop::pellorin;
 
 constexpr int kSlotsInPlay = 8;
+constexpr int kVideoCells = PellorinBoard::kVideoRamEnd - PellorinBoard::kVideoRam;
 
-struct FrameRig {
-    FrameRig() {
+struct PellorinRig : zoop::bench::FrameRig<PellorinBoard> {
+    PellorinRig() {
         display.presentSurface = zoop::Surface(64, 56);
         display.backgroundSurface = zoop::Surface(64, 64);
         display.compositeSurface = zoop::Surface(64, 64);
@@ -26,8 +24,8 @@ struct FrameRig {
         display.spriteSheet = zoop::makeProbeSheet(
             sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Eight sprites on screen, the other slots empty, as in play.
-        for (int slot = 0; slot < 96; ++slot) {
-            const int address = 0x6900 + 4 * slot;
+        for (int slot = 0; slot < zoop::kSpriteSlots; ++slot) {
+            const int address = zoop::kSpriteTable + zoop::kSpriteSlotBytes * slot;
             const bool shown = slot < kSlotsInPlay;
             board.writeByte(address, shown ? 20 + 25 * slot : 0);
             board.writeByte(address + 1, slot | (slot & 3) << 6);
@@ -35,72 +33,31 @@ struct FrameRig {
             board.writeByte(address + 3, 30 + 25 * slot);
         }
     }
-    PellorinBoard board;
-    zoop::Display display;  // no pacer: the frame does not wait
 };
 
+// Only a change is listed: every write here changes its cell.
 void writeCells(PellorinBoard& board, int count, int round) {
-    for (int cell = 0; cell < count; ++cell) {
-        // Only a change is listed: every write here changes its cell.
-        board.writeByte(PellorinBoard::kVideoRam + (cell * 37) % 1024, (round + cell) & 0xFF);
-    }
+    zoop::bench::writeSpreadCells(board, PellorinBoard::kVideoRam, kVideoCells, count, round);
 }
 
 void BM_PellorinFrameFewCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        writeCells(rig.board, 8, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    PellorinRig rig;
+    zoop::bench::benchCellFrames(state, rig, 8, writeCells);
 }
 BENCHMARK(BM_PellorinFrameFewCells);
 
 void BM_PellorinFrameAllCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        writeCells(rig.board, 1024, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    PellorinRig rig;
+    zoop::bench::benchCellFrames(state, rig, kVideoCells, writeCells);
 }
 BENCHMARK(BM_PellorinFrameAllCells);
 
-// One drawn frame of the demo program in play: two slices of 20000 T-states, the
-// hook's drawing included. Reports emulated MHz as "MHz".
+// One drawn frame of the demo program in play: two slices of 20000 T-states, past
+// drawing the screen.
 void BM_PellorinDemoFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    std::error_code error;
-    fs::current_path(ZOOP_DEMO_DIR "/pellorin", error);
-    if (error) {
-        state.SkipWithError("the demo ROM set is not built");
-        return;
-    }
-    FrameRig rig;
-    const bool loaded = rig.board.loadRoms();
-    fs::current_path(previous, error);
-    if (!loaded) {
-        state.SkipWithError("the demo ROM set could not be loaded");
-        return;
-    }
-    rig.board.reset();
-    rig.board.attachDisplay(rig.display);
-    int sliceCounter = -rig.board.sliceCycles;
-    auto runSlice = [&] {
-        while (sliceCounter < 0) sliceCounter += rig.board.step(sliceCounter);
-        sliceCounter += rig.board.interruptCheck() - rig.board.sliceCycles;
-    };
-    for (int slice = 0; slice < 100; ++slice) runSlice();  // past drawing the screen
-    for (auto _ : state) {
-        runSlice();
-        runSlice();
-    }
-    state.counters["MHz"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2 * rig.board.sliceCycles / 1e6,
-        benchmark::Counter::kIsRate);
+    PellorinRig rig;
+    zoop::bench::benchDemoFrames(state, rig, ZOOP_DEMO_DIR "/pellorin",
+                                 {.warmUpSlices = 100, .slicesPerFrame = 2});
 }
 BENCHMARK(BM_PellorinDemoFrame);
 

@@ -1,12 +1,8 @@
 // Cost of one Quarble frame: a few changed cells, every cell changed, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
-#include <benchmark/benchmark.h>
-
-#include <filesystem>
-
+#include "bench/frame_bench_rig.h"
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
 
 namespace {
@@ -14,14 +10,14 @@ namespace {
 using zoop::QuarbleBoard;
 namespace sheets = zoop::quarble;
 
-struct FrameRig {
-    FrameRig() {
+struct QuarbleRig : zoop::bench::FrameRig<QuarbleBoard> {
+    QuarbleRig() {
         display.presentSurface = zoop::Surface(56, 72);
         display.backgroundSurface = zoop::Surface(56, 72);
         display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
                                                  sheets::kTileSheetHeight);
-        display.spriteSheet = zoop::makeProbeSheet(sheets::kSpriteSheetId, sheets::kSpriteSheetWidth,
-                                                   sheets::kSpriteSheetHeight);
+        display.spriteSheet = zoop::makeProbeSheet(
+            sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight);
         // Six sprites on screen, as in play.
         for (int slot = 1; slot <= 6; ++slot) {
             board.writeByte(QuarbleBoard::kSpriteAttributes + 2 * slot, slot << 2);
@@ -30,72 +26,31 @@ struct FrameRig {
             board.writeByte(QuarbleBoard::kSpriteCoordinates + 2 * slot + 1, 30 * slot);
         }
     }
-    QuarbleBoard board;
-    zoop::Display display;  // no pacer: the frame does not wait
 };
 
 void changeCells(QuarbleBoard& board, int count, int round) {
-    for (int cell = 0; cell < count; ++cell) {
-        board.writeByte(QuarbleBoard::kTileRam + (cell * 37) % QuarbleBoard::kVideoCells,
-                        (round + cell) & 0xFF);
-    }
+    zoop::bench::writeSpreadCells(board, QuarbleBoard::kTileRam, QuarbleBoard::kVideoCells, count,
+                                  round);
 }
 
 void BM_QuarbleFrameFewCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        changeCells(rig.board, 8, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    QuarbleRig rig;
+    zoop::bench::benchCellFrames(state, rig, 8, changeCells);
 }
 BENCHMARK(BM_QuarbleFrameFewCells);
 
 void BM_QuarbleFrameAllCells(benchmark::State& state) {
-    FrameRig rig;
-    int round = 0;
-    for (auto _ : state) {
-        changeCells(rig.board, QuarbleBoard::kVideoCells, ++round);
-        rig.board.renderFrame(rig.display);
-    }
-    state.SetItemsProcessed(state.iterations());
+    QuarbleRig rig;
+    zoop::bench::benchCellFrames(state, rig, QuarbleBoard::kVideoCells, changeCells);
 }
 BENCHMARK(BM_QuarbleFrameAllCells);
 
-// One drawn frame of the demo program in play: two slices of 60000 T-states, the
-// hook's drawing included. Reports emulated MHz as "MHz".
+// One drawn frame of the demo program in play: two slices of 60000 T-states, past
+// the boot handler.
 void BM_QuarbleDemoFrame(benchmark::State& state) {
-    namespace fs = std::filesystem;
-    const fs::path previous = fs::current_path();
-    std::error_code error;
-    fs::current_path(ZOOP_DEMO_DIR "/quarble", error);
-    if (error) {
-        state.SkipWithError("the demo ROM set is not built");
-        return;
-    }
-    FrameRig rig;
-    const bool loaded = rig.board.loadRoms();
-    fs::current_path(previous, error);
-    if (!loaded) {
-        state.SkipWithError("the demo ROM set could not be loaded");
-        return;
-    }
-    rig.board.reset();
-    rig.board.attachDisplay(rig.display);
-    int sliceCounter = -rig.board.sliceCycles;
-    auto runSlice = [&] {
-        while (sliceCounter < 0) sliceCounter += rig.board.step(sliceCounter);
-        sliceCounter += rig.board.interruptCheck() - rig.board.sliceCycles;
-    };
-    for (int slice = 0; slice < 200; ++slice) runSlice();  // past the boot handler
-    for (auto _ : state) {
-        runSlice();
-        runSlice();
-    }
-    state.counters["MHz"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * 2 * rig.board.sliceCycles / 1e6,
-        benchmark::Counter::kIsRate);
+    QuarbleRig rig;
+    zoop::bench::benchDemoFrames(state, rig, ZOOP_DEMO_DIR "/quarble",
+                                 {.warmUpSlices = 200, .slicesPerFrame = 2});
 }
 BENCHMARK(BM_QuarbleDemoFrame);
 

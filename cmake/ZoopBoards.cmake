@@ -20,6 +20,7 @@
 #   zoop_<name>_about      <name>_about.h: zoop::<name>About(), the program's command,
 #                          version and help text (boards/<name>/help.txt), for --help
 #   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
+#   zoop_<name>_windows    (Windows) the program and its demo ROM set in windows/
 # sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
 # (tools/sheetgen/CMakeLists.txt).
 #
@@ -120,6 +121,21 @@ function(zoop_add_board board)
 
   add_executable(zoop-${board} main.cpp)
   target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources
-                        zoop_${board}_about zoop_host_sdl)
-  set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR})
+                        zoop_${board}_about zoop_program_host)
+  # WIN32_EXECUTABLE: a desktop program without a console on Windows; ignored elsewhere.
+  set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+                        WIN32_EXECUTABLE TRUE)
+
+  # Windows: the program and its demo ROM set side by side in one folder of programs,
+  # ${CMAKE_BINARY_DIR}/windows/zoop-<name>.exe and windows/<name>/.
+  if(WIN32)
+    set(windows_dir ${CMAKE_BINARY_DIR}/windows)
+    add_custom_target(zoop_${board}_windows ALL
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:zoop-${board}> ${windows_dir}/
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/demo/${board} ${windows_dir}/${board}
+      DEPENDS zoop-${board} zoop_${board}_demo
+      COMMENT "windows/: zoop-${board}.exe and its demo ROM set"
+      VERBATIM)
+  endif()
 endfunction()

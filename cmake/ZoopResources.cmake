@@ -96,11 +96,37 @@ function(zoop_add_resources board)
       VERBATIM)
   endif()
 
-  # The C++ that embeds them, with string 1.
   set(bitmap_args --bitmap 101=${sheet_dir}/101.bmp)
   foreach(id IN LISTS sheet_ids)
     list(APPEND bitmap_args --bitmap ${id}=${sheet_dir}/${id}.bmp)
   endforeach()
+  set(target zoop_${board}_resources)
+
+  if(WIN32)
+    # Windows: a resource script with string 1, the bitmaps and the program's icon,
+    # linked into the program (an OBJECT library, so the linker keeps it), and a table
+    # without bytes: the host reads string 1 and the bitmaps from the resources.
+    add_custom_command(
+      OUTPUT ${gen_dir}/${board}.rc ${gen_dir}/${board}.ico
+      COMMAND ${sheetgen_exe} rc --board ${board} ${embed_program} --out-dir ${gen_dir} ${bitmap_args}
+      DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files}
+      COMMENT "sheetgen: the ${board} resource script"
+      VERBATIM)
+    add_custom_command(
+      OUTPUT ${gen_dir}/${board}_resources.h ${gen_dir}/${board}_resources.cpp
+      COMMAND ${sheetgen_exe} embed --board ${board} ${embed_program} --out-dir ${gen_dir}
+      DEPENDS sheetgen
+      COMMENT "sheetgen: the ${board} resource table"
+      VERBATIM)
+    add_library(${target} OBJECT ${gen_dir}/${board}_resources.cpp ${gen_dir}/${board}_resources.h
+                ${gen_dir}/${board}.rc)
+    set_source_files_properties(${gen_dir}/${board}.rc PROPERTIES
+      OBJECT_DEPENDS "${sheet_dir}/101.bmp;${sheet_files};${gen_dir}/${board}.ico")
+    target_include_directories(${target} PUBLIC ${gen_dir} ${PROJECT_SOURCE_DIR})
+    return()
+  endif()
+
+  # The C++ that embeds them, with string 1.
   add_custom_command(
     OUTPUT ${gen_dir}/${board}_resources.h ${gen_dir}/${board}_resources.cpp
     COMMAND ${sheetgen_exe} embed --board ${board} ${embed_program}
@@ -109,7 +135,6 @@ function(zoop_add_resources board)
     COMMENT "sheetgen: embedding the ${board} resources"
     VERBATIM)
 
-  set(target zoop_${board}_resources)
   add_library(${target} STATIC ${gen_dir}/${board}_resources.cpp ${gen_dir}/${board}_resources.h)
   target_include_directories(${target} PUBLIC ${gen_dir} ${PROJECT_SOURCE_DIR})
   # The byte arrays are long; keep the compile quick.

@@ -33,6 +33,12 @@ void ArcadeMachine::addBinding(int key, bool pressSets, int latchAddress, int ma
                std::make_unique<InputBinding>(BindingKind::bit, pressSets, latchAddress, mask, 0));
 }
 
+void ArcadeMachine::addBindings(std::span<const KeyBinding> table, bool pressSets) {
+    for (const KeyBinding& binding : table) {
+        addBinding(binding.key, pressSets, binding.latchAddress, binding.mask);
+    }
+}
+
 void ArcadeMachine::setBinding(int key, std::unique_ptr<InputBinding> binding) {
     const int slot = key - bindingLayout.firstKey;
     if (slot < 0 || slot >= bindingLayout.slotCount) return;

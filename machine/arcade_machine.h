@@ -15,6 +15,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,6 +40,19 @@ inline constexpr BindingLayout kFullKeyLayout{0, 256};     // keys 0..255
 
 class ArcadeMachine : public Z80 {
 public:
+    // One row of a board's key table: the key's bit in a latch byte.
+    struct KeyBinding {
+        int key;  // virtual-key code
+        int latchAddress;
+        int mask;
+    };
+    // One file of a board's ROM set and where in the memory image it goes.
+    struct RomChunk {
+        const char* fileName;
+        int loadAddress;
+        int size;
+    };
+
     ArcadeMachine(double clockMHz, BindingLayout layout);
     ~ArcadeMachine() override;
 
@@ -48,6 +62,8 @@ public:
 
     // Creates a bit binding (no counter step) in the key's slot, replacing any other.
     void addBinding(int key, bool pressSets, int latchAddress, int mask);
+    // addBinding for every row of a board's key table, in table order.
+    void addBindings(std::span<const KeyBinding> table, bool pressSets);
     // Stores a record built by the board in the key's slot.
     void setBinding(int key, std::unique_ptr<InputBinding> binding);
     // Applies a press or release of a virtual-key code; '1' applies '3' first.
@@ -60,6 +76,9 @@ public:
     // given, is added to missingFiles(); an archive or entry refused, to romProblems.
     bool loadChunk(const char* fileName, int loadAddress, int size);
     const std::vector<std::string>& missingFiles() const { return missingFileNames; }
+    // loadChunk for every file of a ROM table, in table order. Every file is attempted,
+    // even after one has failed; true only when all were read whole.
+    bool loadRomTable(std::span<const RomChunk> chunks);
     // What was wrong with the zip archives tried, naming the archive and the entry.
     std::vector<std::string> romProblems;
 

@@ -44,11 +44,19 @@ bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
             if (!read.problem.empty()) romProblems.push_back(read.problem);
             ok = read.got == size;
         } else {
-            ok = readRomFile(onDisk.c_str(), target, wanted) == size;
+            ok = readRomFile(onDisk.string().c_str(), target, wanted) == size;
         }
     }
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;
+}
+
+bool ArcadeMachine::loadRomTable(std::span<const RomChunk> chunks) {
+    bool complete = true;
+    for (const RomChunk& chunk : chunks) {
+        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
+    }
+    return complete;
 }
 
 }  // namespace zoop

@@ -24,14 +24,9 @@ void report(const ProgramTable& program, const std::string& text) {
 // from it draw nothing, and the program goes on.
 void loadBitmap(Host& host, const ProgramTable& program, const ResourceTable& resources, int id,
                 Surface& surface) {
-    const BitmapResource* bitmap = resources.findBitmap(id);
-    if (!bitmap) {
-        report(program, "bitmap " + std::to_string(id) + " is not in the program");
-        return;
-    }
     std::string error;
-    if (!host.decodeBitmap(bitmap->bytes, surface, error)) {
-        report(program, "bitmap " + std::to_string(id) + " does not decode: " + error);
+    if (!host.loadBitmap(resources, id, surface, error)) {
+        report(program, "bitmap " + std::to_string(id) + " " + error);
         surface = Surface();
     }
 }

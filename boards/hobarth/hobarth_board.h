@@ -56,11 +56,6 @@ public:
     static constexpr int kSwitchesValue = 0x00;
     static constexpr int kRenderDivisor = 2;  // a frame on every second counted hook call
 
-    struct RomChunk {
-        const char* fileName;
-        int loadAddress;
-        int size;
-    };
     // clang-format off
     static constexpr std::array<RomChunk, 10> kRomTable{{
         // file           load at  size

@@ -9,25 +9,21 @@ namespace {
 
 // Keys of the board, in the order they are bound. Every key is active high on its own
 // latch byte: a press sets bit 0, a release clears it.
-struct KeyBinding {
-    int key;  // virtual-key code
-    int latchAddress;
-};
+constexpr int kLatchBit = 0x01;
 // clang-format off
-constexpr std::array<KeyBinding, 9> kKeyBindings{{
-    // key          latch
-    {kKeyRight,     JuxlowBoard::kLatchRight},
-    {kKeyLeft,      JuxlowBoard::kLatchLeft},
-    {kKeyUp,        JuxlowBoard::kLatchUp},
-    {kKeyDown,      JuxlowBoard::kLatchDown},
-    {kKeyOne,       JuxlowBoard::kLatchOne},
-    {digitKey(2),   JuxlowBoard::kLatchTwo},
-    {kKeyThree,     JuxlowBoard::kLatchThree},
-    {digitKey(4),   JuxlowBoard::kLatchFour},
-    {digitKey(5),   JuxlowBoard::kLatchFive},
+constexpr std::array<ArcadeMachine::KeyBinding, 9> kKeyBindings{{
+    // key          latch                     mask
+    {kKeyRight,     JuxlowBoard::kLatchRight,  kLatchBit},
+    {kKeyLeft,      JuxlowBoard::kLatchLeft,   kLatchBit},
+    {kKeyUp,        JuxlowBoard::kLatchUp,     kLatchBit},
+    {kKeyDown,      JuxlowBoard::kLatchDown,   kLatchBit},
+    {kKeyOne,       JuxlowBoard::kLatchOne,    kLatchBit},
+    {digitKey(2),   JuxlowBoard::kLatchTwo,    kLatchBit},
+    {kKeyThree,     JuxlowBoard::kLatchThree,  kLatchBit},
+    {digitKey(4),   JuxlowBoard::kLatchFour,   kLatchBit},
+    {digitKey(5),   JuxlowBoard::kLatchFive,   kLatchBit},
 }};
 // clang-format on
-constexpr int kLatchBit = 0x01;
 
 constexpr bool isLatch(int address) {
     return address >= JuxlowBoard::kLatchRight && address <= JuxlowBoard::kLatchFive;
@@ -41,9 +37,7 @@ constexpr uint8_t exchangeLowBits(uint8_t byte) {
 }  // namespace
 
 JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
-    for (const KeyBinding& binding : kKeyBindings) {
-        addBinding(binding.key, /*pressSets=*/true, binding.latchAddress, kLatchBit);
-    }
+    addBindings(kKeyBindings, /*pressSets=*/true);
     std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     for (int latch = kLatchRight; latch <= kLatchFive; ++latch) writeLatch(latch, 0x00);
     dirtyCount = 0;
@@ -157,11 +151,7 @@ int JuxlowBoard::interruptCheck() {
 }
 
 bool JuxlowBoard::loadRoms() {
-    bool complete = true;
-    for (const RomChunk& chunk : kRomTable) {
-        // Every file is attempted, even after one has failed.
-        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
-    }
+    const bool complete = loadRomTable(kRomTable);
     // "juxlow.606" holds its bytes with bits 0 and 1 exchanged; they are put back here.
     for (int address = kSwappedData; address < kSwappedDataEnd; ++address) {
         memory[address] = exchangeLowBits(memory[address]);

@@ -62,11 +62,6 @@ public:
     static constexpr int kColumnListCut = 4014;  // a column change cuts the list to this
     static constexpr int kRenderDivisor = 3;     // a frame on every third counted call
 
-    struct RomChunk {
-        const char* fileName;
-        int loadAddress;
-        int size;
-    };
     static constexpr std::array<RomChunk, 6> kRomTable{{
         // file           load at  size
         {"juxlow.ic5", 0x0000, 0x1000},

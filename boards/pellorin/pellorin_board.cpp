@@ -11,13 +11,8 @@ namespace {
 
 // Keys of the board, in the order they are bound. Every key is active high: a press
 // sets the bit, a release clears it.
-struct KeyBinding {
-    int key;  // virtual-key code
-    int latchAddress;
-    int mask;
-};
 // clang-format off
-constexpr std::array<KeyBinding, 5> kKeyBindings{{
+constexpr std::array<ArcadeMachine::KeyBinding, 5> kKeyBindings{{
     // key            latch                    mask   read at
     {kKeyRight,   PellorinBoard::kLatch0, 0x01},  // Right  0x7C00 bit 0
     {kKeyLeft,    PellorinBoard::kLatch0, 0x02},  // Left   0x7C00 bit 1
@@ -34,9 +29,7 @@ constexpr bool isLatch(int address) {
 }  // namespace
 
 PellorinBoard::PellorinBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
-    for (const KeyBinding& binding : kKeyBindings) {
-        addBinding(binding.key, /*pressSets=*/true, binding.latchAddress, binding.mask);
-    }
+    addBindings(kKeyBindings, /*pressSets=*/true);
     std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, kLatch0Released);
     writeLatch(kLatch1, kLatch1Released);
@@ -106,11 +99,7 @@ int PellorinBoard::interruptCheck() {
 }
 
 bool PellorinBoard::loadRoms() {
-    bool complete = true;
-    for (const RomChunk& chunk : kRomTable) {
-        // Every file is attempted, even after one has failed.
-        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
-    }
+    const bool complete = loadRomTable(kRomTable);
     if (!complete) return false;
     // pellorin.7m covers the latch bytes: give them back their released values.
     writeLatch(kLatch0, kLatch0Released);

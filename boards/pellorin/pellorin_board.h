@@ -59,11 +59,6 @@ public:
     static constexpr int kLatch1Released = 0x00;
     static constexpr int kRenderDivisor = 2;  // a frame on every second counted hook call
 
-    struct RomChunk {
-        const char* fileName;
-        int loadAddress;
-        int size;
-    };
     // clang-format off
     static constexpr std::array<RomChunk, 12> kRomTable{{
         // file            load at  size

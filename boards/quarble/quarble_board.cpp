@@ -3,18 +3,15 @@
 
 #include <algorithm>
 
+#include "machine/dropped_cell_list.h"
+
 namespace zoop {
 
 namespace {
 
 // Keys of the board, in the order they are bound. Every key is active low: a press
 // clears the bit, a release sets it.
-struct KeyBinding {
-    int key;  // virtual-key code
-    int latchAddress;
-    int mask;
-};
-constexpr std::array<KeyBinding, 6> kKeyBindings{{
+constexpr std::array<ArcadeMachine::KeyBinding, 6> kKeyBindings{{
     // key            latch                   mask   read at
     {kKeyUp,     QuarbleBoard::kLatch0, 0x01},  // Up     0x5000 bit 0
     {kKeyLeft,   QuarbleBoard::kLatch0, 0x02},  // Left   0x5000 bit 1
@@ -31,9 +28,7 @@ constexpr bool isLatch(int address) {
 }  // namespace
 
 QuarbleBoard::QuarbleBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
-    for (const KeyBinding& binding : kKeyBindings) {
-        addBinding(binding.key, /*pressSets=*/false, binding.latchAddress, binding.mask);
-    }
+    addBindings(kKeyBindings, /*pressSets=*/false);
     std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0xFF);
     writeLatch(kLatch1, 0xFF);
@@ -93,14 +88,7 @@ void QuarbleBoard::writeByte(int address, int value) {
 }
 
 void QuarbleBoard::listChangedCell(int offset) {
-    if (redrawAllCells) return;  // every cell is drawn at the next frame anyway
-    if (dirtyCount == kDirtyCapacity) {
-        // The list is full: drop it and redraw everything instead of writing past it.
-        dirtyCount = 0;
-        redrawAllCells = true;
-        return;
-    }
-    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
 }
 
 // Port 0 chooses the mode-2 interrupt target. The port is compared whole: an
@@ -133,11 +121,7 @@ int QuarbleBoard::interruptCheck() {
 }
 
 bool QuarbleBoard::loadRoms() {
-    bool complete = true;
-    for (const RomChunk& chunk : kRomTable) {
-        // Every file is attempted, even after one has failed.
-        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
-    }
+    const bool complete = loadRomTable(kRomTable);
     return complete;
 }
 

@@ -61,11 +61,6 @@ public:
     static constexpr int kMode2Cycles = 19;
     static constexpr int kRenderDivisor = 2;        // a frame on every second hook call
 
-    struct RomChunk {
-        const char* fileName;
-        int loadAddress;
-        int size;
-    };
     static constexpr std::array<RomChunk, 4> kRomTable{{
         // file           load at  size
         {"quarble.6E", 0x0000, 0x1000},

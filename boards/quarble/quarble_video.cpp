@@ -6,6 +6,7 @@
 
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_sheets.h"
+#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
@@ -81,21 +82,11 @@ void QuarbleBoard::renderFrame(Display& target) {
 
     // The changed cells, read now: a cell listed twice is drawn twice, with the bytes
     // it holds at drawing time.
-    if (redrawAllCells) {
-        // After an overflow of the list, every cell. The 16 unseen offsets go first so
-        // that the top-right cell ends with its own tile.
-        for (int offset = 0; offset < kVideoCells; ++offset) {
-            if (!kCellPositions[static_cast<size_t>(offset)].visible) drawCell(offset);
-        }
-        for (int offset = 0; offset < kVideoCells; ++offset) {
-            if (kCellPositions[static_cast<size_t>(offset)].visible) drawCell(offset);
-        }
-        redrawAllCells = false;
-    } else {
-        for (int entry = 0; entry < dirtyCount; ++entry) drawCell(dirtyCells[static_cast<size_t>(entry)]);
-    }
-
-    dirtyCount = 0;  // the list is spent
+    // After an overflow of the list, every cell; the 16 unseen offsets go first so
+    // that the top-right cell ends with its own tile.
+    drawListedCells(
+        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
+        [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
 
     {
         std::lock_guard lock(target.presentLock);

@@ -3,19 +3,16 @@
 
 #include <algorithm>
 
+#include "machine/dropped_cell_list.h"
+
 namespace zoop {
 
 namespace {
 
 // Keys of the board, in the order they are bound. Every key is active low: a press
 // clears the bit, a release sets it.
-struct KeyBinding {
-    int key;  // virtual-key code
-    int latchAddress;
-    int mask;
-};
 // clang-format off
-constexpr std::array<KeyBinding, 10> kKeyBindings{{
+constexpr std::array<ArcadeMachine::KeyBinding, 10> kKeyBindings{{
     // key            latch                  mask   read at
     {kKeyUp,       TrovelBoard::kLatch0, 0x01},  // Up     0x90C0 bit 0, 0x9080 bit 0
     {kKeyDown,     TrovelBoard::kLatch0, 0x02},  // Down   0x90C0 bit 1, 0x9080 bit 1
@@ -37,9 +34,7 @@ constexpr bool isLatch(int address) {
 }  // namespace
 
 TrovelBoard::TrovelBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
-    for (const KeyBinding& binding : kKeyBindings) {
-        addBinding(binding.key, /*pressSets=*/false, binding.latchAddress, binding.mask);
-    }
+    addBindings(kKeyBindings, /*pressSets=*/false);
     std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0xFF);
     writeLatch(kLatch1, 0xFF);
@@ -108,14 +103,7 @@ void TrovelBoard::writeByte(int address, int value) {
 }
 
 void TrovelBoard::listChangedCell(int offset) {
-    if (redrawAllCells) return;  // every cell is drawn at the next frame anyway
-    if (dirtyCount == kDirtyCapacity) {
-        // The list is full: drop it and redraw everything instead of writing past it.
-        dirtyCount = 0;
-        redrawAllCells = true;
-        return;
-    }
-    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
+    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
 }
 
 // Called at the end of every 60000 T-state slice. While the interrupt-enable latch
@@ -140,12 +128,8 @@ int TrovelBoard::interruptCheck() {
 }
 
 bool TrovelBoard::loadRoms() {
-    bool complete = true;
-    for (const RomChunk& chunk : kRomTable) {
-        // Every file is attempted, even after one has failed; the bytes go straight
-        // into the memory image, so nothing is listed for redrawing.
-        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
-    }
+    // The bytes go straight into the memory image, so nothing is listed for redrawing.
+    const bool complete = loadRomTable(kRomTable);
     // The files fill tile-code and colour RAM behind the background surface's back:
     // the next frame draws every cell, so the screen shows what video RAM holds even
     // where the program never writes, or writes the byte that is already there.

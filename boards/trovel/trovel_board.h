@@ -66,11 +66,6 @@ public:
     static constexpr int kMode2Cycles = 19;
     static constexpr int kRenderDivisor = 2;  // a frame on every second counted call
 
-    struct RomChunk {
-        const char* fileName;
-        int loadAddress;
-        int size;
-    };
     // clang-format off
     static constexpr std::array<RomChunk, 10> kRomTable{{
         // file           load at  size

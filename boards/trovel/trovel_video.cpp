@@ -8,6 +8,7 @@
 
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_sheets.h"
+#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
@@ -94,22 +95,11 @@ void TrovelBoard::renderFrame(Display& target) {
 
     // The changed cells, with the bytes and the bank as they are now: a cell listed
     // twice is drawn twice.
-    if (redrawAllCells) {
-        // After an overflow of the list or a ROM load, every cell. The 16 corner offsets
-        // go first so that the top-right cell ends with its own tile.
-        for (int offset = 0; offset < kVideoCells; ++offset) {
-            if (!kCellPositions[static_cast<size_t>(offset)].visible) drawCell(offset);
-        }
-        for (int offset = 0; offset < kVideoCells; ++offset) {
-            if (kCellPositions[static_cast<size_t>(offset)].visible) drawCell(offset);
-        }
-        redrawAllCells = false;
-    } else {
-        for (int entry = 0; entry < dirtyCount; ++entry) {
-            drawCell(dirtyCells[static_cast<size_t>(entry)]);
-        }
-    }
-    dirtyCount = 0;
+    // After an overflow of the list or a ROM load, every cell; the 16 corner offsets go first so
+    // that the top-right cell ends with its own tile.
+    drawListedCells(
+        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
+        [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
 
     // The background as it stands, then the sprites ORed over it: the sheet keeps the
     // pixels around each sprite black, so the background shows there.

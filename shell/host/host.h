@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "shell/pacing.h"
+#include "shell/resources.h"
 #include "shell/surface.h"
 
 namespace zoop {
@@ -93,6 +94,21 @@ public:
     // Decodes a complete .bmp file into a surface.
     virtual bool decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
                               std::string& error) = 0;
+    // Loads bitmap id of the program into a surface, or says in error what went wrong
+    // ("is not in the program"): the bytes the resource table
+    // embeds, decoded. A host whose platform keeps the program's bitmaps as its own
+    // resources reads them from there instead.
+    virtual bool loadBitmap(const ResourceTable& resources, int id, Surface& surface,
+                            std::string& error) {
+        const BitmapResource* bitmap = resources.findBitmap(id);
+        if (!bitmap) {
+            error = "is not in the program";
+            return false;
+        }
+        if (decodeBitmap(bitmap->bytes, surface, error)) return true;
+        error = "does not decode: " + error;
+        return false;
+    }
 
     // Starts the program's emulation thread.
     virtual std::thread startThread(std::function<void()> body) {

@@ -68,6 +68,21 @@ TEST(BitBinding, PressAndReleaseChangeOnlyTheMaskedBits) {
     }
 }
 
+TEST(BitBinding, ATableBindsEveryRowWithOneSense) {
+    const ArcadeMachine::KeyBinding table[] = {
+        {kKeyUp, kLatch, 0x01},
+        {kKeyDown, kLatch + 1, 0x80},
+    };
+    TestMachine m;
+    m.addBindings(table, /*pressSets=*/false);
+    m.handleKey(KeyEvent::press, kKeyUp);
+    m.handleKey(KeyEvent::press, kKeyDown);
+    EXPECT_EQ(m.readLatch(kLatch), 0xFE);
+    EXPECT_EQ(m.readLatch(kLatch + 1), 0x7F);
+    m.handleKey(KeyEvent::release, kKeyUp);
+    EXPECT_EQ(m.readLatch(kLatch), 0xFF);
+}
+
 TEST(CounterBinding, AddsStepPerPressAndHoldsAt255) {
     TestMachine m;
     m.setBinding(kKeyLeft,

@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 
 #include "shell/display.h"
 #include "shell/probe_sheet.h"
@@ -15,13 +17,14 @@
 namespace zoop::testing {
 
 // Expects the w x h block of surface at (x, y) to be the block of sheet sheetId whose
-// top-left corner is cell, clipped to the surface.
+// top-left corner is cell, clipped to the surface (and to its first visibleWidth columns
+// where the window shows fewer than the surface holds).
 inline void expectProbeBlock(const Surface& surface, int x, int y, int w, int h, int sheetId,
-                             SheetCell cell) {
+                             SheetCell cell, int visibleWidth = std::numeric_limits<int>::max()) {
+    const int right = std::min(surface.width(), visibleWidth);
     for (int dy = 0; dy < h; ++dy) {
         for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= surface.width() || y + dy < 0 || y + dy >= surface.height())
-                continue;
+            if (x + dx < 0 || x + dx >= right || y + dy < 0 || y + dy >= surface.height()) continue;
             int px = -1, py = -1;
             const uint32_t colour = surface.getPixel(x + dx, y + dy);
             ASSERT_TRUE(decodeProbePixel(colour, sheetId, px, py))
@@ -32,10 +35,13 @@ inline void expectProbeBlock(const Surface& surface, int x, int y, int w, int h,
     }
 }
 
-// How many pixels of the surface are not black.
-inline int litPixels(const Surface& surface) {
+// How many pixels of the surface (of its first visibleWidth columns) are not black.
+inline int litPixels(const Surface& surface, int visibleWidth = std::numeric_limits<int>::max()) {
+    const int right = std::min(surface.width(), visibleWidth);
     int lit = 0;
-    for (uint32_t pixel : surface.data()) lit += pixel != 0;
+    for (int y = 0; y < surface.height(); ++y) {
+        for (int x = 0; x < right; ++x) lit += surface.getPixel(x, y) != 0;
+    }
     return lit;
 }
 

@@ -4,14 +4,15 @@
 //
 //     ScratchFolder folder;
 //     folder.writeFile("quarble.6E", std::string(4096, '\x01'));
+//     folder.writeRom("quarble.6F", 4095, '\x02');  // a file one byte short
 //     EXPECT_TRUE(board.loadRoms());
 #pragma once
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -20,12 +21,19 @@ namespace zoop::testing {
 class ScratchFolder {
 public:
     ScratchFolder() : previous(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zoop-test-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            ADD_FAILURE() << "cannot make a scratch folder from " << pattern;
+        // A name nobody has taken: create_directory fails on one that exists.
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && folder.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                base / ("zoop-test-" + std::to_string(random()) + std::to_string(random()));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error)) folder = candidate;
+        }
+        if (folder.empty()) {
+            ADD_FAILURE() << "cannot make a scratch folder in " << base;
             return;
         }
-        folder = pattern;
         std::filesystem::current_path(folder);
     }
     ~ScratchFolder() {
@@ -49,6 +57,11 @@ public:
         std::ofstream out(folder / name, std::ios::binary | std::ios::trunc);
         out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         EXPECT_TRUE(out) << "cannot write " << (folder / name);
+    }
+
+    // Writes a ROM file of `size` bytes, every one `fill`.
+    void writeRom(const std::string& name, int size, char fill) const {
+        writeFile(name, std::string(static_cast<size_t>(size), fill));
     }
 
 private:

@@ -13,6 +13,10 @@ constexpr int kFileHeaderSize = 14;
 constexpr int kInfoHeaderSize = 40;
 constexpr int32_t kPixelsPerMetre = 2835;  // 72 dots per inch
 constexpr size_t kMaxRun = 255;
+// An absolute run holds at most 254 pixels: an even count, so an 8-bit run needs no
+// pad byte. Some readers (Wine's GDI among them) lose their place after a padded run
+// of 255.
+constexpr size_t kMaxLiteral = 254;
 
 void put16(std::vector<uint8_t>& out, uint32_t value) {
     out.push_back(static_cast<uint8_t>(value));
@@ -38,7 +42,7 @@ size_t runLength(std::span<const uint8_t> row, size_t start) {
 // a run of two or more begins.
 size_t literalLength(std::span<const uint8_t> row, size_t start) {
     size_t n = 0;
-    while (start + n < row.size() && n < kMaxRun) {
+    while (start + n < row.size() && n < kMaxLiteral) {
         if (start + n + 1 < row.size() && row[start + n] == row[start + n + 1]) break;
         ++n;
     }

@@ -66,12 +66,17 @@ std::string resourcesSource(std::string_view board, const std::vector<EmbeddedBi
         }
         text += "\n};\n\n";
     }
-    text += "const BitmapResource bitmaps[] = {\n";
-    for (const EmbeddedBitmap& bitmap : bitmaps) {
-        const std::string id = std::to_string(bitmap.id);
-        text += "    {" + id + ", bitmap" + id + "},\n";
+    if (bitmaps.empty()) {
+        // A table for a program whose bitmaps are resources of its own platform.
+        text += "constexpr std::span<const BitmapResource> bitmaps;\n\n";
+    } else {
+        text += "const BitmapResource bitmaps[] = {\n";
+        for (const EmbeddedBitmap& bitmap : bitmaps) {
+            const std::string id = std::to_string(bitmap.id);
+            text += "    {" + id + ", bitmap" + id + "},\n";
+        }
+        text += "};\n\n";
     }
-    text += "};\n\n";
     text += "// string 1, the missing-ROM message\n";
     text += "constexpr char string1[] =\n    ";
     // One literal per line of the message, so the source reads like the text.

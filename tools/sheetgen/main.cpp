@@ -16,6 +16,7 @@
 #include "tools/sheetgen/font_strip.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/reduce.h"
+#include "tools/sheetgen/resource_script.h"
 
 namespace fs = std::filesystem;
 using namespace zoop::sheetgen;
@@ -38,6 +39,9 @@ void printHelp() {
         "      string 1, the program's missing-ROM message\n"
         "  sheetgen embed --board BOARD [--program NAME] --out-dir DIR --bitmap ID=FILE...\n"
         "      writes DIR/BOARD_resources.h and .cpp: the bitmaps and string 1\n"
+        "  sheetgen rc --board BOARD [--program NAME] --out-dir DIR --bitmap ID=FILE...\n"
+        "      writes DIR/BOARD.rc (string 1, the bitmaps, icon 1) and DIR/BOARD.ico,\n"
+        "      the resources of a Windows build\n"
         "\n"
         "A program is a listed board's (--board, boards/boards.list) or named by --program.\n"
         "--ids: the sheet ids the build expects; they must be the layout's, in its order.\n"
@@ -317,6 +321,45 @@ int runEmbed(const Options& options) {
     return 0;
 }
 
+int runResourceScript(const Options& options) {
+    std::string error;
+    std::string board;
+    std::string outDir;
+    const ProgramStyle* program = needProgram(options, error);
+    if (!program || !need(options, "board", board, error) ||
+        !need(options, "out-dir", outDir, error)) {
+        return fail(error);
+    }
+    std::vector<ScriptBitmap> bitmaps;
+    for (const std::string& recipe : options.bitmaps) {
+        const size_t eq = recipe.find('=');
+        int id = 0;
+        try {
+            id = eq == std::string::npos ? 0 : std::stoi(recipe.substr(0, eq));
+        } catch (...) {
+            id = 0;
+        }
+        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + recipe + "'");
+        const std::string file = recipe.substr(eq + 1);
+        std::vector<uint8_t> bytes;
+        BmpInfo info;
+        if (!readFileBytes(file, bytes, error) || !readBmpInfo(bytes, info, error)) {
+            return fail(file + ": " + error);
+        }
+        bitmaps.push_back({id, fs::absolute(file).generic_string()});
+    }
+    const fs::path dir(outDir);
+    const fs::path iconPath = fs::absolute(dir / (board + ".ico")).lexically_normal();
+    const std::vector<uint8_t> icon = programIcon(*program);
+    const std::string script = resourceScript(zoop::missingRomMessage(program->name), bitmaps,
+                                              iconPath.generic_string());
+    if (!writeFile(iconPath, icon.data(), icon.size(), error) ||
+        !writeFile(dir / (board + ".rc"), script.data(), script.size(), error)) {
+        return fail(error);
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -338,5 +381,6 @@ int main(int argc, char** argv) {
     if (command == "import") return runCheck(options, true);
     if (command == "string1") return runString1(options);
     if (command == "embed") return runEmbed(options);
+    if (command == "rc") return runResourceScript(options);
     return fail("no command '" + command + "' (see sheetgen --help)");
 }

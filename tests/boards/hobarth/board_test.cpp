@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/boards/hobarth/hobarth_fixture.h"
+#include "tests/support/changed_cells.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zoop {
@@ -15,8 +16,7 @@ namespace {
 using testing::HobarthRig;
 
 std::vector<int> listedCells(const HobarthBoard& board) {
-    const auto& list = board.changedCells;
-    return {list.dirtyCells.begin(), list.dirtyCells.begin() + list.dirtyCount};
+    return testing::listedCells(board.changedCells);
 }
 
 TEST(HobarthBoard, StartsWithReleasedInputsAndAllBytesFF) {
@@ -218,16 +218,12 @@ TEST(HobarthBoard, InterruptPushBelowZeroDropsTheHighByteOnRom) {
     EXPECT_EQ(board.regPC, 0x0066);
 }
 
-void writeRom(const testing::ScratchFolder& folder, const char* name, int size, char fill) {
-    folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
-}
-
 TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
     testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : HobarthBoard::kRomTable) {
         if (std::string(chunk.fileName) != "hobarth.7c")
-            writeRom(folder, chunk.fileName, chunk.size, fill);
+            folder.writeRom(chunk.fileName, chunk.size, fill);
         ++fill;
     }
     HobarthBoard board;
@@ -244,9 +240,9 @@ TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
         EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
     EXPECT_EQ(board.changedCells.dirtyCount, 0);
 
-    writeRom(folder, "hobarth.7c", 2047, 3);  // one byte short fails
+    folder.writeRom("hobarth.7c", 2047, 3);  // one byte short fails
     EXPECT_FALSE(HobarthBoard().loadRoms());
-    writeRom(folder, "hobarth.7c", 2049, 3);  // one byte long is accepted
+    folder.writeRom("hobarth.7c", 2049, 3);  // one byte long is accepted
     HobarthBoard complete;
     EXPECT_TRUE(complete.loadRoms());
     EXPECT_EQ(complete.memory[0x97FF], 3);

@@ -2,18 +2,16 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
-#include <cstdint>
-
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "shell/display.h"
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/board_rig.h"
 
 namespace zoop::testing {
 
-struct HobarthRig {
-    HobarthRig() : pacer(clock, [this] { ++framesPaced; }) {
+struct HobarthRig : BoardRig<HobarthBoard> {
+    HobarthRig() {
         display.presentSurface = Surface(64, 64);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
@@ -21,12 +19,11 @@ struct HobarthRig {
                                            hobarth::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(hobarth::kSpriteSheetId, hobarth::kSpriteSheetWidth,
                                              hobarth::kSpriteSheetHeight);
-        display.pacer = &pacer;
-        board.attachDisplay(display);
+        attachDisplay();
     }
 
     void setSprite(int slot, int b0, int b1, int b2, int b3) {
-        const int address = 0x6900 + 4 * slot;
+        const int address = kSpriteTable + kSpriteSlotBytes * slot;
         board.writeByte(address, b0);
         board.writeByte(address + 1, b1);
         board.writeByte(address + 2, b2);
@@ -35,16 +32,8 @@ struct HobarthRig {
 
     // Every sprite slot empty (the memory image starts with 0xFF everywhere).
     void clearSprites() {
-        for (int slot = 0; slot < 96; ++slot) setSprite(slot, 0, 0, 0, 0);
+        for (int slot = 0; slot < kSpriteSlots; ++slot) setSprite(slot, 0, 0, 0, 0);
     }
-
-    void renderFrame() { board.renderFrame(display); }
-
-    HobarthBoard board;
-    FakeClock clock;
-    int framesPaced = 0;
-    FramePacer pacer;
-    Display display;
 };
 
 }  // namespace zoop::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boards/hobarth/hobarth_sheets.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 
@@ -20,23 +21,17 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_HOBARTH_ART_DIR, art, error)) << error;
-        const Layout* layout = findLayout("hobarth");
-        ASSERT_NE(layout, nullptr);
-        for (const SheetRecipe& recipe : layout->sheets) {
-            IndexedImage image;
-            ASSERT_TRUE(recipe.build(art, image, error)) << recipe.id << ": " << error;
-            EXPECT_EQ(image.width, recipe.width);
-            EXPECT_EQ(image.height, recipe.height);
-            EXPECT_EQ(recipe.format, (BmpFormat{8, Compression::rle})) << recipe.id;
-            sheets[recipe.id] = image;
+        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet("hobarth", art, sheets));
+        for (const auto& [id, sheet] : sheets) {
+            EXPECT_EQ(sheet.format, (BmpFormat{8, Compression::rle})) << id;
         }
         ASSERT_EQ(sheets.size(), 2u);
     }
-    const IndexedImage& tiles() { return sheets.at(kTileSheetId); }
-    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId); }
+    const IndexedImage& tiles() { return sheets.at(kTileSheetId).image; }
+    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId).image; }
 
     ArtSet art;
-    std::map<int, IndexedImage> sheets;
+    std::map<int, testing::PaintedSheet> sheets;
 };
 
 TEST_F(HobarthSheetsTest, HaveTheGeometryTheVideoReads) {

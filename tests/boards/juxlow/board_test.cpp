@@ -1,23 +1,20 @@
 // The Juxlow board through its own bus operations: the three input bytes, the memory
 // map, the list of cells to redraw, the interrupt latch and hook, and the ROM set.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "tests/boards/juxlow/juxlow_fixture.h"
+#include "tests/support/changed_cells.h"
+#include "tests/support/rom_folder.h"
 
 namespace zoop {
 namespace {
 
 using testing::JuxlowRig;
 
-std::vector<int> listedCells(const JuxlowBoard& board) {
-    return {board.dirtyCells.begin(), board.dirtyCells.begin() + board.dirtyCount};
-}
+using testing::listedCells;
 
 std::vector<int> columnCells(int column) {
     std::vector<int> cells;
@@ -203,27 +200,7 @@ TEST(JuxlowBoard, HookTakesTheNmiAndDrawsEveryThirdCountedCall) {
     EXPECT_EQ(rig.framesPaced, 2);
 }
 
-class RomFolder : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("juxlow_roms_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder);
-    }
-    void TearDown() override {
-        std::filesystem::current_path(previous);
-        std::filesystem::remove_all(folder);
-    }
-    static void writeFile(const char* name, const std::string& bytes) {
-        std::ofstream(name, std::ios::binary) << bytes;
-    }
-    static void writeRom(const char* name, int size, char fill) {
-        writeFile(name, std::string(static_cast<size_t>(size), fill));
-    }
-    std::filesystem::path folder, previous;
-};
+using testing::RomFolder;
 
 TEST_F(RomFolder, LoadsSixFilesAndExchangesBitsZeroAndOneOfTheFirstDataFile) {
     writeRom("juxlow.ic5", 4096, '\x01');

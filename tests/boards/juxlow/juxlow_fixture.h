@@ -2,18 +2,15 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
-#include <cstdint>
-
 #include "boards/juxlow/juxlow_board.h"
 #include "boards/juxlow/juxlow_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/board_rig.h"
 
 namespace zoop::testing {
 
-struct JuxlowRig {
-    JuxlowRig() : pacer(clock, [this] { ++framesPaced; }) {
+struct JuxlowRig : BoardRig<JuxlowBoard> {
+    JuxlowRig() {
         display.presentSurface = Surface(64, 64);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
@@ -21,8 +18,7 @@ struct JuxlowRig {
             juxlow::kObjectSheetId, juxlow::kObjectSheetWidth, juxlow::kObjectSheetHeight);
         juxlow::maskSheet(display) = makeProbeSheet(juxlow::kMaskSheetId, juxlow::kMaskSheetWidth,
                                                     juxlow::kMaskSheetHeight);
-        display.pacer = &pacer;
-        board.attachDisplay(display);
+        attachDisplay();
     }
 
     // Writes through the board's own bus operation.
@@ -47,14 +43,7 @@ struct JuxlowRig {
         for (int slot = 0; slot < 8; ++slot) setSprite(slot, 0, 0, 0, 0);
     }
 
-    void renderFrame() { board.renderFrame(display); }
     const Surface& present() const { return display.presentSurface; }
-
-    JuxlowBoard board;
-    FakeClock clock;
-    int framesPaced = 0;
-    FramePacer pacer;
-    Display display;
 };
 
 }  // namespace zoop::testing

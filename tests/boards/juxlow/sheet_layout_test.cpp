@@ -3,10 +3,10 @@
 // would break that relation refused.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "boards/juxlow/juxlow_sheets.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 
@@ -24,20 +24,13 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_JUXLOW_ART_DIR, art, error)) << error;
-        layout = findLayout("juxlow");
-        ASSERT_NE(layout, nullptr);
+        ASSERT_NE(findLayout("juxlow"), nullptr);
     }
-    const SheetRecipe& recipe(int id) const {
-        for (const SheetRecipe& sheet : layout->sheets) {
-            if (sheet.id == id) return sheet;
-        }
-        throw std::out_of_range("no sheet " + std::to_string(id));
-    }
+    const SheetRecipe& recipe(int id) const { return testing::sheetRecipe("juxlow", id); }
     bool build(int id, IndexedImage& image, std::string& error) const {
         return recipe(id).build(art, image, error);
     }
     ArtSet art;
-    const Layout* layout = nullptr;
 };
 
 TEST_F(JuxlowSheets, ObjectsComeInEightColoursThenOnDarkBlueThenBlack) {

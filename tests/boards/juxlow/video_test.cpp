@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/boards/juxlow/juxlow_fixture.h"
+#include "tests/support/probe_checks.h"
 
 namespace zoop {
 namespace {
@@ -20,27 +21,10 @@ constexpr int kWindowWidth = 56;  // the window shows the present surface's left
 // (sx, sy), clipped to the surface's first clipWidth columns.
 void expectBlock(const Surface& surface, int x, int y, int w, int h, int sx, int sy,
                  int clipWidth = 64) {
-    for (int dy = 0; dy < h; ++dy) {
-        for (int dx = 0; dx < w; ++dx) {
-            if (x + dx < 0 || x + dx >= clipWidth || y + dy < 0 || y + dy >= surface.height())
-                continue;
-            int px = -1, py = -1;
-            const uint32_t colour = surface.getPixel(x + dx, y + dy);
-            ASSERT_TRUE(decodeProbePixel(colour, kObjectSheetId, px, py))
-                << "pixel (" << x + dx << ", " << y + dy << ") = 0x" << std::hex << colour;
-            EXPECT_EQ(px, sx + dx) << "pixel (" << x + dx << ", " << y + dy << ")";
-            EXPECT_EQ(py, sy + dy) << "pixel (" << x + dx << ", " << y + dy << ")";
-        }
-    }
+    testing::expectProbeBlock(surface, x, y, w, h, kObjectSheetId, {sx, sy}, clipWidth);
 }
 
-int litPixels(const Surface& surface, int clipWidth = 64) {
-    int lit = 0;
-    for (int y = 0; y < surface.height(); ++y) {
-        for (int x = 0; x < clipWidth; ++x) lit += surface.getPixel(x, y) != 0;
-    }
-    return lit;
-}
+using testing::litPixels;
 
 TEST(JuxlowVideo, TilesLandOnTheirCellsFromTheirQuarterAndBand) {
     const struct {

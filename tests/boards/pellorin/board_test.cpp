@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "tests/boards/pellorin/pellorin_fixture.h"
+#include "tests/support/changed_cells.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zoop {
@@ -16,8 +17,7 @@ namespace {
 using testing::PellorinRig;
 
 std::vector<int> listedCells(const PellorinBoard& board) {
-    const auto& list = board.changedCells;
-    return {list.dirtyCells.begin(), list.dirtyCells.begin() + list.dirtyCount};
+    return testing::listedCells(board.changedCells);
 }
 
 std::vector<int> everyCell() {
@@ -180,16 +180,12 @@ TEST(PellorinBoard, HookIsTheHobarthOne) {
     EXPECT_EQ(rig.framesPaced, 2);
 }
 
-void writeRom(const testing::ScratchFolder& folder, const char* name, int size, char fill) {
-    folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
-}
-
 TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     testing::ScratchFolder folder;
     char fill = 1;
     for (const auto& chunk : PellorinBoard::kRomTable) {
         if (std::string(chunk.fileName) != "pellorin.7p")
-            writeRom(folder, chunk.fileName, chunk.size, fill);
+            folder.writeRom(chunk.fileName, chunk.size, fill);
         ++fill;
     }
     PellorinBoard board;
@@ -205,7 +201,7 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     for (const auto& l : loaded)
         EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
 
-    writeRom(folder, "pellorin.7p", 4096, 9);
+    folder.writeRom("pellorin.7p", 4096, 9);
     PellorinBoard complete;
     EXPECT_TRUE(complete.loadRoms());
     // pellorin.7m filled the latch bytes with 7; they read released again.

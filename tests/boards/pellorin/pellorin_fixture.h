@@ -2,18 +2,16 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
-#include <cstdint>
-
+#include "boards/hobarth/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/board_rig.h"
 
 namespace zoop::testing {
 
-struct PellorinRig {
-    PellorinRig() : pacer(clock, [this] { ++framesPaced; }) {
+struct PellorinRig : BoardRig<PellorinBoard> {
+    PellorinRig() {
         display.presentSurface = Surface(64, 56);
         display.backgroundSurface = Surface(64, 64);
         display.compositeSurface = Surface(64, 64);
@@ -21,27 +19,18 @@ struct PellorinRig {
                                            pellorin::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(pellorin::kSpriteSheetId, pellorin::kSpriteSheetWidth,
                                              pellorin::kSpriteSheetHeight);
-        display.pacer = &pacer;
-        board.attachDisplay(display);
+        attachDisplay();
         // Every sprite slot empty (the memory image starts with 0xFF everywhere).
-        for (int slot = 0; slot < 96; ++slot) setSprite(slot, 0, 0, 0, 0);
+        for (int slot = 0; slot < kSpriteSlots; ++slot) setSprite(slot, 0, 0, 0, 0);
     }
 
     void setSprite(int slot, int b0, int b1, int b2, int b3) {
-        const int address = 0x6900 + 4 * slot;
+        const int address = kSpriteTable + kSpriteSlotBytes * slot;
         board.writeByte(address, b0);
         board.writeByte(address + 1, b1);
         board.writeByte(address + 2, b2);
         board.writeByte(address + 3, b3);
     }
-
-    void renderFrame() { board.renderFrame(display); }
-
-    PellorinBoard board;
-    FakeClock clock;
-    int framesPaced = 0;
-    FramePacer pacer;
-    Display display;
 };
 
 }  // namespace zoop::testing

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boards/pellorin/pellorin_sheets.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 
@@ -20,22 +21,14 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_PELLORIN_ART_DIR, art, error)) << error;
-        const Layout* layout = findLayout("pellorin");
-        ASSERT_NE(layout, nullptr);
-        for (const SheetRecipe& recipe : layout->sheets) {
-            IndexedImage image;
-            ASSERT_TRUE(recipe.build(art, image, error)) << recipe.id << ": " << error;
-            EXPECT_EQ(image.width, recipe.width);
-            EXPECT_EQ(image.height, recipe.height);
-            sheets[recipe.id] = {image, recipe.format};
-        }
+        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet("pellorin", art, sheets));
         ASSERT_EQ(sheets.size(), 2u);
     }
-    const IndexedImage& tiles() { return sheets.at(kTileSheetId).first; }
-    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId).first; }
+    const IndexedImage& tiles() { return sheets.at(kTileSheetId).image; }
+    const IndexedImage& sprites() { return sheets.at(kSpriteSheetId).image; }
 
     ArtSet art;
-    std::map<int, std::pair<IndexedImage, BmpFormat>> sheets;
+    std::map<int, testing::PaintedSheet> sheets;
 };
 
 TEST_F(PellorinSheetsTest, HaveTheGeometryAndFormatsTheProgramCarries) {
@@ -43,8 +36,8 @@ TEST_F(PellorinSheetsTest, HaveTheGeometryAndFormatsTheProgramCarries) {
     EXPECT_EQ(tiles().height, 32);
     EXPECT_EQ(sprites().width, 1024);
     EXPECT_EQ(sprites().height, 512);
-    EXPECT_EQ(sheets.at(kTileSheetId).second, (BmpFormat{8, Compression::none}));
-    EXPECT_EQ(sheets.at(kSpriteSheetId).second, (BmpFormat{8, Compression::rle}));
+    EXPECT_EQ(sheets.at(kTileSheetId).format, (BmpFormat{8, Compression::none}));
+    EXPECT_EQ(sheets.at(kSpriteSheetId).format, (BmpFormat{8, Compression::rle}));
     for (int code : {0x20, 0x30, 0x31, 0x43, 0x50, 0x54, 0x60, 0xB3, 0xE0, 0xE1}) {
         EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
     }

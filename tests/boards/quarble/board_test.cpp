@@ -7,16 +7,15 @@
 
 #include "machine/virtual_keys.h"
 #include "tests/boards/quarble/quarble_fixture.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/changed_cells.h"
+#include "tests/support/rom_folder.h"
 
 namespace zoop {
 namespace {
 
 using testing::QuarbleRig;
 
-std::vector<int> listedCells(const QuarbleBoard& board) {
-    return {board.dirtyCells.begin(), board.dirtyCells.begin() + board.dirtyCount};
-}
+using testing::listedCells;
 
 TEST(QuarbleBoard, StartsWithReleasedInputsAndAllBytesFF) {
     QuarbleBoard board;
@@ -89,6 +88,7 @@ TEST(QuarbleBoard, WritesFollowTheMemoryMap) {
     EXPECT_EQ(board.readByte(0x3FFF), 0x34);
 
     // Sound registers keep four bits; the sprite registers on either side keep eight.
+    // clang-format off
     const struct {
         int address, written, stored;
     } cases[] = {
@@ -96,6 +96,7 @@ TEST(QuarbleBoard, WritesFollowTheMemoryMap) {
         {0x503F, 0xAB, 0xAB}, {0x5060, 0xAB, 0xAB}, {0x4FF0, 0xAB, 0xAB},
         {0x4800, 0x5A, 0x5A}, {0xF100, 0x5A, 0x5A},
     };
+    // clang-format on
     for (const auto& c : cases) {
         board.writeByte(c.address, c.written);
         EXPECT_EQ(board.memory[c.address], c.stored) << std::hex << c.address;
@@ -235,13 +236,7 @@ TEST(QuarbleBoard, HookCountWrapsWithoutBreakingTheCadence) {
     EXPECT_EQ(rig.board.hookCalls, 2u);
 }
 
-class RomFolder : public ::testing::Test {
-protected:
-    void writeRom(const char* name, int size, char fill) const {
-        folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
-    }
-    testing::ScratchFolder folder;
-};
+using testing::RomFolder;
 
 TEST_F(RomFolder, LoadsTheFourFilesAndAttemptsAllWhenOneIsMissing) {
     writeRom("quarble.6E", 4096, '\x01');

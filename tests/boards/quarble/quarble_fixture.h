@@ -2,26 +2,22 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
-#include <cstdint>
-
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/board_rig.h"
 
 namespace zoop::testing {
 
-struct QuarbleRig {
-    QuarbleRig() : pacer(clock, [this] { ++framesPaced; }) {
+struct QuarbleRig : BoardRig<QuarbleBoard> {
+    QuarbleRig() {
         display.presentSurface = Surface(56, 72);
         display.backgroundSurface = Surface(56, 72);
-        display.tileSheet =
-            makeProbeSheet(quarble::kTileSheetId, quarble::kTileSheetWidth, quarble::kTileSheetHeight);
+        display.tileSheet = makeProbeSheet(quarble::kTileSheetId, quarble::kTileSheetWidth,
+                                           quarble::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(quarble::kSpriteSheetId, quarble::kSpriteSheetWidth,
                                              quarble::kSpriteSheetHeight);
-        display.pacer = &pacer;
-        board.attachDisplay(display);
+        attachDisplay();
     }
 
     // Writes a cell's tile code and colour through the board's own bus operation.
@@ -36,14 +32,6 @@ struct QuarbleRig {
         board.writeByte(QuarbleBoard::kSpriteCoordinates + 2 * slot, horizontal);
         board.writeByte(QuarbleBoard::kSpriteCoordinates + 2 * slot + 1, vertical);
     }
-
-    void renderFrame() { board.renderFrame(display); }
-
-    QuarbleBoard board;
-    FakeClock clock;
-    int framesPaced = 0;
-    FramePacer pacer;
-    Display display;
 };
 
 }  // namespace zoop::testing

@@ -6,16 +6,15 @@
 #include <vector>
 
 #include "tests/boards/trovel/trovel_fixture.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/support/changed_cells.h"
+#include "tests/support/rom_folder.h"
 
 namespace zoop {
 namespace {
 
 using testing::TrovelRig;
 
-std::vector<int> listedCells(const TrovelBoard& board) {
-    return {board.dirtyCells.begin(), board.dirtyCells.begin() + board.dirtyCount};
-}
+using testing::listedCells;
 
 TEST(TrovelBoard, StartsWithTheLatchesClearAndAllBytesFF) {
     TrovelBoard board;
@@ -295,13 +294,7 @@ TEST(TrovelBoard, DiDoesNotHoldOffTheInterrupt) {
     EXPECT_EQ(board.readWord(0x8EFE), 0x0006);
 }
 
-class RomFolder : public ::testing::Test {
-protected:
-    void writeRom(const char* name, int size, char fill) const {
-        folder.writeFile(name, std::string(static_cast<size_t>(size), fill));
-    }
-    testing::ScratchFolder folder;
-};
+using testing::RomFolder;
 
 TEST_F(RomFolder, LoadsTheTenFilesInOrderAndAttemptsAllWhenOneIsMissing) {
     // Each file filled with its place in the table; one is left out.

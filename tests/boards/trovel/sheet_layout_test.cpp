@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <stdexcept>
 #include <string>
 
 #include "boards/trovel/trovel_sheets.h"
+#include "tests/support/sheet_checks.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/layout.h"
 
@@ -44,12 +44,7 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetRecipe& sheet(int id) {
-    for (const SheetRecipe& recipe : findLayout("trovel")->sheets) {
-        if (recipe.id == id) return recipe;
-    }
-    throw std::logic_error("no such sheet");
-}
+const SheetRecipe& sheet(int id) { return testing::sheetRecipe("trovel", id); }
 
 IndexedImage paint(int id, const ArtSet& art) {
     IndexedImage image;
@@ -83,14 +78,9 @@ TEST(TrovelSheets, SpriteBandsHoldTheFlippedPicturesOnBlack) {
         int y;
     };
     for (const Mark& m : {Mark{0, 0, 0}, Mark{1, 0, 3}, Mark{2, 3, 0}, Mark{3, 3, 3}}) {
-        const SheetCell cell = spriteCell(code, m.flipBits, colour);
-        for (int y = 0; y < kSpriteCellPixels; ++y) {
-            for (int x = 0; x < kSpriteCellPixels; ++x) {
-                const uint8_t expected = (x == m.x && y == m.y) ? pen2 : 0;
-                EXPECT_EQ(image.at(cell.x + x, cell.y + y), expected)
-                    << "band " << m.flipBits << " pixel (" << x << ", " << y << ")";
-            }
-        }
+        SCOPED_TRACE(::testing::Message() << "band " << m.flipBits);
+        testing::expectOnlyPixel(image, spriteCell(code, m.flipBits, colour), kSpriteCellPixels,
+                                 m.x, m.y, pen2);
     }
     EXPECT_EQ(image.palette[0], (Rgb{0, 0, 0}));  // index 0 is black, as OR needs
 }

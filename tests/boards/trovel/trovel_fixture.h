@@ -2,18 +2,15 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
-#include <cstdint>
-
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_sheets.h"
-#include "shell/display.h"
 #include "shell/probe_sheet.h"
-#include "tests/support/fake_clock.h"
+#include "tests/support/board_rig.h"
 
 namespace zoop::testing {
 
-struct TrovelRig {
-    TrovelRig() : pacer(clock, [this] { ++framesPaced; }) {
+struct TrovelRig : BoardRig<TrovelBoard> {
+    TrovelRig() {
         display.presentSurface = Surface(56, 72);
         display.backgroundSurface = Surface(56, 72);
         display.compositeSurface = Surface(56, 72);
@@ -21,8 +18,7 @@ struct TrovelRig {
                                            trovel::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(trovel::kSpriteSheetId, trovel::kSpriteSheetWidth,
                                              trovel::kSpriteSheetHeight);
-        display.pacer = &pacer;
-        board.attachDisplay(display);
+        attachDisplay();
     }
 
     // Writes a cell's tile code and colour through the board's own bus operation.
@@ -37,14 +33,6 @@ struct TrovelRig {
         board.writeByte(TrovelBoard::kSpriteCoordinates + 2 * slot, x);
         board.writeByte(TrovelBoard::kSpriteCoordinates + 2 * slot + 1, y);
     }
-
-    void renderFrame() { board.renderFrame(display); }
-
-    TrovelBoard board;
-    FakeClock clock;
-    int framesPaced = 0;
-    FramePacer pacer;
-    Display display;
 };
 
 }  // namespace zoop::testing

@@ -1,0 +1,130 @@
+#!/usr/bin/env bash
+# A board's Windows program under Wine in a real X server, from the data in
+# tests/e2e/boards/<name>.conf (see ../board_e2e.sh): in its demo folder the window at
+# its size, borderless, off the taskbar and centred on the cursor; the splash, then a
+# game frame; the key changing the picture; a second copy ending at once while the
+# first stays; a drag; Escape with 0. Given READ_BOX and SHEETGEN, also an empty
+# folder: the "Error" box about three seconds after start, saying string 1, and Escape
+# with 0.
+# usage: wine_e2e.sh PROGRAM.exe DEMO_ROM_FOLDER BOARD_CONF BOARD [READ_BOX.exe SHEETGEN]
+#
+# WINEPREFIX names a prefix made beforehand (wineboot --init); ./zoop windows makes it.
+# The test's own wineserver serves this X server only and is ended with the test.
+source "$(dirname "$0")/../harness.sh"
+program=$(realpath "$1")
+roms="$2"
+source "$3"
+board="$4"
+read_box="${5:-}"
+sheetgen="${6:-}"
+class=$(basename "$program")
+
+e2e_need wine wineserver
+[ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || e2e_abort "WINEPREFIX names no prefix (./zoop windows makes one)"
+export WINEDEBUG=-all
+
+_end_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; e2e_cleanup; }
+trap _end_wine EXIT
+
+_wait_all() {  # _wait_all WID WHAT "x y rrggbb"...
+    local wid="$1" what="$2"; shift 2
+    local pixel
+    for pixel in "$@"; do
+        set -- $pixel
+        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
+    done
+}
+# The visible window of the program's class; fails if there is none in time.
+_find_window() {
+    local wid
+    wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --class "$class" 2>/dev/null | head -n 1)
+    [ -n "$wid" ] || return 1
+    echo "$wid"
+}
+_windows_of_class() { xdotool search --onlyvisible --class "$class" 2>/dev/null | wc -l; }
+
+e2e_start_xvfb
+# A wineserver of this test's own, on this display.
+wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
+wineserver -p 2>/dev/null
+wine cmd /c exit >/dev/null 2>&1 </dev/null
+xdotool mousemove 200 150
+width=${window_size%x*}
+height=${window_size#*x}
+
+# --- The demo --------------------------------------------------------------------
+e2e_launch "$roms" "$(command -v wine)" "$program"
+demo=$E2E_PID
+wid=$(_find_window) || e2e_abort "no window: $(e2e_stderr_of "$demo")"
+e2e_geometry "$wid"
+e2e_expect_eq "window centred on the cursor, at its size" \
+    "$((200 - width / 2)),$((150 - height / 2)) $window_size" "$X,$Y ${WIDTH}x$HEIGHT"
+e2e_expect_eq "borderless" "0x0" "$(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*= //' | cut -d, -f3 | tr -d ' ')"
+xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
+    e2e_log "ok: off the taskbar" || e2e_fail "the window has a taskbar entry"
+
+_wait_all "$wid" "splash" "${splash_pixels[@]}"
+_wait_all "$wid" "first game frame" "${frame_pixels[@]}"
+
+# A second copy ends at once, with 0, and leaves the first alone.
+(cd "$roms" && exec wine "$program" 2>/dev/null)
+e2e_expect_eq "a second copy ends with 0" "0" "$?"
+e2e_expect_eq "one window of the program" "1" "$(_windows_of_class)"
+e2e_geometry "$wid"
+e2e_expect_eq "the first window stays where it is" "$((200 - width / 2)),$((150 - height / 2))" "$X,$Y"
+
+xdotool windowfocus --sync "$wid"
+_wait_all "$wid" "before the key" "${before_key_pixels[@]}"
+xdotool keydown "$key"
+_wait_all "$wid" "$key held" "${key_pixels[@]}"
+xdotool keyup "$key"
+for pixel in "${after_key_pixels[@]}"; do
+    set -- $pixel
+    e2e_expect_eq "after $key at ($1, $2)" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
+done
+
+# A drag moves the window by as much as the pointer.
+e2e_geometry "$wid"
+before_x=$X before_y=$Y
+e2e_drag "$wid" $((width * 2 / 3)) $((height * 2 / 3)) -31 17
+e2e_wait_position "$wid" $((before_x - 31)) $((before_y + 17))
+e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$X,$Y"
+
+xdotool windowfocus --sync "$wid"
+xdotool key Escape
+e2e_wait_exit "$demo"
+e2e_expect_eq "Escape ends with 0" "0" "$E2E_EXIT"
+
+# --- No ROM files: the "Error" box -----------------------------------------------------
+if [ -n "$read_box" ]; then
+    empty="$E2E_WORK/empty"
+    mkdir -p "$empty"
+    expected="$E2E_WORK/string1.txt"
+    "$sheetgen" string1 --board "$board" --out "$expected" || e2e_abort "sheetgen string1 failed"
+    xdotool mousemove 300 250
+    started=$SECONDS
+    e2e_launch "$empty" "$(command -v wine)" "$program"
+    bare=$E2E_PID
+    wid=$(_find_window) || e2e_abort "no window: $(e2e_stderr_of "$bare")"
+    _wait_all "$wid" "splash without ROMs" "${splash_pixels[0]}"
+    _box_text() { wine "$read_box" Error >"$E2E_WORK/box.txt" 2>/dev/null; }
+    e2e_poll _box_text && e2e_log "ok: Error box shown" || e2e_fail "no Error box"
+    waited=$((SECONDS - started))
+    [ "$waited" -ge 2 ] && e2e_log "ok: Error box after ${waited} s" || e2e_fail "Error box after only ${waited} s"
+    # The box shows the text with Windows line ends.
+    e2e_expect_eq "the box says string 1" "$(cat "$expected")" "$(tr -d '\r' <"$E2E_WORK/box.txt")"
+    grep -c . "$expected" | grep -qx 3 && e2e_log "ok: three paragraphs" || e2e_fail "string 1 is not three paragraphs"
+
+    box=$(e2e_titled_window Error)
+    [ -n "$box" ] && xdotool windowfocus --sync "$box" && xdotool key Return
+    _box_gone() { ! wine "$read_box" Error >/dev/null 2>&1; }
+    e2e_poll _box_gone && e2e_log "ok: Error box closed" || e2e_fail "Error box stayed"
+    set -- ${splash_pixels[0]}
+    e2e_expect_eq "splash stays after the box" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
+
+    xdotool windowfocus --sync "$wid"
+    xdotool key Escape
+    e2e_wait_exit "$bare"
+    e2e_expect_eq "Escape ends with 0 after the box" "0" "$E2E_EXIT"
+fi
+e2e_finish
