@@ -1,10 +1,12 @@
 // Emulated speed of the processor core, in emulated MHz (T-states per host second),
-// through run(), the loop the programs use:
-//   Exerciser     — the whole instruction exerciser (about 46.7 billion T-states).
-//   CommonLoop    — a loop of loads, ALU operations, stack operations, calls and branches.
+// through runAs<Machine>(), the loop the programs use (run() compiled for the machine's
+// own final class), and through run() with its virtual bus calls:
+//   Exerciser          — the whole instruction exerciser (about 46.7 billion T-states).
+//   CommonLoop         — a loop of loads, ALU operations, stack operations, calls and
+//                        branches; CommonLoopVirtual is the same through run().
 //
-//   build/bench/core_bench                                  (both)
-//   build/bench/core_bench --benchmark_filter=CommonLoop    (the quick one)
+//   build/bench/core_bench                                  (all)
+//   build/bench/core_bench --benchmark_filter=CommonLoop    (the quick ones)
 //
 // The counter emulated_MHz is a rate: Google Benchmark shows 1646.7 MHz as "1.6467k/s".
 #include <benchmark/benchmark.h>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "core/z80.h"
+#include "core/z80_run_as.h"
 
 namespace {
 
@@ -94,7 +97,7 @@ void Exerciser(benchmark::State& state) {
             state.SkipWithError("exerciser file not found (set ZOOP_EXERCISER)");
             return;
         }
-        machine.run();
+        machine.runAs<ExerciserMachine>();
         tstates += machine.slices * machine.sliceCycles;
         if (machine.output.find("Tests complete") == std::string::npos ||
             machine.output.find("ERROR") != std::string::npos) {
@@ -110,11 +113,15 @@ BENCHMARK(Exerciser)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 class SliceCountingMachine final : public zoop::Z80 {
 public:
     SliceCountingMachine() : Z80(3.0) {}
-    void runSlices(int64_t count) {
+    void runSlices(int64_t count, bool virtualCalls) {
         stopRequest.store(false);  // a stop request stays set after run() returns
         slices = 0;
         sliceLimit = count;
-        run();
+        if (virtualCalls) {
+            run();
+        } else {
+            runAs<SliceCountingMachine>();
+        }
     }
     int interruptCheck() override {
         if (++slices == sliceLimit) requestStop();
@@ -124,7 +131,7 @@ public:
     int64_t sliceLimit = 0;
 };
 
-void CommonLoop(benchmark::State& state) {
+void commonLoop(benchmark::State& state, bool virtualCalls) {
     // loop:  LD HL,8000h / LD B,16
     // inner: LD A,(HL) / ADD A,B / LD (HL),A / INC HL / PUSH BC / POP BC / CALL sub / DJNZ inner
     //        JR loop
@@ -140,11 +147,14 @@ void CommonLoop(benchmark::State& state) {
     int64_t tstates = 0;
     for (auto _ : state) {
         machine.regPC = 0;
-        machine.runSlices(kSlicesPerRun);
+        machine.runSlices(kSlicesPerRun, virtualCalls);
         tstates += kSlicesPerRun * machine.sliceCycles;
     }
     state.counters["emulated_MHz"] = benchmark::Counter(static_cast<double>(tstates) / 1e6, benchmark::Counter::kIsRate);
 }
+void CommonLoop(benchmark::State& state) { commonLoop(state, false); }
+void CommonLoopVirtual(benchmark::State& state) { commonLoop(state, true); }
 BENCHMARK(CommonLoop)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(CommonLoopVirtual)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

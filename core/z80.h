@@ -6,8 +6,10 @@
 // the destructor is virtual too): it overrides them to supply its memory map, its
 // ports and its interrupt wiring.
 //
-// Programs call run(), which executes time slices of sliceCycles T-states and calls
-// interruptCheck() at the end of each slice until requestStop() is seen there.
+// run() executes time slices of sliceCycles T-states and calls interruptCheck() at the
+// end of each slice until requestStop() is seen there. Programs run the same loop as
+// runAs<Board>() (core/z80_run_as.h), compiled for the board's own final class, so that
+// its memory map is called directly instead of through a virtual call per access.
 // Tests, the exerciser harness and tools call step(), one instruction at a time:
 //
 //     Z80 cpu(3.0);  cpu.reset();
@@ -41,8 +43,10 @@ public:
 
     // The bus and interrupt operations a board overrides.
     virtual ~Z80();
-    virtual int readByte(int address);                              // 0..65535 -> 0..255
-    virtual void writeByte(int address, int value);                 // stores value & 0xFF
+    virtual int readByte(int address) { return memory[address]; }  // 0..65535 -> 0..255
+    virtual void writeByte(int address, int value) {               // stores value & 0xFF
+        memory[address] = static_cast<uint8_t>(value);
+    }
     virtual void writePort(int port, int value, int sliceCounter);  // does nothing
     virtual int readPort(int port);                                 // 0xFF for every port
     virtual int interruptCheck();  // default acceptance; returns the T-states it used
@@ -57,6 +61,12 @@ public:
     // slice end, right after interruptCheck(). The request stays set once run() has
     // returned (a derived class may clear stopRequest to run again).
     void run();
+    // z80_run_as.h — the same loop compiled for a final machine class: its own bus,
+    // port and interrupt operations are called directly (and inlined where their
+    // definitions are seen) in place of a virtual call per access. A program's run
+    // path calls it as board.runAs<BoardClass>(); the behaviour is run()'s.
+    template <class Machine>
+    void runAs();
     // Executes one instruction with the slice counter as it stands before it (minus
     // the T-states left in the slice) and returns its T-states.
     int step(int sliceCounter);
@@ -169,7 +179,7 @@ public:
     int refreshBit7 = 0;  // 0 or 0x80
     uint8_t iff1 = 1, iff2 = 1;
     int interruptMode = 2;
-    std::unique_ptr<uint8_t[]> memory;  // the 64 KB memory image
+    std::unique_ptr<uint8_t[]> memory;       // the 64 KB memory image
     SliceObserver* sliceObserver = nullptr;  // set before run(), not while it runs
 
     // parityTable[n] is 1 when n has an even number of set bits.
@@ -204,22 +214,80 @@ private:
     inline void setLogicFlags(int r8);
     inline void setRotateAFlags(int out);
 
-    // z80_run.cpp — one instruction of the unprefixed set, prefixes dispatched. Compiled
-    // into run() and step(), so the slice loop makes no call per instruction.
+    // z80_execute.h — one instruction of the unprefixed set, prefixes dispatched, for
+    // the machine type Bus (Z80: virtual bus operations; a final board: its own).
+    // Compiled into run(), step() and runAs(), so the slice loop makes no call per
+    // instruction.
+    template <class Bus>
     [[gnu::always_inline]] inline int execute(int sliceCounter);
-    int executeHalt(int sliceCounter);
+    template <class Bus>
     inline void jumpRelative();
+    // z80_run.cpp
+    int executeHalt(int sliceCounter);
 
-    // z80_cb.cpp
+    // z80_cb.h
+    template <class Bus>
     int executeCB();
 
-    // z80_ed.cpp
+    // z80_ed.h
+    template <class Bus>
     int executeED(int sliceCounter);
+    template <class Bus>
     int finishBlockIo(bool repeat);
 
-    // z80_index.cpp
+    // z80_index.h
+    template <class Bus>
     int executeIndexed();
+    template <class Bus>
     void executeIndexedBit(int op, int address);
+
+    // The machine as its own type, and the fetch, word and stack operations over its
+    // bus operations (the public fetchByte() ... exchangeStackTop() are these for Z80).
+    template <class Bus>
+    Bus& self() {
+        return static_cast<Bus&>(*this);
+    }
+    template <class Bus>
+    int fetch8() {
+        int v = self<Bus>().readByte(regPC);
+        regPC = (regPC + 1) & 0xFFFF;
+        return v;
+    }
+    template <class Bus>
+    int fetch16() {
+        int low = fetch8<Bus>();
+        int high = fetch8<Bus>();
+        return low | (high << 8);
+    }
+    template <class Bus>
+    int read16(int address) {
+        int low = self<Bus>().readByte(address);
+        int high = self<Bus>().readByte((address + 1) & 0xFFFF);
+        return low | (high << 8);
+    }
+    template <class Bus>
+    void write16(int address, int value) {
+        self<Bus>().writeByte(address, value & 0xFF);
+        self<Bus>().writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
+    }
+    template <class Bus>
+    void push16(int value) {
+        regSP = (regSP - 2) & 0xFFFF;
+        write16<Bus>(regSP, value);
+    }
+    template <class Bus>
+    int pop16() {
+        int v = read16<Bus>(regSP);
+        regSP = (regSP + 2) & 0xFFFF;
+        return v;
+    }
+    // EX (SP),rr: reads the low then the high byte, then writes the low then the high byte.
+    template <class Bus>
+    int exchangeTop(int value) {
+        int top = read16<Bus>(regSP);
+        write16<Bus>(regSP, value);
+        return top;
+    }
 };
 
 }  // namespace zoop

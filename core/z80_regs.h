@@ -1,14 +1,15 @@
 // Register operands by their opcode code (bits 2..0 or 5..3 of an opcode):
 // 0 B, 1 C, 2 D, 3 E, 4 H, 5 L, 6 (HL), 7 A. Used by the instruction switches with
-// constant codes, so every access compiles to a plain field access.
+// constant codes, so every access compiles to a plain field access. Machine is Z80 or a
+// final board class, whose own readByte and writeByte serve (HL).
 #pragma once
 
 #include "core/z80.h"
 
 namespace zoop::regs {
 
-template <int code>
-inline int get8(Z80& z) {
+template <int code, class Machine>
+inline int get8(Machine& z) {
     if constexpr (code == 0) return z.regB;
     else if constexpr (code == 1) return z.regC;
     else if constexpr (code == 2) return z.regDE >> 8;
@@ -19,8 +20,8 @@ inline int get8(Z80& z) {
     else return z.regA;
 }
 
-template <int code>
-inline void set8(Z80& z, int v) {
+template <int code, class Machine>
+inline void set8(Machine& z, int v) {
     if constexpr (code == 0) z.regB = v;
     else if constexpr (code == 1) z.regC = v;
     else if constexpr (code == 2) z.regDE = (v << 8) | (z.regDE & 0xFF);
@@ -32,7 +33,8 @@ inline void set8(Z80& z, int v) {
 }
 
 // Register by a code known only at run time (CB and ED groups, the indexed bit copy).
-inline int get8(Z80& z, int code) {
+template <class Machine>
+inline int get8(Machine& z, int code) {
     switch (code & 7) {
     case 0: return z.regB;
     case 1: return z.regC;
@@ -45,7 +47,8 @@ inline int get8(Z80& z, int code) {
     }
 }
 
-inline void set8(Z80& z, int code, int v) {
+template <class Machine>
+inline void set8(Machine& z, int code, int v) {
     switch (code & 7) {
     case 0: z.regB = v; break;
     case 1: z.regC = v; break;

@@ -43,10 +43,6 @@ void Z80::reset() {
     interruptMode = 0;
 }
 
-int Z80::readByte(int address) { return memory[address]; }
-
-void Z80::writeByte(int address, int value) { memory[address] = static_cast<uint8_t>(value); }
-
 void Z80::writePort(int, int, int) {}
 
 int Z80::readPort(int) { return 0xFF; }
@@ -105,45 +101,18 @@ void Z80::exx() {
     std::swap(regHL, altHL);
 }
 
-int Z80::fetchByte() {
-    int v = readByte(regPC);
-    regPC = (regPC + 1) & 0xFFFF;
-    return v;
-}
+int Z80::fetchByte() { return fetch8<Z80>(); }
 
-int Z80::fetchWord() {
-    int low = fetchByte();
-    int high = fetchByte();
-    return low | (high << 8);
-}
+int Z80::fetchWord() { return fetch16<Z80>(); }
 
-int Z80::readWord(int address) {
-    int low = readByte(address);
-    int high = readByte((address + 1) & 0xFFFF);
-    return low | (high << 8);
-}
+int Z80::readWord(int address) { return read16<Z80>(address); }
 
-void Z80::writeWord(int address, int value) {
-    writeByte(address, value & 0xFF);
-    writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
-}
+void Z80::writeWord(int address, int value) { write16<Z80>(address, value); }
 
-void Z80::pushWord(int value) {
-    regSP = (regSP - 2) & 0xFFFF;
-    writeWord(regSP, value);
-}
+void Z80::pushWord(int value) { push16<Z80>(value); }
 
-int Z80::popWord() {
-    int v = readWord(regSP);
-    regSP = (regSP + 2) & 0xFFFF;
-    return v;
-}
+int Z80::popWord() { return pop16<Z80>(); }
 
-// EX (SP),rr: reads the low then the high byte, then writes the low then the high byte.
-int Z80::exchangeStackTop(int value) {
-    int top = readWord(regSP);
-    writeWord(regSP, value);
-    return top;
-}
+int Z80::exchangeStackTop(int value) { return exchangeTop<Z80>(value); }
 
 }  // namespace zoop

@@ -98,6 +98,18 @@ public:
         return true;
     }
 
+    // Runs the processor until the stop request, as run() does: through playLoop when
+    // the program has set one (usePlayLoopOf in machine/play_loop.h: the loop
+    // compiled for the board's own class), else through run().
+    void play() {
+        if (playLoop != nullptr) {
+            playLoop(*this);
+        } else {
+            run();
+        }
+    }
+    void (*playLoop)(ArcadeMachine&) = nullptr;
+
     // The shell attaches its Display on the user-interface thread before the
     // emulation thread starts; a board draws frames only once one is attached.
     void attachDisplay(Display& target) { display = &target; }

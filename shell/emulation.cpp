@@ -86,7 +86,7 @@ void EmulationThread::body(Host& host, ArcadeMachine& machine, std::shared_ptr<S
         shared->phase = Phase::running;
     }
     machine.reset();
-    machine.run();  // returns at the slice end after the stop request
+    machine.play();  // returns at the slice end after the stop request
     std::lock_guard held(shared->lock);
     shared->phase = Phase::ended;
 }

@@ -11,10 +11,12 @@
 //
 // The command line is read first (shell/command_line.h): --help and --version print
 // and end with 0, an unknown argument ends with 2, both before any window opens.
-// A board that completes its sheets at start-up passes prepareSheets as well.
+// A board that completes its sheets at start-up passes prepareSheets as well. Called
+// with the board's own class, the emulation thread runs the loop compiled for it.
 #pragma once
 
 #include "machine/arcade_machine.h"
+#include "machine/play_loop.h"
 #include "shell/display.h"
 #include "shell/program_about.h"
 #include "shell/programs.h"
@@ -28,5 +30,16 @@ using PrepareSheets = void (*)(Display&);
 int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTable& program,
                const ResourceTable& resources, ArcadeMachine& machine,
                PrepareSheets prepareSheets = nullptr);
+
+// The same for a board's own final class: its emulation thread runs the processor loop
+// compiled for that class (Z80::runAs<Board>), whose memory map is called directly.
+template <class Board>
+int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTable& program,
+               const ResourceTable& resources, Board& board,
+               PrepareSheets prepareSheets = nullptr) {
+    usePlayLoopOf(board);
+    return runProgram(argc, argv, about, program, resources, static_cast<ArcadeMachine&>(board),
+                      prepareSheets);
+}
 
 }  // namespace zoop

@@ -3,8 +3,11 @@
 // stop request, and bytes above 255 at opcode positions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <vector>
 
+#include "core/z80_run_as.h"
 #include "test_bus.h"
 
 namespace zoop::test {
@@ -220,6 +223,70 @@ TEST(RunLoop, OpcodeAbove255IsSkipped) {
         EXPECT_EQ(cpu.regPC, c.pc);
         EXPECT_EQ(cpu.refreshCount, c.refreshes);
         EXPECT_EQ(cpu.getAF(), 0x1234);
+    }
+}
+
+// runAs<TestBus>(), the loop compiled for the machine's own final class, makes the same
+// bus, port and hook calls in the same order as run(), with the same slice counters and
+// the same end state, on random memory and registers with every port answering a value
+// of its own, interrupts taken at every slice end and a slice observer that marks each
+// slice end in the log.
+TEST(RunLoop, RunAsMakesTheCallsOfRun) {
+    struct SliceMarker final : SliceObserver {
+        TestBus* cpu = nullptr;
+        void sliceEnded() override { cpu->calls.push_back({BusCall::Hook, 1, 0, 0}); }
+    };
+    for (int seed = 0; seed < 8; ++seed) {
+        SCOPED_TRACE(seed);
+        TestBus viaRun;
+        TestBus viaRunAs;
+        SliceMarker markRun, markRunAs;
+        markRun.cpu = &viaRun;
+        markRunAs.cpu = &viaRunAs;
+        viaRun.sliceObserver = &markRun;
+        viaRunAs.sliceObserver = &markRunAs;
+        std::mt19937 rng(0xC0DE + seed);
+        for (int a = 0; a < 0x10000; ++a) {
+            viaRun.memory[a] = viaRunAs.memory[a] = static_cast<uint8_t>(rng());
+        }
+        for (TestBus* cpu : {&viaRun, &viaRunAs}) {
+            std::mt19937 same(seed);
+            cpu->sliceCycles = 997;
+            cpu->setAF(static_cast<int>(same() & 0xFFFF));
+            cpu->setBC(static_cast<int>(same() & 0xFFFF));
+            cpu->regDE = static_cast<int>(same() & 0xFFFF);
+            cpu->regHL = static_cast<int>(same() & 0xFFFF);
+            cpu->regIX = static_cast<int>(same() & 0xFFFF);
+            cpu->regIY = static_cast<int>(same() & 0xFFFF);
+            cpu->regSP = static_cast<int>(same() & 0xFFFF);
+            cpu->regPC = static_cast<int>(same() & 0xFFFF);
+            cpu->interruptMode = seed % 3;
+            cpu->iff1 = cpu->iff2 = 1;
+            cpu->portValue = 0x5A + seed;
+            cpu->onHook = [hooks = 0](TestBus& bus) mutable {
+                if (++hooks == 300) bus.requestStop();
+                return bus.Z80::interruptCheck();
+            };
+        }
+        viaRun.run();
+        viaRunAs.runAs<TestBus>();
+        ASSERT_GT(viaRun.calls.size(), 20000u);
+        ASSERT_EQ(viaRun.calls.size(), viaRunAs.calls.size());
+        for (size_t i = 0; i < viaRun.calls.size(); ++i) {
+            ASSERT_EQ(viaRun.calls[i], viaRunAs.calls[i]) << "call " << i;
+        }
+        EXPECT_EQ(viaRun.getAF(), viaRunAs.getAF());
+        EXPECT_EQ(viaRun.getBC(), viaRunAs.getBC());
+        EXPECT_EQ(viaRun.regDE, viaRunAs.regDE);
+        EXPECT_EQ(viaRun.regHL, viaRunAs.regHL);
+        EXPECT_EQ(viaRun.regIX, viaRunAs.regIX);
+        EXPECT_EQ(viaRun.regIY, viaRunAs.regIY);
+        EXPECT_EQ(viaRun.regSP, viaRunAs.regSP);
+        EXPECT_EQ(viaRun.regPC, viaRunAs.regPC);
+        EXPECT_EQ(viaRun.refreshCount, viaRunAs.refreshCount);
+        EXPECT_EQ(viaRun.interruptMode, viaRunAs.interruptMode);
+        EXPECT_TRUE(
+            std::equal(viaRun.memory.get(), viaRun.memory.get() + 0x10000, viaRunAs.memory.get()));
     }
 }
 

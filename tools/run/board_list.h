@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "machine/arcade_machine.h"
+#include "machine/play_loop.h"
 #include "shell/display.h"
 #include "shell/programs.h"
 #include "shell/resources.h"
@@ -27,9 +28,12 @@ struct BoardEntry {
     std::string_view demoRomFolder;
 };
 
+// The board runs the processor loop compiled for its own class, as its program does.
 template <class Board>
 std::unique_ptr<ArcadeMachine> makeBoard() {
-    return std::make_unique<Board>();
+    auto board = std::make_unique<Board>();
+    usePlayLoopOf(*board);
+    return board;
 }
 
 // prepareSheets for a board class that has a prepareSheets(Display&) member.

@@ -5,6 +5,7 @@
 #include <sys/eventfd.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -141,6 +142,7 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
 
 void SdlHost::destroyWindow() {
     if (!window) return;
+    releasePresentSource();
     SDL_DestroyWindow(window);
     window = nullptr;
     displayFd = -1;
@@ -271,15 +273,35 @@ void SdlHost::present(const Surface& surface) {
     if (!window || surface.empty()) return;
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target) return;
-    // The surface's 0x00RRGGBB pixels, read in place.
-    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormatFrom(
-        const_cast<uint32_t*>(surface.row(0)), surface.width(), surface.height(), 32,
-        surface.width() * 4, SDL_PIXELFORMAT_RGB888);
-    if (!source) return;
-    SDL_Rect part{0, 0, windowWidth, windowHeight};
-    SDL_BlitSurface(source, &part, target, nullptr);
-    SDL_FreeSurface(source);
+    // The surface's 0x00RRGGBB pixels into the window's top-left corner, clipped to the
+    // window. A window surface of the same format takes them row by row; any other
+    // format goes through SDL's blit, from a source surface kept while the pixels stay.
+    if (target->format->format == SDL_PIXELFORMAT_RGB888 && !SDL_MUSTLOCK(target)) {
+        const int width = std::min({surface.width(), windowWidth, target->w});
+        const int height = std::min({surface.height(), windowHeight, target->h});
+        auto* rows = static_cast<uint8_t*>(target->pixels);
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(rows + static_cast<ptrdiff_t>(y) * target->pitch, surface.row(y),
+                        static_cast<size_t>(width) * 4);
+        }
+    } else {
+        if (!presentSource || presentSource->pixels != surface.row(0) ||
+            presentSource->w != surface.width() || presentSource->h != surface.height()) {
+            releasePresentSource();
+            presentSource = SDL_CreateRGBSurfaceWithFormatFrom(
+                const_cast<uint32_t*>(surface.row(0)), surface.width(), surface.height(), 32,
+                surface.width() * 4, SDL_PIXELFORMAT_RGB888);
+            if (!presentSource) return;
+        }
+        SDL_Rect part{0, 0, windowWidth, windowHeight};
+        SDL_BlitSurface(presentSource, &part, target, nullptr);
+    }
     SDL_UpdateWindowSurface(window);
+}
+
+void SdlHost::releasePresentSource() {
+    if (presentSource) SDL_FreeSurface(presentSource);
+    presentSource = nullptr;
 }
 
 Point SdlHost::windowPosition() {

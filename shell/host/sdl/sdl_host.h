@@ -71,6 +71,9 @@ private:
     int wakeFd = -1;      // an eventfd written by invalidate() and postQuit()
     sigset_t waitMask{};  // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
+    // present()'s source over the pixels of the surface last shown through SDL's blit.
+    SDL_Surface* presentSource = nullptr;
+    void releasePresentSource();
     SDL_Cursor* arrowCursor = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;

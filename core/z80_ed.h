@@ -2,15 +2,17 @@
 // loads, NEG, the interrupt returns and modes, the I and R transfers, RLD and RRD, and
 // the block transfer, search and I/O instructions. Every other second byte is an
 // 8 T-state NOP.
+#pragma once
+
 #include "core/z80.h"
 #include "core/z80_regs.h"
 
 namespace zoop {
 
-namespace {
+namespace detail {
 
 // rr of the ED group by bits 5..4 of the opcode: BC, DE, HL, SP.
-int getPair(const Z80& z, int code) {
+inline int getPair(const Z80& z, int code) {
     switch (code & 3) {
     case 0: return z.getBC();
     case 1: return z.regDE;
@@ -19,7 +21,7 @@ int getPair(const Z80& z, int code) {
     }
 }
 
-void setPair(Z80& z, int code, int v) {
+inline void setPair(Z80& z, int code, int v) {
     switch (code & 3) {
     case 0: z.setBC(v); break;
     case 1: z.regDE = v; break;
@@ -29,16 +31,17 @@ void setPair(Z80& z, int code, int v) {
 }
 
 // The repeating block forms go back to their ED byte while they are not done.
-int repeatBlockStep(Z80& z) {
+inline int repeatBlockStep(Z80& z) {
     z.regPC = (z.regPC - 2) & 0xFFFF;
     return 21;
 }
 
-}  // namespace
+}  // namespace detail
 
 // The end of an INI, IND, OUTI or OUTD step: N is set; the single forms set Z when B
 // reached 0, the repeating forms set Z on every step and go back to the ED byte while
 // B is not 0.
+template <class Bus>
 int Z80::finishBlockIo(bool repeat) {
     flagN = 1;
     if (!repeat) {
@@ -47,12 +50,13 @@ int Z80::finishBlockIo(bool repeat) {
     }
     flagZ = 1;
     if (regB == 0) return 16;
-    return repeatBlockStep(*this);
+    return detail::repeatBlockStep(self<Bus>());
 }
 
+template <class Bus>
 int Z80::executeED(int sliceCounter) {
     ++refreshCount;
-    const int op = fetchByte();
+    const int op = fetch8<Bus>();
     if (static_cast<unsigned>(op) > 0xFF) return 8;
 
     if (op >= 0x40 && op <= 0x7F) {
@@ -60,27 +64,27 @@ int Z80::executeED(int sliceCounter) {
         const int pair = (op >> 4) & 3;
         switch (op & 7) {
         case 0: {  // IN r,(C); ED 70 sets the flags and drops the byte
-            int v = readPort(getBC());
+            int v = self<Bus>().readPort(getBC());
             setLogicFlags(v);
-            if (r != 6) regs::set8(*this, r, v);
+            if (r != 6) regs::set8(self<Bus>(), r, v);
             return 12;
         }
         case 1:  // OUT (C),r; ED 71 sends 0
-            writePort(getBC(), r == 6 ? 0 : regs::get8(*this, r), sliceCounter);
+            self<Bus>().writePort(getBC(), r == 6 ? 0 : regs::get8(self<Bus>(), r), sliceCounter);
             return 12;
         case 2:
             if (op & 0x08) {
-                adcHL(getPair(*this, pair));
+                adcHL(detail::getPair(self<Bus>(), pair));
             } else {
-                sbcHL(getPair(*this, pair));
+                sbcHL(detail::getPair(self<Bus>(), pair));
             }
             return 15;
         case 3: {
-            int address = fetchWord();
+            int address = fetch16<Bus>();
             if (op & 0x08) {
-                setPair(*this, pair, readWord(address));
+                detail::setPair(self<Bus>(), pair, read16<Bus>(address));
             } else {
-                writeWord(address, getPair(*this, pair));
+                write16<Bus>(address, detail::getPair(self<Bus>(), pair));
             }
             return 20;
         }
@@ -92,10 +96,10 @@ int Z80::executeED(int sliceCounter) {
         }
         case 5:
             if (op == 0x4D || op == 0x5D || op == 0x6D || op == 0x7D) {  // RETI
-                regPC = popWord();
+                regPC = pop16<Bus>();
             } else {  // RETN
                 iff1 = iff2;
-                regPC = popWord();
+                regPC = pop16<Bus>();
             }
             return 14;
         case 6:
@@ -124,15 +128,15 @@ int Z80::executeED(int sliceCounter) {
                 flagPV = iff2;
                 return 9;
             case 0x67: {  // RRD
-                int m = readByte(regHL);
-                writeByte(regHL, ((regA << 4) | (m >> 4)) & 0xFF);
+                int m = self<Bus>().readByte(regHL);
+                self<Bus>().writeByte(regHL, ((regA << 4) | (m >> 4)) & 0xFF);
                 regA = (regA & 0xF0) | (m & 0x0F);
                 setLogicFlags(regA);
                 return 18;
             }
             case 0x6F: {  // RLD
-                int m = readByte(regHL);
-                writeByte(regHL, ((m << 4) & 0xFF) | (regA & 0x0F));
+                int m = self<Bus>().readByte(regHL);
+                self<Bus>().writeByte(regHL, ((m << 4) & 0xFF) | (regA & 0x0F));
                 regA = (regA & 0xF0) | ((m >> 4) & 0x0F);
                 setLogicFlags(regA);
                 return 18;
@@ -150,19 +154,19 @@ int Z80::executeED(int sliceCounter) {
     const bool repeat = (op & 0x10) != 0;
     switch (op & 3) {
     case 0: {  // LDI, LDD, LDIR, LDDR
-        int v = readByte(regHL);
-        writeByte(regDE, v);
+        int v = self<Bus>().readByte(regHL);
+        self<Bus>().writeByte(regDE, v);
         regHL = (regHL + delta) & 0xFFFF;
         regDE = (regDE + delta) & 0xFFFF;
         int bc = (getBC() - 1) & 0xFFFF;
         setBC(bc);
         flagH = flagN = 0;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0) return repeatBlockStep(*this);
+        if (repeat && bc != 0) return detail::repeatBlockStep(self<Bus>());
         return 16;
     }
     case 1: {  // CPI, CPD, CPIR, CPDR
-        int m = readByte(regHL);
+        int m = self<Bus>().readByte(regHL);
         regHL = (regHL + delta) & 0xFFFF;
         int bc = (getBC() - 1) & 0xFFFF;
         setBC(bc);
@@ -173,22 +177,22 @@ int Z80::executeED(int sliceCounter) {
         setYX(m);
         flagN = 1;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0 && regA != m) return repeatBlockStep(*this);
+        if (repeat && bc != 0 && regA != m) return detail::repeatBlockStep(self<Bus>());
         return 16;
     }
     case 2: {  // INI, IND, INIR, INDR: the port carries B before its decrement
-        int v = readPort(getBC());
-        writeByte(regHL, v);
+        int v = self<Bus>().readPort(getBC());
+        self<Bus>().writeByte(regHL, v);
         regB = (regB - 1) & 0xFF;
         regHL = (regHL + delta) & 0xFFFF;
-        return finishBlockIo(repeat);
+        return finishBlockIo<Bus>(repeat);
     }
     default: {  // OUTI, OUTD, OTIR, OTDR: the port carries B after its decrement
         regB = (regB - 1) & 0xFF;
-        int v = readByte(regHL);
-        writePort(getBC(), v, sliceCounter);
+        int v = self<Bus>().readByte(regHL);
+        self<Bus>().writePort(getBC(), v, sliceCounter);
         regHL = (regHL + delta) & 0xFFFF;
-        return finishBlockIo(repeat);
+        return finishBlockIo<Bus>(repeat);
     }
     }
 }

@@ -1,19 +1,22 @@
 // CB-prefixed instructions: rotates and shifts, BIT, RES and SET on B, C, D, E, H, L,
 // (HL) and A.
+#pragma once
+
 #include "core/z80.h"
 #include "core/z80_regs.h"
 
 namespace zoop {
 
+template <class Bus>
 int Z80::executeCB() {
     ++refreshCount;  // the second opcode fetch is a refresh cycle too
-    const int op = fetchByte();
+    const int op = fetch8<Bus>();
     if (static_cast<unsigned>(op) > 0xFF) return 0;
 
     const int operand = op & 7;
     const int kind = (op >> 3) & 7;  // which rotate or shift, or the bit number
     const bool memoryOperand = operand == 6;
-    const int v = regs::get8(*this, operand);  // (HL): one read
+    const int v = regs::get8(self<Bus>(), operand);  // (HL): one read
     int result;
     switch (op >> 6) {
     case 0: result = rotateShift(kind, v); break;
@@ -21,7 +24,7 @@ int Z80::executeCB() {
     case 2: result = clearBits(1 << kind, v); break;
     default: result = setBits(1 << kind, v); break;
     }
-    regs::set8(*this, operand, result);  // (HL): one write
+    regs::set8(self<Bus>(), operand, result);  // (HL): one write
     return memoryOperand ? 15 : 8;
 }
 
