@@ -40,9 +40,9 @@ public:
         reset();
         for (int a = 0; a < 0x10000; ++a) memory[a] = 0;
         for (size_t i = 0; i < program.size(); ++i) memory[0x100 + i] = program[i];
-        const uint8_t exit[] = {0xD3, kExitPort, 0x76};                      // OUT (FEh),A; HALT
-        const uint8_t bdos[] = {0xC3, kTrap & 0xFF, kTrap >> 8};             // JP trap
-        const uint8_t trap[] = {0xD3, kConsolePort, 0xC9};                   // OUT (FFh),A; RET
+        const uint8_t exit[] = {0xD3, kExitPort, 0x76};           // OUT (FEh),A; HALT
+        const uint8_t bdos[] = {0xC3, kTrap & 0xFF, kTrap >> 8};  // JP trap
+        const uint8_t trap[] = {0xD3, kConsolePort, 0xC9};        // OUT (FFh),A; RET
         for (int i = 0; i < 3; ++i) {
             memory[0x0000 + i] = exit[i];
             memory[0x0005 + i] = bdos[i];
@@ -61,7 +61,8 @@ public:
         } else if (port == kConsolePort && regC == 2) {
             output += static_cast<char>(getE());
         } else if (port == kConsolePort && regC == 9) {
-            for (int a = regDE; memory[a & 0xFFFF] != '$'; ++a) output += static_cast<char>(memory[a & 0xFFFF]);
+            for (int a = regDE; memory[a & 0xFFFF] != '$'; ++a)
+                output += static_cast<char>(memory[a & 0xFFFF]);
         }
     }
 
@@ -105,7 +106,8 @@ void Exerciser(benchmark::State& state) {
             return;
         }
     }
-    state.counters["emulated_MHz"] = benchmark::Counter(static_cast<double>(tstates) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["emulated_MHz"] = benchmark::Counter(static_cast<double>(tstates) / 1e6,
+                                                        benchmark::Counter::kIsRate);
 }
 BENCHMARK(Exerciser)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
@@ -150,7 +152,8 @@ void commonLoop(benchmark::State& state, bool virtualCalls) {
         machine.runSlices(kSlicesPerRun, virtualCalls);
         tstates += kSlicesPerRun * machine.sliceCycles;
     }
-    state.counters["emulated_MHz"] = benchmark::Counter(static_cast<double>(tstates) / 1e6, benchmark::Counter::kIsRate);
+    state.counters["emulated_MHz"] = benchmark::Counter(static_cast<double>(tstates) / 1e6,
+                                                        benchmark::Counter::kIsRate);
 }
 void CommonLoop(benchmark::State& state) { commonLoop(state, false); }
 void CommonLoopVirtual(benchmark::State& state) { commonLoop(state, true); }

@@ -118,7 +118,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const auto image = in.rest();
     if (!image.empty()) {
         for (size_t at = 0; at < 0x10000; at += image.size()) {
-            std::memcpy(board->memory.get() + at, image.data(), std::min(image.size(), 0x10000 - at));
+            std::memcpy(board->memory.get() + at, image.data(),
+                        std::min(image.size(), 0x10000 - at));
         }
     }
 

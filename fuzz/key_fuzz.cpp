@@ -43,16 +43,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int i = 0; i < kMaxEvents && !in.empty(); ++i) {
         const uint64_t frame = static_cast<uint64_t>(in.byte()) % kFrames;
         const HostEventType type = kUserEvents[in.byte() % std::size(kUserEvents)];
-        zoop::HostEvent event{type, in.byte(), in.byte() - 128, in.byte() - 128, (in.byte() & 1) != 0};
+        zoop::HostEvent event{type, in.byte(), in.byte() - 128, in.byte() - 128,
+                              (in.byte() & 1) != 0};
         // Escape ends the program, like any other key the user presses.
         host.postAfterFrame(frame, event);
     }
     std::unique_ptr<zoop::ArcadeMachine> board = entry.makeBoard();
     zoop::runApp(host, *entry.program, entry.resources(), *board,
                  {.probeSheets = false,
-                  .prepareSheets = [&board, &entry](zoop::Display& display) {
-                      if (entry.prepareSheets) entry.prepareSheets(*board, display);
-                  },
+                  .prepareSheets =
+                      [&board, &entry](zoop::Display& display) {
+                          if (entry.prepareSheets) entry.prepareSheets(*board, display);
+                      },
                   .beforeRelease = {}});
     if (!host.messageBoxes().empty()) {
         std::fprintf(stderr, "the demo ROM set did not load\n");

@@ -16,7 +16,7 @@ inline constexpr int kFontStripHeight = kGlyphHeight;
 
 struct Glyph {
     char character;
-    int width;                                  // lit columns, without the separator
+    int width;                                        // lit columns, without the separator
     std::array<std::string_view, kGlyphHeight> rows;  // '#' lit, '.' black, top row first
 };
 

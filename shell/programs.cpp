@@ -12,12 +12,15 @@ std::string programTableProblem(const ProgramTable& program) {
     if (program.windowWidth <= 0 || program.windowHeight <= 0) return name + ": no window size";
     if (!program.present.exists() || !program.background.exists())
         return name + ": the present and background surfaces need a size";
-    if (program.present.width < program.windowWidth || program.present.height < program.windowHeight)
+    if (program.present.width < program.windowWidth ||
+        program.present.height < program.windowHeight)
         return name + ": the present surface is smaller than the window";
     for (const SplashLine& line : program.splashLines) {
         const int width = textWidth(line.text);
-        if (width < 0 || width > program.windowWidth || line.y < 0 || line.y + 5 > program.windowHeight)
-            return name + ": splash line \"" + std::string(line.text) + "\" does not fit the window";
+        if (width < 0 || width > program.windowWidth || line.y < 0 ||
+            line.y + 5 > program.windowHeight)
+            return name + ": splash line \"" + std::string(line.text) +
+                   "\" does not fit the window";
     }
     return {};
 }

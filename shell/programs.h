@@ -53,8 +53,8 @@ struct ProgramTable {
     SurfaceSize background;
     SurfaceSize composite;  // none in a program with two frame surfaces
     int fontBitmapId;
-    int firstSheetBitmapId;   // -> Display::tileSheet
-    int secondSheetBitmapId;  // -> Display::spriteSheet
+    int firstSheetBitmapId;                   // -> Display::tileSheet
+    int secondSheetBitmapId;                  // -> Display::spriteSheet
     std::span<const SplashLine> splashLines;  // top to bottom
     std::span<const SplashPicture> splashPictures;
     // The keys the window procedure passes to the machine's bindings, and the slots

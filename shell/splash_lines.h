@@ -32,7 +32,8 @@ constexpr std::array<SplashLine, TitleLines + kAddressWords.size() + 1> splashLi
         lines[next++] = {titles[i], kSplashTitleY + kSplashLineSpacing * static_cast<int>(i)};
     }
     for (std::size_t i = 0; i < kAddressWords.size(); ++i) {
-        lines[next++] = {kAddressWords[i], firstAddressY + kSplashLineSpacing * static_cast<int>(i)};
+        lines[next++] = {kAddressWords[i],
+                         firstAddressY + kSplashLineSpacing * static_cast<int>(i)};
     }
     lines[next] = {kMakerLine, makerY};
     return lines;

@@ -7,8 +7,7 @@ namespace zoop {
 Surface::Surface(int width, int height)
     : surfaceWidth(std::max(width, 0)),
       surfaceHeight(std::max(height, 0)),
-      pixels(static_cast<std::size_t>(surfaceWidth) * static_cast<std::size_t>(surfaceHeight),
-             0) {}
+      pixels(static_cast<std::size_t>(surfaceWidth) * static_cast<std::size_t>(surfaceHeight), 0) {}
 
 uint32_t Surface::getPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= surfaceWidth || y >= surfaceHeight) return 0;
@@ -32,8 +31,7 @@ struct Span {
     int len;
 };
 
-Span clipSpan(long long dst, long long src, long long len, long long dstSize,
-              long long srcSize) {
+Span clipSpan(long long dst, long long src, long long len, long long dstSize, long long srcSize) {
     if (dst < 0) {
         src -= dst;
         len += dst;
@@ -83,21 +81,18 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
     }
 
     switch (op) {
-        case RasterOp::srcCopy:
-            combineRows(dst, xs, ys, srcBase, srcStride, [](uint32_t, uint32_t s) { return s; });
-            break;
-        case RasterOp::srcInvert:
-            combineRows(dst, xs, ys, srcBase, srcStride,
-                        [](uint32_t d, uint32_t s) { return d ^ s; });
-            break;
-        case RasterOp::srcPaint:
-            combineRows(dst, xs, ys, srcBase, srcStride,
-                        [](uint32_t d, uint32_t s) { return d | s; });
-            break;
-        case RasterOp::srcAnd:
-            combineRows(dst, xs, ys, srcBase, srcStride,
-                        [](uint32_t d, uint32_t s) { return d & s; });
-            break;
+    case RasterOp::srcCopy:
+        combineRows(dst, xs, ys, srcBase, srcStride, [](uint32_t, uint32_t s) { return s; });
+        break;
+    case RasterOp::srcInvert:
+        combineRows(dst, xs, ys, srcBase, srcStride, [](uint32_t d, uint32_t s) { return d ^ s; });
+        break;
+    case RasterOp::srcPaint:
+        combineRows(dst, xs, ys, srcBase, srcStride, [](uint32_t d, uint32_t s) { return d | s; });
+        break;
+    case RasterOp::srcAnd:
+        combineRows(dst, xs, ys, srcBase, srcStride, [](uint32_t d, uint32_t s) { return d & s; });
+        break;
     }
 }
 

@@ -10,9 +10,9 @@ bool layoutPassesKey(BindingLayout layout, int key) {
     return key >= layout.firstKey && key < layout.firstKey + layout.slotCount;
 }
 
-WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine,
-                                 Display& frames, BindingLayout keys,
-                                 EmulationThread& emulationThread, PaintZoom paintZoom)
+WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine, Display& frames,
+                                 BindingLayout keys, EmulationThread& emulationThread,
+                                 PaintZoom paintZoom)
     : host(windowHost),
       machine(emulatedMachine),
       display(frames),

@@ -26,8 +26,8 @@ bool layoutPassesKey(BindingLayout layout, int key);
 
 class WindowProcedure {
 public:
-    WindowProcedure(Host& host, ArcadeMachine& machine, Display& display,
-                    BindingLayout keyLayout, EmulationThread& emulation, PaintZoom zoom = {});
+    WindowProcedure(Host& host, ArcadeMachine& machine, Display& display, BindingLayout keyLayout,
+                    EmulationThread& emulation, PaintZoom zoom = {});
 
     void handle(const HostEvent& event);
 

@@ -13,12 +13,12 @@ namespace {
 // clears the bit, a release sets it.
 constexpr std::array<ArcadeMachine::KeyBinding, 6> kKeyBindings{{
     // key            latch                   mask   read at
-    {kKeyUp,     QuarbleBoard::kLatch0, 0x01},  // Up     0x5000 bit 0
-    {kKeyLeft,   QuarbleBoard::kLatch0, 0x02},  // Left   0x5000 bit 1
-    {kKeyRight,  QuarbleBoard::kLatch0, 0x04},  // Right  0x5000 bit 2
-    {kKeyDown,   QuarbleBoard::kLatch0, 0x08},  // Down   0x5000 bit 3
-    {kKeyOne,    QuarbleBoard::kLatch1, 0x20},  // '1'    0x5040 bit 5
-    {kKeyThree,  QuarbleBoard::kLatch0, 0x20},  // '3'    0x5000 bit 5 (reached through '1')
+    {kKeyUp, QuarbleBoard::kLatch0, 0x01},     // Up     0x5000 bit 0
+    {kKeyLeft, QuarbleBoard::kLatch0, 0x02},   // Left   0x5000 bit 1
+    {kKeyRight, QuarbleBoard::kLatch0, 0x04},  // Right  0x5000 bit 2
+    {kKeyDown, QuarbleBoard::kLatch0, 0x08},   // Down   0x5000 bit 3
+    {kKeyOne, QuarbleBoard::kLatch1, 0x20},    // '1'    0x5040 bit 5
+    {kKeyThree, QuarbleBoard::kLatch0, 0x20},  // '3'    0x5000 bit 5 (reached through '1')
 }};
 
 constexpr bool isLatch(int address) {
@@ -52,17 +52,12 @@ QuarbleBoard::QuarbleBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
 // Only 5000, 5040 and 5080 are decoded on reads: their neighbours read as RAM.
 int QuarbleBoard::readByte(int address) {
     switch (address) {
-        case kInput0:
-            return readLatch(kLatch0) | kInputAlwaysHigh;
-        case kInput1:
-            return readLatch(kLatch1) | kInputAlwaysHigh;
-        case kSwitches:
-            return kSwitchesValue;
-        case kLatch0:
-        case kLatch1:
-            return readLatch(address);
-        default:
-            return memory[address];
+    case kInput0: return readLatch(kLatch0) | kInputAlwaysHigh;
+    case kInput1: return readLatch(kLatch1) | kInputAlwaysHigh;
+    case kSwitches: return kSwitchesValue;
+    case kLatch0:
+    case kLatch1: return readLatch(address);
+    default: return memory[address];
     }
 }
 
@@ -108,15 +103,12 @@ int QuarbleBoard::interruptCheck() {
     if (countHookCall() && display != nullptr) renderFrame(*display);
     if (iff1 == 0) return 0;
     switch (interruptMode) {
-        case 0:
-        case 1:
-            return acceptInterrupt(kRestartTarget, kMode01Cycles);
-        case 2:
-            // The target is fixed by the board; I and the bus are not consulted.
-            return acceptInterrupt(vectorSelect == 1 ? kVector1Target : kVector2Target,
-                                   kMode2Cycles);
-        default:
-            return 0;
+    case 0:
+    case 1: return acceptInterrupt(kRestartTarget, kMode01Cycles);
+    case 2:
+        // The target is fixed by the board; I and the bus are not consulted.
+        return acceptInterrupt(vectorSelect == 1 ? kVector1Target : kVector2Target, kMode2Cycles);
+    default: return 0;
     }
 }
 

@@ -26,40 +26,40 @@ class QuarbleBoard final : public ArcadeMachine {
 public:
     // Registers and latches, one per line: address, name, direction.
     enum Register : int {
-        kInput0 = 0x5000,        // IN0: first input byte (R); a write is stored (W)
-        kInput1 = 0x5040,        // IN1: second input byte (R)
-        kSoundFirst = 0x5040,    // SOUND: 32 registers of four bits (W), stored only
-        kSoundLast = 0x505F,     //   ... last sound register
-        kSwitches = 0x5080,      // DSW: fixed setting switches (R), always kSwitchesValue
-        kLatch0 = 0xF100,        // input latch byte served at IN0 (written by the bindings)
-        kLatch1 = 0xF101,        // input latch byte served at IN1 (written by the bindings)
-        kVectorPort = 0x00,      // port 0: 0xFA selects vector 1, 0xFC vector 2 (OUT)
+        kInput0 = 0x5000,      // IN0: first input byte (R); a write is stored (W)
+        kInput1 = 0x5040,      // IN1: second input byte (R)
+        kSoundFirst = 0x5040,  // SOUND: 32 registers of four bits (W), stored only
+        kSoundLast = 0x505F,   //   ... last sound register
+        kSwitches = 0x5080,    // DSW: fixed setting switches (R), always kSwitchesValue
+        kLatch0 = 0xF100,      // input latch byte served at IN0 (written by the bindings)
+        kLatch1 = 0xF101,      // input latch byte served at IN1 (written by the bindings)
+        kVectorPort = 0x00,    // port 0: 0xFA selects vector 1, 0xFC vector 2 (OUT)
     };
 
     // Memory areas: first address of each (the range table is in quarble_board.cpp).
     enum Area : int {
-        kRomEnd = 0x4000,          // 0x0000-0x3FFF program ROM
-        kTileRam = 0x4000,         // 0x4000-0x43FF tile code of each video cell
-        kColourRam = 0x4400,       // 0x4400-0x47FF colour of each video cell
-        kWorkRam = 0x4800,         // 0x4800-0x4FEF work RAM
-        kSpriteAttributes = 0x4FF0,  // 0x4FF0-0x4FFF attribute, colour per slot 0..7
+        kRomEnd = 0x4000,             // 0x0000-0x3FFF program ROM
+        kTileRam = 0x4000,            // 0x4000-0x43FF tile code of each video cell
+        kColourRam = 0x4400,          // 0x4400-0x47FF colour of each video cell
+        kWorkRam = 0x4800,            // 0x4800-0x4FEF work RAM
+        kSpriteAttributes = 0x4FF0,   // 0x4FF0-0x4FFF attribute, colour per slot 0..7
         kSpriteCoordinates = 0x5060,  // 0x5060-0x506F horizontal, vertical per slot 0..7
     };
 
     static constexpr double kClockMHz = 3.0;
-    static constexpr int kVideoCells = 1024;        // offsets 0..1023 of tile and colour RAM
-    static constexpr int kDirtyCapacity = 4096;     // entries of dirtyCells
-    static constexpr int kInputAlwaysHigh = 0x10;   // bit 4 of both input bytes reads 1
+    static constexpr int kVideoCells = 1024;       // offsets 0..1023 of tile and colour RAM
+    static constexpr int kDirtyCapacity = 4096;    // entries of dirtyCells
+    static constexpr int kInputAlwaysHigh = 0x10;  // bit 4 of both input bytes reads 1
     static constexpr int kSwitchesValue = 0xF5;
     static constexpr int kSoundBitsMask = 0x0F;
-    static constexpr int kSelectVector1 = 0xFA;     // value written to port 0
+    static constexpr int kSelectVector1 = 0xFA;  // value written to port 0
     static constexpr int kSelectVector2 = 0xFC;
-    static constexpr int kVector1Target = 0x3000;   // mode-2 handler, vectorSelect 1
-    static constexpr int kVector2Target = 0x008D;   // mode-2 handler, vectorSelect 2
-    static constexpr int kRestartTarget = 0x0038;   // modes 0 and 1
+    static constexpr int kVector1Target = 0x3000;  // mode-2 handler, vectorSelect 1
+    static constexpr int kVector2Target = 0x008D;  // mode-2 handler, vectorSelect 2
+    static constexpr int kRestartTarget = 0x0038;  // modes 0 and 1
     static constexpr int kMode01Cycles = 13;
     static constexpr int kMode2Cycles = 19;
-    static constexpr int kRenderDivisor = 2;        // a frame on every second hook call
+    static constexpr int kRenderDivisor = 2;  // a frame on every second hook call
 
     static constexpr std::array<RomChunk, 4> kRomTable{{
         // file           load at  size

@@ -23,12 +23,12 @@ constexpr SplashPicture spritePicture(SheetCell cell, int width, int height, int
 // by side in the sheet), then sprite code 32 in colours 1, 3, 5 and 7 in a row.
 constexpr std::array<SplashPicture, 6> kSplashPictures = {{
     //            sprite code flip colour      w  h   dest x  y
-    spritePicture(spriteCell(16, 0, 1),        8, 4,  12, 12),
-    spritePicture(spriteCell(18, 0, 1),        8, 4,  12, 16),
-    spritePicture(spriteCell(32, 0, 1),        4, 4,  24, 15),
-    spritePicture(spriteCell(32, 0, 3),        4, 4,  29, 15),
-    spritePicture(spriteCell(32, 0, 5),        4, 4,  34, 15),
-    spritePicture(spriteCell(32, 0, 7),        4, 4,  39, 15),
+    spritePicture(spriteCell(16, 0, 1), 8, 4, 12, 12),
+    spritePicture(spriteCell(18, 0, 1), 8, 4, 12, 16),
+    spritePicture(spriteCell(32, 0, 1), 4, 4, 24, 15),
+    spritePicture(spriteCell(32, 0, 3), 4, 4, 29, 15),
+    spritePicture(spriteCell(32, 0, 5), 4, 4, 34, 15),
+    spritePicture(spriteCell(32, 0, 7), 4, 4, 39, 15),
 }};
 
 constexpr std::array<uint32_t, 1> kFontColours = {0xFFFFFF};  // white

@@ -107,7 +107,8 @@ void QuarbleBoard::renderFrame(Display& target) {
             // Positions in half-arcade-pixel units (8 to a window pixel); slots 1 and
             // 2 sit one arcade pixel further left on the machine.
             const int halfPixelShift = (slot == 1 || slot == 2) ? 2 : 0;
-            const int left = floorDiv(2 * (kSpriteLeftEdgeRegister - horizontal) - halfPixelShift, 8);
+            const int left = floorDiv(2 * (kSpriteLeftEdgeRegister - horizontal) - halfPixelShift,
+                                      8);
             const int top = floorDiv(kSpriteTopEdgeRegister - vertical, kSpriteCellPixels);
 
             const SheetCell source = spriteCell(spriteCode, flipBits, colour);

@@ -27,7 +27,8 @@ bool sameIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 bool endsWithZip(const std::string& name) {
-    return name.size() > 4 && sameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".zip");
+    return name.size() > 4 &&
+           sameIgnoringCase(std::string_view(name).substr(name.size() - 4), ".zip");
 }
 
 // The zip archives of the current directory, in byte order of their names.

@@ -16,7 +16,9 @@ namespace {
 constexpr int64_t kMaxBitmapSide = 16384;
 constexpr int64_t kMaxBitmapPixels = int64_t{1} << 24;
 
-uint32_t little16(std::span<const uint8_t> b, size_t at) { return b[at] | uint32_t{b[at + 1]} << 8; }
+uint32_t little16(std::span<const uint8_t> b, size_t at) {
+    return b[at] | uint32_t{b[at + 1]} << 8;
+}
 uint32_t little32(std::span<const uint8_t> b, size_t at) {
     return little16(b, at) | little16(b, at + 2) << 16;
 }

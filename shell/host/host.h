@@ -36,15 +36,15 @@ struct Point {
 };
 
 enum class HostEventType {
-    paint,            // the window needs its picture again
-    keyDown,          // key: Windows virtual-key number; repeated while a key is held
-    keyUp,            // key: Windows virtual-key number
-    leftButtonDown,   // x, y: client coordinates
-    leftButtonUp,     // x, y: client coordinates
-    mouseMove,        // x, y: client coordinates; leftButton: the button is held
-    timer,            // the window's timer ticked
-    close,            // the system's close command for the window
-    quit,             // the message loop ends (posted quit, signal, end of a script)
+    paint,           // the window needs its picture again
+    keyDown,         // key: Windows virtual-key number; repeated while a key is held
+    keyUp,           // key: Windows virtual-key number
+    leftButtonDown,  // x, y: client coordinates
+    leftButtonUp,    // x, y: client coordinates
+    mouseMove,       // x, y: client coordinates; leftButton: the button is held
+    timer,           // the window's timer ticked
+    close,           // the system's close command for the window
+    quit,            // the message loop ends (posted quit, signal, end of a script)
 };
 
 struct HostEvent {

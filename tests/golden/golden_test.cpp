@@ -167,6 +167,8 @@ TEST_P(Golden, DemoPicturesAndMemoryFollowTheKeyScripts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Boards, Golden, ::testing::ValuesIn(listedBoards()),
-                         [](const ::testing::TestParamInfo<std::string>& param) { return param.param; });
+                         [](const ::testing::TestParamInfo<std::string>& param) {
+                             return param.param;
+                         });
 
 }  // namespace

@@ -38,14 +38,17 @@ struct Member {
 };
 
 // Writes a zip archive holding the members, each deflated unless stored is set.
-void writeArchive(const std::string& path, const std::vector<Member>& members, bool stored = false) {
+void writeArchive(const std::string& path, const std::vector<Member>& members,
+                  bool stored = false) {
     int code = 0;
     zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
     ASSERT_NE(archive, nullptr);
     for (const Member& member : members) {
-        zip_source_t* source = zip_source_buffer(archive, member.bytes.data(), member.bytes.size(), 0);
+        zip_source_t* source = zip_source_buffer(archive, member.bytes.data(), member.bytes.size(),
+                                                 0);
         ASSERT_NE(source, nullptr);
-        const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source,
+                                               ZIP_FL_ENC_UTF_8);
         ASSERT_GE(index, 0);
         zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
                                  stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
@@ -95,7 +98,8 @@ protected:
 
 TEST_F(RomArchive, AZippedSetLoadsWhateverTheCaseOrFolderOfItsEntries) {
     ASSERT_TRUE(romArchivesSupported());
-    const std::string first = pattern(0x1000, 1), second = pattern(0x800, 2), third = pattern(0x1000, 3);
+    const std::string first = pattern(0x1000, 1), second = pattern(0x800, 2),
+                      third = pattern(0x1000, 3);
     writeArchive("Game.ZIP", {{"GAME.1A", first}, {"sub/game.1b", second}, {"game.1c", third}});
     EXPECT_TRUE(m.loadChunk("game.1a", 0x0000, 0x1000));
     EXPECT_TRUE(m.loadChunk("game.1b", 0x2000, 0x800));
@@ -109,10 +113,11 @@ TEST_F(RomArchive, AZippedSetLoadsWhateverTheCaseOrFolderOfItsEntries) {
 
 TEST_F(RomArchive, LengthDecidesAsForFilesAndAMissingEntryIsMissing) {
     const std::string shortOne = pattern(0xFFF, 4);
-    writeArchive("set.zip", {{"game.2a", shortOne}, {"game.2b", pattern(0x1001, 5)},
+    writeArchive("set.zip", {{"game.2a", shortOne},
+                             {"game.2b", pattern(0x1001, 5)},
                              {"game.2d", pattern(0x100000, 6)}});
     EXPECT_FALSE(m.loadChunk("game.2a", 0x0000, 0x1000));  // one byte short
-    EXPECT_TRUE(holds(m, 0x0000, shortOne));                // what it held is loaded
+    EXPECT_TRUE(holds(m, 0x0000, shortOne));               // what it held is loaded
     EXPECT_TRUE(m.loadChunk("game.2b", 0x1000, 0x1000));   // one byte long
     EXPECT_FALSE(m.loadChunk("game.2c", 0x2000, 0x1000));  // not there
     EXPECT_TRUE(m.loadChunk("game.2d", 0x3000, 0x1000));   // a megabyte: its first bytes
@@ -163,7 +168,8 @@ TEST_F(RomArchive, AnEntryLargerThanItsSizeFieldSaysIsRefused) {
             writeWhole("set.zip", bytes);
             TestMachine fresh;
             EXPECT_FALSE(fresh.loadChunk("game.6a", 0x0000, 0x1000));
-            EXPECT_TRUE(anyProblemSays(fresh, "game.6a in set.zip")) << ::testing::PrintToString(fresh.romProblems);
+            EXPECT_TRUE(anyProblemSays(fresh, "game.6a in set.zip"))
+                << ::testing::PrintToString(fresh.romProblems);
         }
     }
 }
@@ -175,7 +181,8 @@ TEST_F(RomArchive, AnEntryWithDamagedDataIsRefused) {
     bytes[data + 100] = static_cast<char>(bytes[data + 100] ^ 0x55);
     writeWhole("set.zip", bytes);
     EXPECT_FALSE(m.loadChunk("game.7a", 0x0000, 0x1000));
-    EXPECT_TRUE(anyProblemSays(m, "game.7a in set.zip is damaged")) << ::testing::PrintToString(m.romProblems);
+    EXPECT_TRUE(anyProblemSays(m, "game.7a in set.zip is damaged"))
+        << ::testing::PrintToString(m.romProblems);
 }
 
 }  // namespace

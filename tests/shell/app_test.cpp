@@ -209,6 +209,7 @@ struct KeyCase {
 };
 
 TEST(WindowProcedure, PassesTheKeysOfItsLayout) {
+    // clang-format off
     const KeyCase cases[] = {
         {"'3' alone does nothing", &testProgram, kArrowDigitLayout, {keyDown(51)}, 0xFF, 0xFF},
         {"'1' applies both bindings", &testProgram, kArrowDigitLayout, {keyDown(49)}, 0xDF, 0xDF},
@@ -228,6 +229,7 @@ TEST(WindowProcedure, PassesTheKeysOfItsLayout) {
         {"all keys never pass '3'", &testProgramAllKeys, kFullKeyLayout, {keyDown(51)}, 0xFF,
          0xFF},
     };
+    // clang-format on
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
         RomFolder folder(true);
@@ -276,7 +278,8 @@ TEST(WindowProcedure, DragKeepsTheGrabbedPixelUnderTheCursor) {
         host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, p.x, p.y, true), true);
     }
     const Point last = path.back();
-    host.postAt(at++, HeadlessHost::mouse(HostEventType::leftButtonUp, last.x, last.y, false), true);
+    host.postAt(at++, HeadlessHost::mouse(HostEventType::leftButtonUp, last.x, last.y, false),
+                true);
     // After the release, and with the button up, moves leave the window alone.
     host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, 10, 10, false), true);
     host.postAt(at++, HeadlessHost::mouse(HostEventType::mouseMove, 20, 20, true), true);
@@ -327,7 +330,8 @@ TEST(Zoom, TheWindowIsLargerAndCentredAndEveryPictureZoomed) {
         // The same frame as at 1, every pixel a zoom x zoom block: the keys acted alike.
         for (int y = 0; y < shown.height(); ++y) {
             for (int x = 0; x < shown.width(); ++x) {
-                ASSERT_EQ(shown.getPixel(x, y), plain.getPixel(x / zoom, y / zoom)) << x << "," << y;
+                ASSERT_EQ(shown.getPixel(x, y), plain.getPixel(x / zoom, y / zoom))
+                    << x << "," << y;
             }
         }
     }
@@ -375,7 +379,9 @@ TEST(StartUp, ProbeSheetsReplaceTheSheetsButNotTheFont) {
     RomFolder folder(true);
     HeadlessHost host({.frameLimit = 1});
     TestBoard board;
-    ASSERT_EQ(runTestProgram(host, board, testProgram, {.probeSheets = true, .prepareSheets = {}, .beforeRelease = {}}), 0);
+    ASSERT_EQ(runTestProgram(host, board, testProgram,
+                             {.probeSheets = true, .prepareSheets = {}, .beforeRelease = {}}),
+              0);
     const Surface& frame = host.lastPresented();
     int x = -1, y = -1;
     EXPECT_TRUE(decodeProbePixel(frame.getPixel(0, 0), 102, x, y));

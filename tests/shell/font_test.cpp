@@ -33,7 +33,7 @@ Surface fontStrip() {
 TEST(GlyphTable, MatchesTheCharacterWidthAndStartColumns) {
     const std::string characters = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789 .";
     const std::array<int, kGlyphCount> startX = {
-        0,  4,  8,  11, 15, 18, 21, 25, 29, 31, 35,  39,  42,  48,  53,  57,  61,  65,  69,
+        0,  4,  8,  11, 15, 18, 21, 25,  29,  31,  35,  39,  42,  48,  53,  57,  61,  65,  69,
         72, 76, 80, 84, 90, 94, 98, 102, 106, 108, 111, 114, 118, 121, 125, 128, 132, 136, 138};
     int end = 0;
     for (int i = 0; i < kGlyphCount; ++i) {
@@ -54,21 +54,16 @@ TEST(Font, TextWidth) {
     const struct {
         const char* text;
         int width;
-    } cases[] = {{"A", 3},  {"", 0},   {"ZOOP QUARBLE", 43}, {"FROM KALVERT", 44},
-                 {"a", -1}, {"abc", -1}, {"aAb", 3},         {"MW1.", 15}};
+    } cases[] = {{"A", 3},  {"", 0},     {"ZOOP QUARBLE", 43}, {"FROM KALVERT", 44},
+                 {"a", -1}, {"abc", -1}, {"aAb", 3},           {"MW1.", 15}};
     for (const auto& c : cases) EXPECT_EQ(textWidth(c.text), c.width) << '"' << c.text << '"';
 }
 
 TEST(Font, DrawsTheGlyphRowsWithOneBlackColumnBetween) {
     // "MW1." at (2, 1), the rows of each glyph followed by its separator column.
     const std::vector<std::string> expected = {
-        "..................",
-        "..#...#.#...#.#...",
-        "..##.##.#...#.#...",
-        "..#.#.#.#.#.#.#...",
-        "..#...#.##.##.#...",
-        "..#...#.#...#.#.#.",
-        "..................",
+        "..................", "..#...#.#...#.#...", "..##.##.#...#.#...", "..#.#.#.#.#.#.#...",
+        "..#...#.##.##.#...", "..#...#.#...#.#.#.", "..................",
     };
     const Surface strip = fontStrip();
     Surface s(18, 7);

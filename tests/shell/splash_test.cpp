@@ -37,10 +37,16 @@ TEST(SplashLines, TitlesThenTheAddressThenTheMaker) {
         std::vector<int> addressY;
         int makerY;
     } cases[] = {
-        {"one title line", asVector(splashLines({"ZOOP QUARBLE"}, 24, 64)),
-         {{"ZOOP QUARBLE", 2}}, {24, 30, 36, 42, 48}, 64},
-        {"two title lines", asVector(splashLines({"ZOOP", "PELLORIN"}, 16, 48)),
-         {{"ZOOP", 2}, {"PELLORIN", 8}}, {16, 22, 28, 34, 40}, 48},
+        {"one title line",
+         asVector(splashLines({"ZOOP QUARBLE"}, 24, 64)),
+         {{"ZOOP QUARBLE", 2}},
+         {24, 30, 36, 42, 48},
+         64},
+        {"two title lines",
+         asVector(splashLines({"ZOOP", "PELLORIN"}, 16, 48)),
+         {{"ZOOP", 2}, {"PELLORIN", 8}},
+         {16, 22, 28, 34, 40},
+         48},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -21,8 +21,8 @@ inline void prepareSplashDisplay(Display& display, const ProgramTable& program,
     std::string error;
     EXPECT_TRUE(decodeBitmap(testResources().findBitmap(101)->bytes, display.fontSurface, error))
         << error;
-    display.spriteSheet =
-        makeProbeSheet(program.secondSheetBitmapId, secondSheetWidth, secondSheetHeight);
+    display.spriteSheet = makeProbeSheet(program.secondSheetBitmapId, secondSheetWidth,
+                                         secondSheetHeight);
     display.presentSurface = Surface(program.present.width, program.present.height);
 }
 

@@ -63,8 +63,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         RomFile rom;
         if (!parseRomFile(argv[i], rom)) {
-            return fail("expected FILE:ADDRESS:SIZE with a size above 0, not '" + std::string(argv[i]) +
-                        "'");
+            return fail("expected FILE:ADDRESS:SIZE with a size above 0, not '" +
+                        std::string(argv[i]) + "'");
         }
         roms.push_back(rom);
     }

@@ -3,7 +3,8 @@
 // written in board_list.cpp; every board of boards/boards.list gets one templated row
 // in listedBoards(), generated from board_list_rows.cpp.in:
 //
-//     boardEntry<QuarbleBoard>("quarble", quarbleProgram, quarbleResources, ZOOP_DEMO_DIR "/quarble")
+//     boardEntry<QuarbleBoard>("quarble", quarbleProgram, quarbleResources, ZOOP_DEMO_DIR
+//     "/quarble")
 #pragma once
 
 #include <memory>
@@ -39,7 +40,7 @@ std::unique_ptr<ArcadeMachine> makeBoard() {
 // prepareSheets for a board class that has a prepareSheets(Display&) member.
 template <class Board>
 constexpr auto sheetPreparation() -> void (*)(ArcadeMachine&, Display&) {
-    if constexpr (requires(Board& board, Display& display) { board.prepareSheets(display); }) {
+    if constexpr (requires(Board & board, Display & display) { board.prepareSheets(display); }) {
         return [](ArcadeMachine& board, Display& display) {
             static_cast<Board&>(board).prepareSheets(display);
         };

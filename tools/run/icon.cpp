@@ -20,7 +20,9 @@ uint32_t averageOf(const Surface& picture, int x0, int y0, int x1, int y1) {
         }
     }
     if (count == 0) return 0;
-    const auto mean = [count](uint64_t sum) { return static_cast<uint32_t>((sum + count / 2) / count); };
+    const auto mean = [count](uint64_t sum) {
+        return static_cast<uint32_t>((sum + count / 2) / count);
+    };
     return (mean(red) << 16) | (mean(green) << 8) | mean(blue);
 }
 

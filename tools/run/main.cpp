@@ -6,8 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
-#include <chrono>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
@@ -123,7 +123,8 @@ std::string whyNotWritable(const std::string& path) {
 
 int main(int argc, char** argv) {
     std::string error;
-    const auto parsed = zoop::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    const auto parsed = zoop::parseRunOptions(std::vector<std::string>(argv + 1, argv + argc),
+                                              error);
     if (!parsed) {
         std::fprintf(stderr, "zoop-run: %s\n%s", error.c_str(), zoop::kRunUsage);
         return 2;
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     const zoop::BoardEntry* entry = zoop::findBoard(options.board);
-    if (!entry) return fail("unknown board '" + options.board + "' (boards: " + boardNames() + ")", 2);
+    if (!entry)
+        return fail("unknown board '" + options.board + "' (boards: " + boardNames() + ")", 2);
 
     const std::string folder = options.romFolder.empty() ? std::string(entry->demoRomFolder)
                                                          : options.romFolder;
@@ -152,11 +154,11 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<zoop::ArcadeMachine> board = entry->makeBoard();
     zoop::RandomKeys randomKeys(options.randomSeed);
-    zoop::HeadlessOptions hostOptions{.realTime = options.paced,
-                                      .frameLimit = options.frames,
-                                      .quitOnMessageBox = true};
+    zoop::HeadlessOptions hostOptions{
+        .realTime = options.paced, .frameLimit = options.frames, .quitOnMessageBox = true};
     if (options.randomKeys) {
-        hostOptions.afterEachFrame = [&randomKeys](uint64_t frame, std::vector<zoop::HostEvent>& events) {
+        hostOptions.afterEachFrame = [&randomKeys](uint64_t frame,
+                                                   std::vector<zoop::HostEvent>& events) {
             randomKeys.afterFrame(frame, events);
         };
     }
@@ -177,9 +179,10 @@ int main(int argc, char** argv) {
                      {.probeSheets = options.probeSheets,
                       .zoom = 1,
                       .trueClock = options.trueClock,
-                      .prepareSheets = [&board, entry](zoop::Display& display) {
-                          if (entry->prepareSheets) entry->prepareSheets(*board, display);
-                      },
+                      .prepareSheets =
+                          [&board, entry](zoop::Display& display) {
+                              if (entry->prepareSheets) entry->prepareSheets(*board, display);
+                          },
                       .beforeRelease = {}});
         hung = watchdog.fired();
     }
@@ -190,11 +193,12 @@ int main(int argc, char** argv) {
     if (!host.messageBoxes().empty()) return 1;
     const uint64_t frames = host.framesDrawn();
     if (hung) {
-        fail("no frame drawn for " + std::to_string(kFrameWatchdog.count()) +
-             " s after frame " + std::to_string(frames) + ": stopped");
+        fail("no frame drawn for " + std::to_string(kFrameWatchdog.count()) + " s after frame " +
+             std::to_string(frames) + ": stopped");
     }
     // One hook call ends each time slice.
-    const uint64_t tStates = static_cast<uint64_t>(board->hookCalls) * static_cast<uint64_t>(board->sliceCycles);
+    const uint64_t tStates = static_cast<uint64_t>(board->hookCalls) *
+                             static_cast<uint64_t>(board->sliceCycles);
 
     int result = hung ? 1 : 0;
     if (!pngFile.empty()) {
@@ -202,7 +206,8 @@ int main(int argc, char** argv) {
         if (options.iconSize > 0) {
             // The part the window shows, fitted to the icon.
             zoop::Surface shown(entry->program->windowWidth, entry->program->windowHeight);
-            zoop::blit(shown, 0, 0, shown.width(), shown.height(), picture, 0, 0, zoop::RasterOp::srcCopy);
+            zoop::blit(shown, 0, 0, shown.width(), shown.height(), picture, 0, 0,
+                       zoop::RasterOp::srcCopy);
             picture = zoop::fitIcon(shown, options.iconSize);
         }
         if (!zoop::writePng(pngFile, picture, options.scale, error)) result = fail(error);

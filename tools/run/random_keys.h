@@ -4,7 +4,8 @@
 // but the state of the keys, so a run of any length holds the same memory.
 //
 //     RandomKeys keys(seed);
-//     host options: .afterEachFrame = [&keys](uint64_t frame, auto& events) { keys.afterFrame(frame, events); }
+//     host options: .afterEachFrame = [&keys](uint64_t frame, auto& events) {
+//     keys.afterFrame(frame, events); }
 #pragma once
 
 #include <array>
@@ -22,7 +23,7 @@ public:
 
     void afterFrame(uint64_t frame, std::vector<HostEvent>& events);
 
-    static constexpr std::array<int, 15> kKeys = {37, 38, 39, 40, 17, '0', '1', '2',
+    static constexpr std::array<int, 15> kKeys = {37,  38,  39,  40,  17,  '0', '1', '2',
                                                   '3', '4', '5', '6', '7', '8', '9'};
 
 private:

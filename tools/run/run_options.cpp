@@ -49,7 +49,8 @@ bool parseNumber(std::string_view text, uint64_t& value) {
 }  // namespace
 
 int keyNameToVirtualKey(std::string_view name) {
-    if (name.size() == 1 && ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z')))
+    if (name.size() == 1 &&
+        ((name[0] >= '0' && name[0] <= '9') || (name[0] >= 'A' && name[0] <= 'Z')))
         return name[0];  // the virtual-key numbers of digits and letters are their characters
     for (const NamedKey& key : kNamedKeys) {
         if (key.name == name) return key.virtualKey;
@@ -57,7 +58,8 @@ int keyNameToVirtualKey(std::string_view name) {
     return -1;
 }
 
-std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, std::string& error) {
+std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script,
+                                                       std::string& error) {
     std::vector<ScriptedKey> keys;
     size_t at = 0;
     while (at < script.size()) {
@@ -66,7 +68,8 @@ std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, 
             continue;
         }
         size_t end = at;
-        while (end < script.size() && script[end] != ' ' && script[end] != '\t' && script[end] != ',')
+        while (end < script.size() && script[end] != ' ' && script[end] != '\t' &&
+               script[end] != ',')
             ++end;
         const std::string_view entry = script.substr(at, end - at);
         at = end;
@@ -95,7 +98,8 @@ std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script, 
     return keys;
 }
 
-std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args, std::string& error) {
+std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
     RunOptions options;
     std::string script;
     for (size_t i = 0; i < args.size(); ++i) {

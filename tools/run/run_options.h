@@ -37,7 +37,7 @@ struct RunOptions {
     bool trueClock = false;  // every slice paced, not every drawn frame
     std::string dumpFile;
     bool probeSheets = false;
-    bool splash = false;  // stop on the splash, before the emulation starts
+    bool splash = false;      // stop on the splash, before the emulation starts
     bool randomKeys = false;  // keys pressed and released at random, from randomSeed
     uint64_t randomSeed = 0;
     bool help = false;

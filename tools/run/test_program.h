@@ -14,7 +14,7 @@ const ResourceTable& testResources();
 
 // Sheet colours of the test resources.
 inline constexpr uint32_t kTestBackgroundColour = 0x000080;  // the first sheet, all of it
-inline constexpr uint32_t kTestMarkerColour = 0xFFFF00;      // the second sheet's 4 x 4 cell at (0, 0)
+inline constexpr uint32_t kTestMarkerColour = 0xFFFF00;  // the second sheet's 4 x 4 cell at (0, 0)
 inline constexpr uint32_t kTestFontColour = 0xFFFFFF;
 
 }  // namespace zoop

@@ -64,8 +64,8 @@ std::string where(std::string_view fileName, int line) {
 
 // Reads the numbers of a line into values; false with a message on a token that is
 // not a number in [0, limit].
-bool lineNumbers(const Line& line, std::string_view fileName, long limit,
-                 std::vector<long>& values, std::string& error) {
+bool lineNumbers(const Line& line, std::string_view fileName, long limit, std::vector<long>& values,
+                 std::string& error) {
     values.clear();
     for (std::string_view token : line.tokens) {
         long value = 0;
@@ -194,8 +194,8 @@ bool parsePictures(std::string_view text, std::string_view fileName, ArtSet& art
         long code = 0;
         if (header.tokens.size() < 2 || !parseNumber(header.tokens[1], code) || code < 0 ||
             code > 0xFFFF) {
-            error = where(fileName, header.number) + "expected a code after '" +
-                    std::string(kind) + "'";
+            error = where(fileName, header.number) + "expected a code after '" + std::string(kind) +
+                    "'";
             return false;
         }
         int across = 1;

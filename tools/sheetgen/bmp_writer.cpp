@@ -145,8 +145,8 @@ bool writeBmp(const IndexedImage& image, BmpFormat format, std::vector<uint8_t>&
     }
 
     out.clear();
-    const uint32_t headersSize =
-        kFileHeaderSize + kInfoHeaderSize + static_cast<uint32_t>(paletteSize * 4);
+    const uint32_t headersSize = kFileHeaderSize + kInfoHeaderSize +
+                                 static_cast<uint32_t>(paletteSize * 4);
     // File header; the size fields are patched once the pixels are written.
     out.push_back('B');
     out.push_back('M');

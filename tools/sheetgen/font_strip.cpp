@@ -11,15 +11,16 @@ ProgramStyle programStyle(const ProgramTable& program) {
         colours.push_back({static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
                            static_cast<uint8_t>(colour)});
     }
-    const Compression compression =
-        program.fontStrip.runLengthEncoded ? Compression::rle : Compression::none;
+    const Compression compression = program.fontStrip.runLengthEncoded ? Compression::rle
+                                                                       : Compression::none;
     return {program.programName, colours, {program.fontStrip.bitsPerPixel, compression}};
 }
 
 const std::vector<ProgramStyle>& allPrograms() {
     static const std::vector<ProgramStyle> programs = [] {
         std::vector<ProgramStyle> styles;
-        for (const ListedProgram& listed : listedPrograms()) styles.push_back(programStyle(*listed.program));
+        for (const ListedProgram& listed : listedPrograms())
+            styles.push_back(programStyle(*listed.program));
         return styles;
     }();
     return programs;

@@ -15,7 +15,7 @@ namespace zoop::sheetgen {
 inline constexpr int kFontStripBitmapId = 101;
 
 struct ProgramStyle {
-    std::string_view name;      // "Zoop Quarble"
+    std::string_view name;        // "Zoop Quarble"
     std::vector<Rgb> litColours;  // one colour, or several mixed pixel by pixel
     BmpFormat fontFormat;
 };

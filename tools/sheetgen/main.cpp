@@ -11,13 +11,13 @@
 #include "machine/arcade_machine.h"
 #include "tools/sheetgen/art.h"
 #include "tools/sheetgen/bmp_info.h"
-#include "tools/sheetgen/sheet_decodes.h"
 #include "tools/sheetgen/bmp_writer.h"
 #include "tools/sheetgen/embed.h"
 #include "tools/sheetgen/font_strip.h"
 #include "tools/sheetgen/layout.h"
 #include "tools/sheetgen/reduce.h"
 #include "tools/sheetgen/resource_script.h"
+#include "tools/sheetgen/sheet_decodes.h"
 
 namespace fs = std::filesystem;
 using namespace zoop::sheetgen;
@@ -25,6 +25,7 @@ using namespace zoop::sheetgen;
 namespace {
 
 void printHelp() {
+    // clang-format off
     std::cout <<
         "sheetgen: makes a program's bitmaps (font strip and sheets) and embeds them.\n"
         "\n"
@@ -56,6 +57,7 @@ void printHelp() {
         "               '#' starts a comment. Codes without art get a generated pattern.\n"
         "\n"
               << kReductionRuleText << "\nPrograms:";
+    // clang-format on
     for (const ProgramStyle& program : allPrograms()) {
         std::cout << " \"" << program.name << "\"";
     }
@@ -96,8 +98,7 @@ bool parseOptions(int argc, char** argv, Options& options, std::string& error) {
     return true;
 }
 
-bool need(const Options& options, const std::string& name, std::string& value,
-          std::string& error) {
+bool need(const Options& options, const std::string& name, std::string& value, std::string& error) {
     const auto found = options.values.find(name);
     if (found == options.values.end()) {
         error = "missing --" + name + " (see sheetgen --help)";
@@ -149,8 +150,8 @@ const Layout* needLayout(const Options& options, std::string& error) {
     }
     if (ids->second != layoutIds) {
         error = "the build gives layout " + name + " the sheet ids " + ids->second +
-                " (SHEETS in boards/" + name + "/CMakeLists.txt), but its sheets are " +
-                layoutIds + " (boards/" + name + "/" + name + "_sheets.h); make them agree";
+                " (SHEETS in boards/" + name + "/CMakeLists.txt), but its sheets are " + layoutIds +
+                " (boards/" + name + "/" + name + "_sheets.h); make them agree";
         return nullptr;
     }
     return layout;
@@ -318,8 +319,8 @@ int runEmbed(const Options& options) {
         bitmaps.push_back(std::move(bitmap));
     }
     const std::string header = resourcesHeader(board);
-    const std::string source =
-        resourcesSource(board, bitmaps, zoop::missingRomMessage(program->name));
+    const std::string source = resourcesSource(board, bitmaps,
+                                               zoop::missingRomMessage(program->name));
     const fs::path dir(outDir);
     if (!writeFile(dir / (board + "_resources.h"), header.data(), header.size(), error) ||
         !writeFile(dir / (board + "_resources.cpp"), source.data(), source.size(), error)) {

@@ -20,8 +20,8 @@ void paintCell(IndexedImage& sheet, int left, int top, const PenGrid& picture,
     for (int y = 0; y < picture.height(); ++y) {
         for (int x = 0; x < picture.width(); ++x) {
             const uint8_t pen = picture.at(x, y);
-            const uint8_t index =
-                (pen == 0 && ground >= 0) ? static_cast<uint8_t>(ground) : colour[pen];
+            const uint8_t index = (pen == 0 && ground >= 0) ? static_cast<uint8_t>(ground)
+                                                            : colour[pen];
             sheet.set(left + x, top + y, index);
         }
     }

@@ -351,9 +351,10 @@ void HeadlessHost::killTimer() {
     std::lock_guard held(lock);
     timerArmed = false;
     // A tick still waiting in the queue goes with the timer.
-    queue.erase(std::remove_if(queue.begin(), queue.end(),
-                               [](const Queued& q) { return q.event.type == HostEventType::timer; }),
-                queue.end());
+    queue.erase(
+        std::remove_if(queue.begin(), queue.end(),
+                       [](const Queued& q) { return q.event.type == HostEventType::timer; }),
+        queue.end());
 }
 
 bool HeadlessHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,

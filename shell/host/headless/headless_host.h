@@ -47,13 +47,13 @@ private:
 };
 
 struct HeadlessOptions {
-    bool realTime = false;       // real clock and sleeps (zoop-run --paced)
-    uint32_t startTick = 0;      // tick count at start (virtual clock)
-    Point cursor{320, 240};      // where the cursor stands on the screen
-    uint64_t frameLimit = 0;     // quit right after this many drawn frames; 0: no limit
-    bool quitOnMessageBox = false;  // a message box is recorded, closed at once, and the
-                                    // message loop ends
-    bool windowFails = false;    // createWindow() fails
+    bool realTime = false;               // real clock and sleeps (zoop-run --paced)
+    uint32_t startTick = 0;              // tick count at start (virtual clock)
+    Point cursor{320, 240};              // where the cursor stands on the screen
+    uint64_t frameLimit = 0;             // quit right after this many drawn frames; 0: no limit
+    bool quitOnMessageBox = false;       // a message box is recorded, closed at once, and the
+                                         // message loop ends
+    bool windowFails = false;            // createWindow() fails
     HeadlessDesktop* desktop = nullptr;  // shared single-instance registry; none: always alone
     // Called on the emulation thread after each drawn frame (its number given), with the
     // host's lock held; the events it appends are dispatched with that frame's scripted
@@ -146,7 +146,7 @@ private:
     };
 
     uint64_t nowLocked() const;
-    bool moveDueLocked();                 // due timed events and timer ticks -> queue
+    bool moveDueLocked();  // due timed events and timer ticks -> queue
     bool nextDueLocked(uint64_t& when) const;
     void waitForDispatchLocked(std::unique_lock<std::mutex>& held);
 
@@ -156,11 +156,11 @@ private:
     std::deque<Queued> queue;
     std::vector<Timed> timed;  // in order of time, then of posting
     std::map<uint64_t, std::vector<Queued>> afterFrame;
-    uint64_t virtualMs = 0;    // virtual time since start
+    uint64_t virtualMs = 0;  // virtual time since start
     std::chrono::steady_clock::time_point realStart;
-    bool uiWaiting = false;    // the message loop waits inside waitEvent()
+    bool uiWaiting = false;  // the message loop waits inside waitEvent()
     bool emulationBusy = false;
-    bool released = false;     // closeWaits() was called
+    bool released = false;  // closeWaits() was called
     bool boxOpen = false;
     bool boxCloseRequested = false;
     bool exhausted = false;

@@ -39,8 +39,8 @@ InstanceLockResult InstanceLock::acquire(std::string_view className, std::string
     lockPath = pathFor(className, folder);
     // No O_TRUNC: an existing file keeps its bytes. O_NOFOLLOW: a link is refused, not
     // followed. O_NONBLOCK: a planted FIFO cannot hold the start-up.
-    const int opened =
-        open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    const int opened = open(lockPath.c_str(),
+                            O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
     if (opened < 0) {
         error = lockPath + ": " + std::strerror(errno);
         return InstanceLockResult::unavailable;

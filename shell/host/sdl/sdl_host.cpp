@@ -360,8 +360,7 @@ bool SdlHost::closeWaits() {
     return true;
 }
 
-bool SdlHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface,
-                           std::string& error) {
+bool SdlHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface, std::string& error) {
     return zoop::decodeBitmap(bytes, surface, error);
 }
 

@@ -67,9 +67,9 @@ private:
 
     bool videoStarted = false;
     bool ownedBoxes = true;  // message boxes are owned by the window
-    int displayFd = -1;   // the window's display connection, when the loop waits on it
-    int wakeFd = -1;      // an eventfd written by invalidate() and postQuit()
-    sigset_t waitMask{};  // the signal mask inside the wait: SIGINT and SIGTERM open
+    int displayFd = -1;      // the window's display connection, when the loop waits on it
+    int wakeFd = -1;         // an eventfd written by invalidate() and postQuit()
+    sigset_t waitMask{};     // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
     // present()'s source over the pixels of the surface last shown through SDL's blit.
     SDL_Surface* presentSource = nullptr;

@@ -15,7 +15,7 @@ TEST(QuarbleProgram, SplashLinesAtTheirPlaces) {
         std::string_view text;
         int y;
     } lines[] = {
-        {"ZOOP QUARBLE", 2}, {"WWW.", 24}, {"ZOOP", 30}, {"KALVERT", 36},
+        {"ZOOP QUARBLE", 2}, {"WWW.", 24}, {"ZOOP", 30},         {"KALVERT", 36},
         {"GAMES", 42},       {".COM", 48}, {"FROM KALVERT", 64},
     };
     ASSERT_EQ(quarbleProgram.splashLines.size(), std::size(lines));
@@ -37,7 +37,8 @@ TEST(QuarbleProgram, SplashShowsTheLinesAndFourSpritePictures) {
     blit(expected, 12, 12, 8, 4, display.spriteSheet, 64, 4, RasterOp::srcCopy);
     blit(expected, 12, 16, 8, 4, display.spriteSheet, 72, 4, RasterOp::srcCopy);
     for (int i = 0; i < 4; ++i) {
-        blit(expected, 24 + 5 * i, 15, 4, 4, display.spriteSheet, 128, 4 + 8 * i, RasterOp::srcCopy);
+        blit(expected, 24 + 5 * i, 15, 4, 4, display.spriteSheet, 128, 4 + 8 * i,
+             RasterOp::srcCopy);
     }
     EXPECT_EQ(display.presentSurface, expected);
 

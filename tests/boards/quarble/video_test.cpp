@@ -19,7 +19,7 @@ using testing::QuarbleRig;
 
 void expectTile(const Surface& surface, int column, int row, int tileCode, int colour) {
     expectProbeBlock(surface, kTileCellPixels * column, kTileCellPixels * row, kTileCellPixels,
-                kTileCellPixels, kTileSheetId, tileCell(tileCode, colour));
+                     kTileCellPixels, kTileSheetId, tileCell(tileCode, colour));
 }
 
 TEST(QuarbleSheets, CellsLieWhereTheSheetsHoldThem) {
@@ -34,7 +34,7 @@ TEST(QuarbleVideo, EachOffsetLandsOnItsScreenCell) {
     const struct {
         int offset, column, row;
     } cases[] = {
-        {0x040, 27, 2},  {0x3BF, 0, 33}, {0x05F, 27, 33}, {0x3A0, 0, 2},  // playfield corners
+        {0x040, 27, 2},  {0x3BF, 0, 33}, {0x05F, 27, 33}, {0x3A0, 0, 2},   // playfield corners
         {0x002, 27, 34}, {0x03D, 0, 35}, {0x022, 27, 35}, {0x01D, 0, 34},  // bottom rows
         {0x3C2, 27, 0},  {0x3FD, 0, 1},  {0x3E2, 27, 1},  {0x3DD, 0, 0},   // top rows
         {0x000, 27, 0},  {0x021, 27, 0}, {0x3DE, 27, 0},  {0x3FF, 27, 0},  // unseen offsets
@@ -87,7 +87,7 @@ TEST(QuarbleVideo, SpritesArePlacedFromTheirRegisters) {
         rig.setSprite(c.slot, (code << 2) | flip, 0xE0 | colour, c.horizontal, c.vertical);
         rig.renderFrame();
         expectProbeBlock(rig.display.presentSurface, c.left, c.top, kSpriteCellPixels,
-                    kSpriteCellPixels, kSpriteSheetId, spriteCell(code, flip, colour));
+                         kSpriteCellPixels, kSpriteSheetId, spriteCell(code, flip, colour));
         const int visibleColumns = std::min(c.left + 4, 56) - std::max(c.left, 0);
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4 * visibleColumns);
     }
@@ -98,7 +98,7 @@ TEST(QuarbleVideo, UnshownSlotsAndOffscreenSpritesDrawNothing) {
     rig.setSprite(0, 0x04, 0x01, 200, 100);  // slot 0 is never drawn
     rig.setSprite(7, 0x04, 0x01, 200, 100);  // nor slot 7
     rig.setSprite(3, 0x04, 0x01, 0, 100);    // left 59: wholly right of the screen
-    rig.setSprite(4, 0x04, 0x01, 100, 16);  // left 34, top 64: the one drawn
+    rig.setSprite(4, 0x04, 0x01, 100, 16);   // left 34, top 64: the one drawn
     rig.renderFrame();
     EXPECT_EQ(litPixels(rig.display.presentSurface), 16);
 }
@@ -130,8 +130,8 @@ TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
     std::vector<int> order;
     for (bool unseenPass : {true, false}) {
         for (int offset = 0; offset < 1024; ++offset) {
-            const bool unseen =
-                (offset < 64 || offset >= 0x3C0) && (offset % 32 < 2 || offset % 32 > 29);
+            const bool unseen = (offset < 64 || offset >= 0x3C0) &&
+                                (offset % 32 < 2 || offset % 32 > 29);
             if (unseen == unseenPass) order.push_back(offset);
         }
     }

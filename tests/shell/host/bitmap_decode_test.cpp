@@ -28,12 +28,12 @@ IndexedImage fixture(int colours) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             int index = 0;
-            if (y == 1) index = (x * 7 + 3) % colours;            // no two neighbours alike
-            if (y == 2) index = (x / 3) % colours;                 // runs of three
-            if (y == 3) index = x < 280 ? 5 : (x % 2 ? 1 : 2);     // a long run, then literals
-            if (y == 4) index = (x % 5 == 0) ? colours - 1 : 0;    // single dots
-            if (y == 5) index = x % 2;                              // alternating pair
-            if (y == 6) index = x == image.width - 1 ? 3 : 0;       // lone last pixel
+            if (y == 1) index = (x * 7 + 3) % colours;           // no two neighbours alike
+            if (y == 2) index = (x / 3) % colours;               // runs of three
+            if (y == 3) index = x < 280 ? 5 : (x % 2 ? 1 : 2);   // a long run, then literals
+            if (y == 4) index = (x % 5 == 0) ? colours - 1 : 0;  // single dots
+            if (y == 5) index = x % 2;                           // alternating pair
+            if (y == 6) index = x == image.width - 1 ? 3 : 0;    // lone last pixel
             image.set(x, y, static_cast<uint8_t>(index));
         }
     }
@@ -101,13 +101,13 @@ TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
         // Headers whose size would have the reader allocate far more than any
         // picture needs: a width of 65376 and a height of 2^31 (from the fuzzer), an
         // OS/2 header of 65535 x 65535, a side of 0, and 20000 x 20000.
-        {0x42, 0x4d, 0xff, 0xc5, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0x0a,
-         0xff, 0xff, 0x60, 0xff, 0x00, 0x00, 0x00, 0x80, 0x0a, 0xff, 0xff, 0xff, 0x01, 0x00, 0xff, 0x00,
-         0x00, 0x00, 0x00, 0xff},
+        {0x42, 0x4d, 0xff, 0xc5, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+         0xff, 0xff, 0xff, 0x0a, 0xff, 0xff, 0x60, 0xff, 0x00, 0x00, 0x00, 0x80,
+         0x0a, 0xff, 0xff, 0xff, 0x01, 0x00, 0xff, 0x00, 0x00, 0x00, 0x00, 0xff},
         withSize(good, 12, 0xFFFF, 0xFFFF),
         // An OS/2 header of 31487 x 65535 cut one byte short (from the fuzzer).
-        {0x42, 0x4d, 0xff, 0xff, 0xff, 0xff, 0x3f, 0xff, 0x23, 0xff, 0x13, 0x00, 0x00, 0x00, 0x0c, 0x00,
-         0x00, 0x00, 0xff, 0x7a, 0xff, 0xff, 0xff, 0xc5, 0x0c},
+        {0x42, 0x4d, 0xff, 0xff, 0xff, 0xff, 0x3f, 0xff, 0x23, 0xff, 0x13, 0x00, 0x00,
+         0x00, 0x0c, 0x00, 0x00, 0x00, 0xff, 0x7a, 0xff, 0xff, 0xff, 0xc5, 0x0c},
         withSize(good, 40, 301, 0),
         withSize(good, 40, 20000, 20000),
     };

@@ -11,7 +11,8 @@ TEST(FitIcon, TheMiddleSquareEnlargedByAWholeFactorAndCentred) {
     // 4 x 6: the middle square is rows 1 to 4; at 10 x 10 each pixel is 2 x 2, 1 pixel in.
     Surface picture(4, 6);
     for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 4; ++x) picture.setPixel(x, y, static_cast<uint32_t>(0x100 * (x + 1) + y + 1));
+        for (int x = 0; x < 4; ++x)
+            picture.setPixel(x, y, static_cast<uint32_t>(0x100 * (x + 1) + y + 1));
     }
     const Surface icon = fitIcon(picture, 10);
     ASSERT_EQ(icon.width(), 10);

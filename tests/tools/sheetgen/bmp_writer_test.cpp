@@ -42,7 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                 {1, 2, 3, 4, 4},
                 {0, 3, 1, 2, 3, 0, 2, 4},
                 {0, 3, 0x12, 0x30, 2, 0x44}},
-        RowCase{"runs longer than 255 are split", repeated(300, 7), {255, 7, 45, 7},
+        RowCase{"runs longer than 255 are split",
+                repeated(300, 7),
+                {255, 7, 45, 7},
                 {255, 0x77, 45, 0x77}}));
 
 uint32_t read32(const Bytes& b, size_t at) {
@@ -57,12 +59,12 @@ TEST(BmpFile, RunLengthFileHasItsHeadersAndEndMarks) {
     ASSERT_TRUE(writeBmp(image, {8, Compression::rle}, bytes, error)) << error;
 
     const size_t pixels = 14 + 40 + 256 * 4;
-    EXPECT_EQ(read32(bytes, 2), bytes.size());           // file size
-    EXPECT_EQ(read32(bytes, 10), pixels);                // pixel offset
-    EXPECT_EQ(read32(bytes, 30), 1u);                    // BI_RLE8
+    EXPECT_EQ(read32(bytes, 2), bytes.size());            // file size
+    EXPECT_EQ(read32(bytes, 10), pixels);                 // pixel offset
+    EXPECT_EQ(read32(bytes, 30), 1u);                     // BI_RLE8
     EXPECT_EQ(read32(bytes, 34), bytes.size() - pixels);  // compressed size
-    EXPECT_EQ(read32(bytes, 46), 256u);                  // palette entries
-    EXPECT_EQ(bytes[14 + 40 + 4], 30);                   // colour 1 stored blue, green, red
+    EXPECT_EQ(read32(bytes, 46), 256u);                   // palette entries
+    EXPECT_EQ(bytes[14 + 40 + 4], 30);                    // colour 1 stored blue, green, red
     EXPECT_EQ(bytes[14 + 40 + 6], 10);
     // Bottom row first, then the top row; end of line, then end of bitmap.
     const Bytes rows(bytes.begin() + static_cast<long>(pixels), bytes.end());
@@ -83,8 +85,8 @@ TEST(BmpFile, PlainRowsArePaddedToFourBytes) {
 TEST(BmpFile, RefusesWhatTheFormatCannotHold) {
     Bytes bytes;
     std::string error;
-    EXPECT_FALSE(writeBmp(IndexedImage(2, 2, std::vector<Rgb>(17)), {4, Compression::none}, bytes,
-                          error));
+    EXPECT_FALSE(
+        writeBmp(IndexedImage(2, 2, std::vector<Rgb>(17)), {4, Compression::none}, bytes, error));
     EXPECT_NE(error.find("17 colours"), std::string::npos) << error;
     EXPECT_FALSE(writeBmp(IndexedImage(2, 2, {{}}), {24, Compression::rle}, bytes, error));
     IndexedImage outside(2, 2, {{}, {}});

@@ -22,6 +22,7 @@ TEST_P(Reduction, KeepsWhatMatters) {
         << GetParam().what;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, Reduction,
     ::testing::Values(
@@ -57,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {"1122....", "1122....", "........", "........",
                     "........", "........", "........", "........"},
                    {"2.", ".."}}));
+// clang-format on
 
 TEST(Reduction, SpriteSizeBecomesFourByFour) {
     PenGrid full(16, 16, 1);

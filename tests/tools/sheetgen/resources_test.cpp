@@ -37,8 +37,8 @@ TEST(Resources, TableHoldsTheBitmapsAndString1) {
                            std::ios::binary);
         const std::vector<uint8_t> onDisk{std::istreambuf_iterator<char>(file),
                                           std::istreambuf_iterator<char>()};
-        EXPECT_TRUE(std::equal(onDisk.begin(), onDisk.end(), bitmap->bytes.begin(),
-                               bitmap->bytes.end()))
+        EXPECT_TRUE(
+            std::equal(onDisk.begin(), onDisk.end(), bitmap->bytes.begin(), bitmap->bytes.end()))
             << e.id;
     }
     EXPECT_EQ(table.findBitmap(104), nullptr);

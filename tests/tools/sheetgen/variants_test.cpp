@@ -18,9 +18,9 @@ TEST(Variants, FlipBitsMirrorAsSeenInTheWindow) {
         int flipBits;
         std::vector<std::string> expected;
     };
-    for (const Case& c : {Case{0, {"12.", "...", "..3"}},    // as drawn
-                          Case{1, {"..3", "...", "12."}},    // top to bottom
-                          Case{2, {".21", "...", "3.."}},    // left to right
+    for (const Case& c : {Case{0, {"12.", "...", "..3"}},     // as drawn
+                          Case{1, {"..3", "...", "12."}},     // top to bottom
+                          Case{2, {".21", "...", "3.."}},     // left to right
                           Case{3, {"3..", "...", ".21"}}}) {  // both: half a turn
         EXPECT_EQ(rowsOf(flipped(picture, c.flipBits)), c.expected) << "flip bits " << c.flipBits;
     }

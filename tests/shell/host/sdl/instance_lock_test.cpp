@@ -20,8 +20,9 @@ namespace fs = std::filesystem;
 class InstanceLockTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() / ("zoop-lock-" + std::to_string(getpid()) + "-" +
-                                              ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        folder = fs::temp_directory_path() /
+                 ("zoop-lock-" + std::to_string(getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -40,7 +41,8 @@ protected:
 
 TEST_F(InstanceLockTest, OneHolderPerClassName) {
     auto first = std::make_unique<InstanceLock>();
-    ASSERT_EQ(first->acquire("ZOOPQUARBLE_1111", folder.string(), error), InstanceLockResult::acquired)
+    ASSERT_EQ(first->acquire("ZOOPQUARBLE_1111", folder.string(), error),
+              InstanceLockResult::acquired)
         << error;
     InstanceLock second;
     EXPECT_EQ(second.acquire("ZOOPQUARBLE_1111", folder.string(), error),

@@ -107,11 +107,11 @@ TEST_F(DialogProgramTest, TheFirstProgramPresentShowsTheWholeTextLiterally) {
     standIn("zenity", 0);
     standIn("kdialog", 0);
     // Shell syntax in the text stays text: no shell is involved.
-    const std::string text =
-        "Line one $(touch '" + (folder / "ran").string() + "')\n\n\"two\" `x` ;|&";
+    const std::string text = "Line one $(touch '" + (folder / "ran").string() +
+                             "')\n\n\"two\" `x` ;|&";
     EXPECT_TRUE(showWithDialogProgram("Error", text));
     EXPECT_EQ(argumentsOf("zenity"), (std::vector<std::string>{"--error", "--title=Error",
-                                                                "--no-markup", "--text=" + text}));
+                                                               "--no-markup", "--text=" + text}));
     EXPECT_FALSE(fs::exists(recordOf("kdialog"))) << "only the first is run";
     EXPECT_FALSE(fs::exists(folder / "ran"));
 }
@@ -119,7 +119,7 @@ TEST_F(DialogProgramTest, TheFirstProgramPresentShowsTheWholeTextLiterally) {
 TEST_F(DialogProgramTest, AMissingOrFailingProgramGivesWayToTheNext) {
     struct Case {
         const char* name;
-        int zenityStatus;  // -1: no zenity
+        int zenityStatus;   // -1: no zenity
         int kdialogStatus;  // -1: no kdialog
         bool shown;
         const char* ranLast;  // the program whose box counted, or ""
