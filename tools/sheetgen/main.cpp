@@ -291,6 +291,35 @@ int runString1(const Options& options) {
     return writeFile(out->second, message.data(), message.size(), error) ? 0 : fail(error);
 }
 
+// One --bitmap ID=FILE of embed and rc: the id, the file, and its bytes, which must
+// be a bitmap.
+struct BitmapArgument {
+    int id = 0;
+    std::string file;
+    std::vector<uint8_t> bytes;
+};
+
+bool readBitmapArgument(const std::string& argument, BitmapArgument& bitmap, std::string& error) {
+    const size_t eq = argument.find('=');
+    try {
+        bitmap.id = eq == std::string::npos ? 0 : std::stoi(argument.substr(0, eq));
+    } catch (...) {
+        bitmap.id = 0;
+    }
+    if (bitmap.id <= 0) {
+        error = "expected --bitmap ID=FILE, not '" + argument + "'";
+        return false;
+    }
+    bitmap.file = argument.substr(eq + 1);
+    BmpInfo info;
+    if (!readFileBytes(bitmap.file, bitmap.bytes, error) ||
+        !readBmpInfo(bitmap.bytes, info, error)) {
+        error = bitmap.file + ": " + error;
+        return false;
+    }
+    return true;
+}
+
 int runEmbed(const Options& options) {
     std::string error;
     std::string board;
@@ -302,21 +331,10 @@ int runEmbed(const Options& options) {
     }
     std::vector<EmbeddedBitmap> bitmaps;
     for (const std::string& recipe : options.bitmaps) {
-        const size_t eq = recipe.find('=');
-        int id = 0;
-        try {
-            id = eq == std::string::npos ? 0 : std::stoi(recipe.substr(0, eq));
-        } catch (...) {
-            id = 0;
-        }
-        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + recipe + "'");
-        EmbeddedBitmap bitmap{id, fs::path(recipe.substr(eq + 1)).filename().string(), {}};
-        BmpInfo info;
-        if (!readFileBytes(recipe.substr(eq + 1), bitmap.bytes, error) ||
-            !readBmpInfo(bitmap.bytes, info, error)) {
-            return fail(recipe.substr(eq + 1) + ": " + error);
-        }
-        bitmaps.push_back(std::move(bitmap));
+        BitmapArgument bitmap;
+        if (!readBitmapArgument(recipe, bitmap, error)) return fail(error);
+        bitmaps.push_back(
+            {bitmap.id, fs::path(bitmap.file).filename().string(), std::move(bitmap.bytes)});
     }
     const std::string header = resourcesHeader(board);
     const std::string source = resourcesSource(board, bitmaps,
@@ -340,21 +358,9 @@ int runResourceScript(const Options& options) {
     }
     std::vector<ScriptBitmap> bitmaps;
     for (const std::string& recipe : options.bitmaps) {
-        const size_t eq = recipe.find('=');
-        int id = 0;
-        try {
-            id = eq == std::string::npos ? 0 : std::stoi(recipe.substr(0, eq));
-        } catch (...) {
-            id = 0;
-        }
-        if (id <= 0) return fail("expected --bitmap ID=FILE, not '" + recipe + "'");
-        const std::string file = recipe.substr(eq + 1);
-        std::vector<uint8_t> bytes;
-        BmpInfo info;
-        if (!readFileBytes(file, bytes, error) || !readBmpInfo(bytes, info, error)) {
-            return fail(file + ": " + error);
-        }
-        bitmaps.push_back({id, fs::absolute(file).generic_string()});
+        BitmapArgument bitmap;
+        if (!readBitmapArgument(recipe, bitmap, error)) return fail(error);
+        bitmaps.push_back({bitmap.id, fs::absolute(bitmap.file).generic_string()});
     }
     const fs::path dir(outDir);
     const fs::path iconPath = fs::absolute(dir / (board + ".ico")).lexically_normal();
