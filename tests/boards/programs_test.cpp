@@ -5,22 +5,21 @@
 
 #include <string>
 
-#include "boards/listed_programs.h"
+#include "boards/board_table.h"
 
 namespace zoop {
 namespace {
 
 TEST(ProgramTables, AreSoundAndDistinct) {
-    ASSERT_FALSE(listedPrograms().empty());
-    for (const ListedProgram& listed : listedPrograms()) {
-        const ProgramTable& program = *listed.program;
-        SCOPED_TRACE(std::string(listed.board));
+    for (const BoardDescriptor& board : kBoardTable) {
+        const ProgramTable& program = *board.program;
+        SCOPED_TRACE(std::string(board.name));
         EXPECT_EQ(programTableProblem(program), "");
         EXPECT_EQ(program.cornerOffsetX * 2, program.windowWidth);
         EXPECT_EQ(program.cornerOffsetY * 2, program.windowHeight);
         EXPECT_FALSE(program.fontStrip.litColours.empty());
-        for (const ListedProgram& other : listedPrograms()) {
-            if (&other != &listed) {
+        for (const BoardDescriptor& other : kBoardTable) {
+            if (&other != &board) {
                 EXPECT_NE(program.windowClassName, other.program->windowClassName);
             }
         }
