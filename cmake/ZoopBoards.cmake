@@ -116,7 +116,8 @@ function(zoop_add_board board)
 
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_${board}_program)
+  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_board_common
+                        zoop_${board}_program)
 
   add_library(zoop_${board}_sheets STATIC ${board}_sheet_layout.cpp)
   target_link_libraries(zoop_${board}_sheets PUBLIC zoop_paint zoop_machine zoop_raster)
