@@ -26,6 +26,7 @@
 
 namespace zoop {
 
+class RomSources;  // machine/rom_sources.h: where one load finds its files
 struct Display;  // shell/display.h: the surfaces a board's renderFrame draws into
 
 enum class KeyEvent { press, release };
@@ -71,15 +72,18 @@ public:
 
     // Reads size bytes of fileName (relative to the current directory, found whatever the
     // case of its name; when nothing of that name is there, from an entry of that name in
-    // the folder's zip archives, machine/rom_archive.h) into the memory image at
+    // the folder's zip archives, machine/rom_sources.h) into the memory image at
     // loadAddress. True only when exactly size bytes were read. A failed chunk's name, as
     // given, is added to missingFiles(); an archive or entry refused, to romProblems.
     bool loadChunk(const char* fileName, int loadAddress, int size);
     const std::vector<std::string>& missingFiles() const { return missingFileNames; }
-    // loadChunk for every file of a ROM table, in table order. Every file is attempted,
-    // even after one has failed; true only when all were read whole.
+    // loadChunk for every file of a ROM table, in table order, the folder listed and
+    // each archive's directory read once for all of them. Every file is attempted, even
+    // after one has failed; true only when all were read whole. A stop request ends the
+    // load early (it then fails).
     bool loadRomTable(std::span<const RomChunk> chunks);
-    // What was wrong with the zip archives tried, naming the archive and the entry.
+    // What was wrong with the zip archives tried, one line each, naming the archive (and
+    // the entry), control characters escaped.
     std::vector<std::string> romProblems;
 
     // Atomic read of a latch byte, safe while the user-interface thread changes it.
@@ -144,6 +148,7 @@ public:
 
 private:
     void applyBinding(KeyEvent event, int key);
+    bool loadChunkFrom(RomSources& sources, const char* fileName, int loadAddress, int size);
     std::vector<std::string> missingFileNames;
 };
 

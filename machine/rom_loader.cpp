@@ -1,11 +1,9 @@
 // The ROM chunk loader: which file, where in the image, and whether it was whole.
-#include <filesystem>
-#include <system_error>
+#include <string>
+#include <vector>
 
 #include "machine/arcade_machine.h"
-#include "machine/rom_archive.h"
-#include "machine/rom_file.h"
-#include "machine/rom_file_lookup.h"
+#include "machine/rom_sources.h"
 
 namespace zoop {
 
@@ -21,42 +19,38 @@ long roomFor(int loadAddress, int size) {
     return size < room ? size : room;
 }
 
-// Nothing at all of that name is in the folder: no file, folder, link or other entry.
-bool nothingNamed(const std::filesystem::path& name) {
-    std::error_code error;
-    return std::filesystem::symlink_status(name, error).type() ==
-           std::filesystem::file_type::not_found;
-}
-
 }  // namespace
 
-bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
-    // The file is found whatever the case of its name; a failure is reported under
-    // the name the table gives.
+bool ArcadeMachine::loadChunkFrom(RomSources& sources, const char* fileName, int loadAddress,
+                                  int size) {
+    // A failure is reported under the name the table gives.
     bool ok = false;
     const long wanted = roomFor(loadAddress, size);
     // A program that is ending reads no more files (its set is never used), so a
     // slow folder does not hold up its exit by more than the file being read.
     if (fileName != nullptr && wanted >= 0 && !stopRequested()) {
-        const std::filesystem::path onDisk = findRomFile(fileName);
-        uint8_t* target = memory.get() + loadAddress;
-        if (nothingNamed(onDisk) && !onDisk.has_parent_path()) {
-            // Not in the folder: perhaps in one of its zip archives.
-            const ArchiveRead read = readRomFromArchives(fileName, target, wanted);
-            if (!read.problem.empty()) romProblems.push_back(read.problem);
-            ok = read.got == size;
-        } else {
-            ok = readRomFile(onDisk.string().c_str(), target, wanted) == size;
-        }
+        ok = sources.read(fileName, memory.get() + loadAddress, wanted, romProblems) == size;
     }
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;
 }
 
+bool ArcadeMachine::loadChunk(const char* fileName, int loadAddress, int size) {
+    RomSources sources({fileName != nullptr ? fileName : ""}, [this] { return stopRequested(); });
+    return loadChunkFrom(sources, fileName, loadAddress, size);
+}
+
 bool ArcadeMachine::loadRomTable(std::span<const RomChunk> chunks) {
+    std::vector<std::string> names;
+    for (const RomChunk& chunk : chunks) {
+        names.emplace_back(chunk.fileName != nullptr ? chunk.fileName : "");
+    }
+    // Listed, indexed, read, and given back when the load is done.
+    RomSources sources(names, [this] { return stopRequested(); });
     bool complete = true;
     for (const RomChunk& chunk : chunks) {
-        complete = loadChunk(chunk.fileName, chunk.loadAddress, chunk.size) && complete;
+        complete = loadChunkFrom(sources, chunk.fileName, chunk.loadAddress, chunk.size) &&
+                   complete;
     }
     return complete;
 }

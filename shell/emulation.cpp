@@ -5,6 +5,8 @@
 #include <mutex>
 #include <system_error>
 
+#include "machine/printable_text.h"
+
 namespace zoop {
 
 namespace {
@@ -15,11 +17,11 @@ constexpr std::size_t kStringBufferChars = 511;  // one of them holds the termin
 
 void printMissingFiles(std::string_view programName, const ArcadeMachine& machine) {
     std::error_code error;
-    const std::string folder = std::filesystem::current_path(error).string();
+    const std::string folder = printablePath(std::filesystem::current_path(error));
     std::fprintf(stderr, "%.*s: these ROM files are missing or too short in %s:\n",
                  static_cast<int>(programName.size()), programName.data(), folder.c_str());
     for (const std::string& name : machine.missingFiles()) {
-        std::fprintf(stderr, "  %s\n", name.c_str());
+        std::fprintf(stderr, "  %s\n", printableText(name).c_str());
     }
     for (const std::string& problem : machine.romProblems) {
         std::fprintf(stderr, "  (%s)\n", problem.c_str());

@@ -1,9 +1,8 @@
 // ROM files in the zip archives of the current directory: found by name in any case,
 // loaded like files (short entries fail the chunk), and every damaged archive or entry
-// refused with a message naming it, never a crash. The archives are written here with
-// libzip, then damaged byte by byte.
+// refused with a message naming it, never a crash. The archives are written here
+// (tests/support/zip_writer.h), then damaged byte by byte.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <cstdint>
 #include <cstring>
@@ -14,8 +13,8 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
-#include "machine/rom_archive.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/zip_writer.h"
 
 namespace zoop {
 namespace {
@@ -39,21 +38,9 @@ struct Member {
 
 // Writes a zip archive holding the members, each deflated unless stored is set.
 void writeArchive(const std::string& path, const std::vector<Member>& members,
-                  bool stored = false) {
-    int code = 0;
-    zip_t* archive = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code);
-    ASSERT_NE(archive, nullptr);
-    for (const Member& member : members) {
-        zip_source_t* source = zip_source_buffer(archive, member.bytes.data(), member.bytes.size(),
-                                                 0);
-        ASSERT_NE(source, nullptr);
-        const zip_int64_t index = zip_file_add(archive, member.name.c_str(), source,
-                                               ZIP_FL_ENC_UTF_8);
-        ASSERT_GE(index, 0);
-        zip_set_file_compression(archive, static_cast<zip_uint64_t>(index),
-                                 stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0);
-    }
-    ASSERT_EQ(zip_close(archive), 0);
+                  bool stored = false, bool zip64 = false) {
+    testing::ZipWriter zip(path, zip64);
+    for (const Member& member : members) zip.add(member.name, member.bytes, stored);
 }
 
 std::string readWhole(const std::string& path) {
@@ -97,7 +84,6 @@ protected:
 };
 
 TEST_F(RomArchive, AZippedSetLoadsWhateverTheCaseOrFolderOfItsEntries) {
-    ASSERT_TRUE(romArchivesSupported());
     const std::string first = pattern(0x1000, 1), second = pattern(0x800, 2),
                       third = pattern(0x1000, 3);
     writeArchive("Game.ZIP", {{"GAME.1A", first}, {"sub/game.1b", second}, {"game.1c", third}});
@@ -183,6 +169,76 @@ TEST_F(RomArchive, AnEntryWithDamagedDataIsRefused) {
     EXPECT_FALSE(m.loadChunk("game.7a", 0x0000, 0x1000));
     EXPECT_TRUE(anyProblemSays(m, "game.7a in set.zip is damaged"))
         << ::testing::PrintToString(m.romProblems);
+}
+
+TEST_F(RomArchive, AnEntryLongerThanItsChunkIsCheckedWholeBeforeItIsUsed) {
+    // A 4097-byte entry read for a 4096-byte chunk: damage anywhere in it, inside the
+    // chunk or in the byte past it, is refused, and nothing of it is used.
+    const std::string bytes = pattern(0x1001, 16);
+    for (const size_t damagedAt : {size_t{0}, size_t{2}, size_t{0xFFF}, size_t{0x1000}}) {
+        SCOPED_TRACE(damagedAt);
+        writeArchive("set.zip", {{"game.8a", bytes}}, /*stored=*/true);
+        std::string zip = readWhole("set.zip");
+        const size_t data = zip.find("game.8a") + 7;
+        zip[data + damagedAt] = static_cast<char>(zip[data + damagedAt] ^ 0xFF);
+        writeWhole("set.zip", zip);
+        TestMachine fresh;
+        EXPECT_FALSE(fresh.loadChunk("game.8a", 0x0000, 0x1000));
+        EXPECT_TRUE(anyProblemSays(fresh, "game.8a in set.zip is damaged (CRC error)"))
+            << ::testing::PrintToString(fresh.romProblems);
+    }
+}
+
+TEST_F(RomArchive, AnExactSpellingInALaterArchiveWinsAsForFiles) {
+    writeArchive("a.zip", {{"GAME.9A", pattern(0x100, 17)}, {"GAME.9B", pattern(0x100, 18)}});
+    writeArchive("b.zip", {{"game.9a", pattern(0x100, 19)}, {"Game.9b", pattern(0x100, 20)}});
+    writeArchive("c.zip", {{"game.9b", pattern(0x100, 21)}});
+    const ArcadeMachine::RomChunk table[] = {{"game.9a", 0x0000, 0x100},
+                                             {"game.9b", 0x1000, 0x100}};
+    EXPECT_TRUE(m.loadRomTable(table));
+    EXPECT_TRUE(holds(m, 0x0000, pattern(0x100, 19)));  // b.zip spells it exactly
+    EXPECT_TRUE(holds(m, 0x1000, pattern(0x100, 21)));  // so does c.zip
+    writeArchive("c.zip", {{"GAME.9B", pattern(0x100, 22)}});
+    TestMachine fresh;  // no exact spelling: the first archive's, the least spelling there
+    EXPECT_TRUE(fresh.loadChunk("game.9b", 0x1000, 0x100));
+    EXPECT_TRUE(holds(fresh, 0x1000, pattern(0x100, 18)));
+}
+
+TEST_F(RomArchive, AZip64ArchiveLoadsLikeAnyOther) {
+    writeArchive("big.zip", {{"game.10a", pattern(0x1000, 23)}, {"game.10b", pattern(0x800, 24)}},
+                 /*stored=*/false, /*zip64=*/true);
+    writeArchive("stored.zip", {{"game.10c", pattern(0x400, 25)}}, /*stored=*/true,
+                 /*zip64=*/true);
+    const ArcadeMachine::RomChunk table[] = {
+        {"game.10a", 0x0000, 0x1000}, {"game.10b", 0x1000, 0x800}, {"game.10c", 0x2000, 0x400}};
+    EXPECT_TRUE(m.loadRomTable(table)) << ::testing::PrintToString(m.romProblems);
+    EXPECT_TRUE(holds(m, 0x0000, pattern(0x1000, 23)));
+    EXPECT_TRUE(holds(m, 0x1000, pattern(0x800, 24)));
+    EXPECT_TRUE(holds(m, 0x2000, pattern(0x400, 25)));
+}
+
+TEST_F(RomArchive, EachDamagedArchiveIsNamedOnceAndNamesArePrintable) {
+    writeWhole("0bad.zip", pattern(3000, 26));
+    writeWhole("1bad.zip", "");
+    writeWhole("x\n  game.11a\x1b[2K\rfake.zip", pattern(100, 27));
+    const ArcadeMachine::RomChunk table[] = {
+        {"game.11a", 0x0000, 0x100}, {"game.11b", 0x1000, 0x100}, {"game.11c", 0x2000, 0x100}};
+    EXPECT_FALSE(m.loadRomTable(table));
+    EXPECT_EQ(m.missingFiles().size(), 3u);
+    ASSERT_EQ(m.romProblems.size(), 3u) << ::testing::PrintToString(m.romProblems);
+    EXPECT_EQ(m.romProblems[2].rfind("x\\n  game.11a\\x1b[2K\\rfake.zip is not a readable", 0), 0u)
+        << m.romProblems[2];
+    for (const std::string& problem : m.romProblems) {
+        for (const char c : problem) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << problem;
+    }
+}
+
+TEST_F(RomArchive, AStopRequestEndsTheLoadWithoutAComplaint) {
+    writeArchive("set.zip", {{"game.12a", pattern(0x100, 28)}});
+    m.requestStop();
+    const ArcadeMachine::RomChunk table[] = {{"game.12a", 0x0000, 0x100}};
+    EXPECT_FALSE(m.loadRomTable(table));
+    EXPECT_TRUE(m.romProblems.empty());
 }
 
 }  // namespace
