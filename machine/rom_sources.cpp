@@ -72,7 +72,8 @@ void RomSources::listFolder() {
         if (exact) {
             w.anythingExact = true;
             w.fileExact = regular;
-        } else if (regular && (w.otherSpelling.empty() || name.native() < w.otherSpelling.native())) {
+        } else if (regular &&
+                   (w.otherSpelling.empty() || name.native() < w.otherSpelling.native())) {
             w.otherSpelling = name;
         }
     }
@@ -94,8 +95,8 @@ void RomSources::consider(size_t archive, const ZipEntry& entry) {
     if (slot) {
         // An exact spelling: the first archive's. Another: the least in the first archive.
         if (exact || slot->archive != archive) return;
-        const std::string_view held = std::string_view(slot->name).substr(
-            slot->name.size() - name.size());
+        const std::string_view held =
+            std::string_view(slot->name).substr(slot->name.size() - name.size());
         if (!(name < held)) return;
     }
     slot = std::make_unique<ArchiveEntry>();
@@ -117,10 +118,10 @@ void RomSources::indexArchives(std::vector<std::string>& problems) {
     for (size_t i = 0; i < archives.size(); ++i) {
         if (stop && stop()) return;
         ZipArchive archive;
-        const bool read =
-            archive.open(archives[i]) &&
-            archive.forEachEntry([&](const ZipEntry& entry) { return consider(i, entry), true; },
-                                 stop);
+        const bool read = archive.open(archives[i]) &&
+                          archive.forEachEntry(
+                              [&](const ZipEntry& entry) { return consider(i, entry), true; },
+                              stop);
         if (!read) {
             // A damaged directory gives nothing, not the entries before the damage.
             forget(i);
@@ -154,8 +155,9 @@ long RomSources::read(std::string_view tableName, uint8_t* buffer, long capacity
         got = archive.read(source->entry, buffer, capacity, stop);
     }
     if (got < 0 && !(stop && stop())) {
-        problems.push_back(printableText(w.tableName) + " in " + printablePath(archives[source->archive]) +
-                           " " + printableText(archive.error()));
+        problems.push_back(printableText(w.tableName) + " in " +
+                           printablePath(archives[source->archive]) + " " +
+                           printableText(archive.error()));
     }
     return got;
 }

@@ -43,8 +43,8 @@ private:
     };
     struct Wanted {
         std::string tableName;
-        bool anythingExact = false;  // something of the exact name is in the folder
-        bool fileExact = false;      // a regular file of the exact name
+        bool anythingExact = false;           // something of the exact name is in the folder
+        bool fileExact = false;               // a regular file of the exact name
         std::filesystem::path otherSpelling;  // the least other spelling of a regular file
         bool foundInFolder = false;
         std::unique_ptr<ArchiveEntry> exactEntry, otherEntry;
@@ -57,7 +57,7 @@ private:
 
     StopCheck stop;
     std::unordered_map<std::string, Wanted> wanted;  // by the name in lower case
-    std::vector<std::filesystem::path> archives;    // in byte order of their names
+    std::vector<std::filesystem::path> archives;     // in byte order of their names
     bool archivesIndexed = false;
 };
 

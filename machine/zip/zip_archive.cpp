@@ -215,8 +215,7 @@ long ZipArchive::read(const ZipEntry& entry, uint8_t* buffer, long capacity,
     }
     uint8_t local[kLocalBytes];
     if (entry.localHeaderOffset >= directoryAt ||
-        !readAt(entry.localHeaderOffset, local, sizeof local) ||
-        get32(local) != kLocalSignature) {
+        !readAt(entry.localHeaderOffset, local, sizeof local) || get32(local) != kLocalSignature) {
         return fail("is damaged (no local header where the directory says)"), -1;
     }
     const size_t nameLength = get16(local + 26), extraLength = get16(local + 28);
@@ -233,8 +232,8 @@ long ZipArchive::read(const ZipEntry& entry, uint8_t* buffer, long capacity,
                              : readDeflated(entry, dataAt, buffer, capacity, stop);
 }
 
-long ZipArchive::readStored(const ZipEntry& entry, uint64_t dataAt, uint8_t* buffer,
-                            long capacity, const StopCheck& stop) {
+long ZipArchive::readStored(const ZipEntry& entry, uint64_t dataAt, uint8_t* buffer, long capacity,
+                            const StopCheck& stop) {
     if (entry.compressedSize != entry.size) {
         return fail("does not hold the " + std::to_string(entry.size) +
                     " bytes its size field says"),
@@ -269,13 +268,13 @@ long ZipArchive::readDeflated(const ZipEntry& entry, uint64_t dataAt, uint8_t* b
     std::vector<uint8_t> in(kBlock), out(kBlock);
     uint64_t readIn = 0, produced = 0;
     uLong crc = crc32(0, nullptr, 0);
-    const std::string tooLong =
-        "does not hold the " + std::to_string(entry.size) + " bytes its size field says";
+    const std::string tooLong = "does not hold the " + std::to_string(entry.size) +
+                                " bytes its size field says";
     for (;;) {
         if (stopped(stop)) return fail("was not read to its end (stopped)"), -1;
         if (stream.avail_in == 0 && readIn < entry.compressedSize) {
-            const size_t count =
-                static_cast<size_t>(std::min<uint64_t>(kBlock, entry.compressedSize - readIn));
+            const size_t count = static_cast<size_t>(
+                std::min<uint64_t>(kBlock, entry.compressedSize - readIn));
             if (!readAt(dataAt + readIn, in.data(), count)) return fail("is cut short"), -1;
             readIn += count;
             stream.next_in = in.data();

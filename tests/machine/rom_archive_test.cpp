@@ -37,8 +37,8 @@ struct Member {
 };
 
 // Writes a zip archive holding the members, each deflated unless stored is set.
-void writeArchive(const std::string& path, const std::vector<Member>& members,
-                  bool stored = false, bool zip64 = false) {
+void writeArchive(const std::string& path, const std::vector<Member>& members, bool stored = false,
+                  bool zip64 = false) {
     testing::ZipWriter zip(path, zip64);
     for (const Member& member : members) zip.add(member.name, member.bytes, stored);
 }

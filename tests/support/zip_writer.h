@@ -30,8 +30,8 @@ public:
 
     void add(std::string_view name, std::string_view bytes, bool stored = false) {
         const std::string data = stored ? std::string(bytes) : deflated(bytes);
-        const uint32_t crc = static_cast<uint32_t>(
-            crc32(0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
+        const uint32_t crc = static_cast<uint32_t>(crc32(
+            0, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(bytes.size())));
         const uint16_t method = stored ? 0 : 8;
         const uint64_t offset = written;
 

@@ -74,9 +74,9 @@ TEST_F(ZipArchiveTest, DirectoryFieldsThatPointOutsideTheFileAreRefused) {
         size_t at;  // offset in the end record
         char value;
     };
-    for (const Case& c : {Case{"directory offset", 16 + 3, '\x7F'},
-                          Case{"directory size", 12 + 3, '\x7F'},
-                          Case{"entry count", 10 + 1, '\x7F'}}) {
+    for (const Case& c :
+         {Case{"directory offset", 16 + 3, '\x7F'}, Case{"directory size", 12 + 3, '\x7F'},
+          Case{"entry count", 10 + 1, '\x7F'}}) {
         SCOPED_TRACE(c.what);
         std::string bytes = good;
         bytes[end + c.at] = c.value;
