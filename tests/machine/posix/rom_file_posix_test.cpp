@@ -95,5 +95,14 @@ TEST_F(RomFolder, OtherSpellingsAreLookedForInTheCurrentDirectoryOnly) {
     EXPECT_TRUE(m.loadChunk("game.8a", 0x0000, 0x10));
 }
 
+TEST_F(RomFolder, ControlCharactersInAnArchivesNameAreEscaped) {
+    // A name that would print a line of its own and clear the one before it.
+    writeFile("x\n  game.9a\x1b[2K\rfake.zip", 100, 1);  // not a zip archive
+    EXPECT_FALSE(m.loadChunk("game.9a", 0x0000, 0x100));
+    ASSERT_EQ(m.romProblems.size(), 1u);
+    EXPECT_EQ(m.romProblems[0].rfind("x\\n  game.9a\\x1b[2K\\rfake.zip is not a readable", 0), 0u)
+        << m.romProblems[0];
+}
+
 }  // namespace
 }  // namespace zoop
