@@ -3,7 +3,8 @@
 # tests/e2e/boards/<name>.conf (see ../board_e2e.sh): in its demo folder the window at
 # its size, borderless, off the taskbar and centred on the cursor; the splash, then a
 # game frame; the key changing the picture; a second copy ending at once while the
-# first stays; a drag; Escape with 0. Given READ_BOX and SHEETGEN, also an empty
+# first stays; a drag; Escape with 0; the same demo set kept in one zip archive, playing
+# the same game frame. Given READ_BOX and SHEETGEN, also an empty
 # folder: the "Error" box about three seconds after start, saying string 1, and Escape
 # with 0.
 # usage: wine_e2e.sh PROGRAM.exe DEMO_ROM_FOLDER BOARD_CONF BOARD [READ_BOX.exe SHEETGEN]
@@ -19,7 +20,7 @@ read_box="${5:-}"
 sheetgen="${6:-}"
 class=$(basename "$program")
 
-e2e_need wine wineserver
+e2e_need wine wineserver zip
 [ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || e2e_abort "WINEPREFIX names no prefix (./zoop windows makes one)"
 export WINEDEBUG=-all
 
@@ -94,6 +95,19 @@ xdotool windowfocus --sync "$wid"
 xdotool key Escape
 e2e_wait_exit "$demo"
 e2e_expect_eq "Escape ends with 0" "0" "$E2E_EXIT"
+
+# --- The demo set in a zip archive -----------------------------------------------------
+zipped="$E2E_WORK/zipped"
+mkdir -p "$zipped"
+(cd "$roms" && zip -q -9 "$zipped/${board^^}.ZIP" ./*) || e2e_abort "cannot zip the demo set"
+e2e_launch "$zipped" "$(command -v wine)" "$program"
+from_zip=$E2E_PID
+wid=$(_find_window) || e2e_abort "no window from the zipped set: $(e2e_stderr_of "$from_zip")"
+_wait_all "$wid" "first game frame from a zip archive" "${frame_pixels[@]}"
+xdotool windowfocus --sync "$wid"
+xdotool key Escape
+e2e_wait_exit "$from_zip"
+e2e_expect_eq "Escape ends with 0 (zipped set)" "0" "$E2E_EXIT"
 
 # --- No ROM files: the "Error" box -----------------------------------------------------
 if [ -n "$read_box" ]; then
