@@ -43,12 +43,12 @@ struct WindowPlace {
 
 // What a program's section and [common] say; a key neither names stays empty.
 struct Settings {
-    std::optional<int> zoom;
-    std::optional<bool> onTop;
-    std::optional<bool> trueClock;
-    std::optional<bool> rememberPlace;
-    std::optional<ScreenshotScale> screenshotScale;
-    std::optional<WindowPlace> place;  // the program's own section only
+    std::optional<int> zoom{};
+    std::optional<bool> onTop{};
+    std::optional<bool> trueClock{};
+    std::optional<bool> rememberPlace{};
+    std::optional<ScreenshotScale> screenshotScale{};
+    std::optional<WindowPlace> place{};  // the program's own section only
     bool operator==(const Settings&) const = default;
 };
 
