@@ -1,5 +1,6 @@
 // A game pad's buttons and left stick as the keys the bindings know.
 #include "shell/game_pad.h"
+#include "shell/xinput_pad.h"
 
 #include <gtest/gtest.h>
 
@@ -102,6 +103,36 @@ TEST(GamePad, TheStickAndTheDpadHoldOneKeyTogether) {
         {Step::button, B(PadButton::dpadLeft), 0, {}},  // the stick still holds Left
         {Step::axis, A(PadAxis::leftX), 0, {up(37)}},
     });
+}
+
+TEST(GamePad, XInputStatesAsKeys) {
+    struct Case {
+        XInputPadState now;
+        std::vector<HostEvent> expected;
+    };
+    const Case cases[] = {
+        {{kXInputDpadRight, 0, 0}, {down(39)}},
+        {{kXInputDpadRight | kXInputA | kXInputStart, 0, 0}, {down('1'), down(17)}},
+        {{kXInputB | kXInputBack, 0, 0}, {down('2'), up(39), up('1')}},  // Ctrl held by B
+        {{0, 0, 0}, {up('2'), up(17)}},
+        {{kXInputDpadUp | kXInputDpadDown | kXInputDpadLeft, 0, 0}, {down(38), down(40), down(37)}},
+        {{0, 0, 0}, {up(38), up(40), up(37)}},
+        // The stick: XInput's y grows upward.
+        {{0, 0, 32767}, {down(38)}},
+        {{0, 0, -32768}, {up(38), down(40)}},
+        {{0, -20000, 0}, {down(37), up(40)}},
+        {{0, 0, 0}, {up(37)}},
+    };
+    GamePadKeys keys;
+    XInputPadState before;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.now.buttons);
+        std::vector<HostEvent> events;
+        applyXInputState(before, test.now, keys, events);
+        EXPECT_TRUE(same(events, test.expected))
+            << "got " << shown(events) << "expected " << shown(test.expected);
+        before = test.now;
+    }
 }
 
 }  // namespace
