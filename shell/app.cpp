@@ -126,6 +126,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
                            .windowZoom = zoom,
                            .scale = options.screenshotScale,
                            .fileStem = fileStemOf(program.programName),
+                           .programName = std::string(program.programName),
                            .folder = options.picturesFolder});
     WindowProcedure procedure(host, machine, display, program.keyLayout, emulation,
                               {program.windowWidth, program.windowHeight, zoom}, &playerKeys,

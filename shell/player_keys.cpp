@@ -60,7 +60,7 @@ void PlayerKeys::saveScreenshot() const {
     const std::tm time = local ? *local : std::tm{};
     const ScreenshotResult shot = zoop::saveScreenshot(
         picture(), screenshotFactor(plan.scale, plan.windowZoom), folder, plan.fileStem, time);
-    std::fprintf(stderr, "%s: %s\n", plan.fileStem.c_str(), shot.message.c_str());
+    std::fprintf(stderr, "%s: %s\n", plan.programName.c_str(), shot.message.c_str());
 }
 
 }  // namespace zoop

@@ -27,7 +27,8 @@ struct ScreenshotPlan {
     int windowHeight = 0;
     int windowZoom = 1;
     ScreenshotScale scale;
-    std::string fileStem;  // the program's command, "zoop-quarble"
+    std::string fileStem;     // the program's command, "zoop-quarble"
+    std::string programName;  // heads what is said on standard error
     // The folder to write into, asked at each screenshot; none: no screenshots.
     std::function<std::string()> folder;
 };

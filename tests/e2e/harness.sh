@@ -81,9 +81,12 @@ e2e_start_xvfb() {
     # and a client sets them only when it exists: name it, so borderless shows.
     xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 && xprop -root -remove _MOTIF_WM_HINTS
     unset WAYLAND_DISPLAY
-    # Each test has its own lock folder, so copies elsewhere do not count.
+    # Each test has its own lock folder, so copies elsewhere do not count, and its own
+    # (empty) settings folder, so the user's settings file does not count either.
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
+    mkdir -p "$XDG_CONFIG_HOME"
     e2e_log "Xvfb on $DISPLAY"
 }
 

@@ -91,7 +91,7 @@ TEST(Screenshot, F12WritesThePictureTheWindowShows) {
         ASSERT_EQ(files.size(), 1u);
         EXPECT_EQ(files[0].filename().string().rfind("zoop-test-", 0), 0u) << files[0];
         EXPECT_EQ(files[0].extension(), ".png");
-        EXPECT_EQ(said, "zoop-test: screenshot saved to " + files[0].string() + "\n");
+        EXPECT_EQ(said, "Zoop Test: screenshot saved to " + files[0].string() + "\n");
 
         const Surface shot = decodePng(contents(files[0]));
         const Surface& shown = host.lastPresented();  // at the window's zoom
@@ -155,7 +155,7 @@ TEST(Screenshot, AFolderThatCannotBeWrittenIsReportedAndPlayGoesOn) {
         ::testing::internal::CaptureStderr();
         ASSERT_EQ(runTestProgram(host, board, testProgram, shotsInto(test.pictures, 1, {})), 0);
         const std::string said = ::testing::internal::GetCapturedStderr();
-        EXPECT_EQ(said.rfind("zoop-test: screenshot not saved: ", 0), 0u) << said;
+        EXPECT_EQ(said.rfind("Zoop Test: screenshot not saved: ", 0), 0u) << said;
         EXPECT_NE(said.find(folder.path().string()), std::string::npos) << said;
         EXPECT_EQ(host.framesDrawn(), 10u);  // play went on
     }
