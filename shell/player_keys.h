@@ -23,7 +23,7 @@ inline constexpr int kKeyLetterP = 'P';
 inline constexpr int kKeyF12 = 123;
 
 struct ScreenshotPlan {
-    int windowWidth = 0;   // the window-sized part of presentSurface is the picture
+    int windowWidth = 0;  // the window-sized part of presentSurface is the picture
     int windowHeight = 0;
     int windowZoom = 1;
     ScreenshotScale scale;

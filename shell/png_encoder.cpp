@@ -91,7 +91,8 @@ std::string encodePng(const Surface& surface, int scale) {
     std::string header;
     putBigEndian(header, static_cast<uint32_t>(width));
     putBigEndian(header, static_cast<uint32_t>(height));
-    header += {'\x08', static_cast<char>(kColourTypeRgb), '\0', '\0', '\0'};  // 8 bits, no interlace
+    header += {'\x08', static_cast<char>(kColourTypeRgb), '\0', '\0',
+               '\0'};  // 8 bits, no interlace
 
     std::string png = "\x89PNG\r\n\x1A\n";
     putChunk(png, "IHDR", header);

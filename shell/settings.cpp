@@ -107,8 +107,9 @@ std::string takeValue(std::string_view key, std::string_view value, bool ownSect
     } else if (key == "on-top" || key == "true-clock" || key == "remember-place") {
         bool on = false;
         if (!parseBool(value, on)) return std::string(key) + " needs yes or no";
-        (key == "on-top" ? settings.onTop
-                         : key == "true-clock" ? settings.trueClock : settings.rememberPlace) = on;
+        (key == "on-top"       ? settings.onTop
+         : key == "true-clock" ? settings.trueClock
+                               : settings.rememberPlace) = on;
     } else if (key == "screenshot-scale") {
         ScreenshotScale scale;
         if (!parseScale(value, scale)) {
@@ -168,7 +169,9 @@ SettingsParse parseSettings(std::string_view text, std::string_view section) {
         }
         if (!inSection) return fault("a setting before the first [section]");
         const std::string key = lowered(trimmed(line.substr(0, equals)));
-        const std::string_view value = trimmed(line.substr(equals + 1));
+        // A comment may follow the value; no value holds '#' or ';'.
+        std::string_view value = line.substr(equals + 1);
+        value = trimmed(value.substr(0, value.find_first_of("#;")));
         if (key == "place" && current == kCommonSection) {
             return fault("place belongs in a program's own section");
         }

@@ -1,7 +1,7 @@
 // The player's settings file, as text: a [common] section and one section per program
-// ([quarble], [trovel], ...), each of lines "key = value". '#' and ';' start a comment
-// line. A program takes each key from its own section, else from [common], else the
-// default; its command line wins over both (shell/program_options.h).
+// ([quarble], [trovel], ...), each of lines "key = value". '#' and ';' start a comment,
+// on a line of its own or after a value. A program takes each key from its own section, else from
+// [common], else the default; its command line wins over both (shell/program_options.h).
 //
 //     [common]
 //     zoom = 2
@@ -53,9 +53,9 @@ struct Settings {
 };
 
 struct SettingsParse {
-    Settings settings;      // empty when problem is set
-    int problemLine = 0;    // 1-based; 0: no problem
-    std::string problem;    // what is wrong with that line
+    Settings settings;    // empty when problem is set
+    int problemLine = 0;  // 1-based; 0: no problem
+    std::string problem;  // what is wrong with that line
     bool ok() const { return problemLine == 0; }
 };
 

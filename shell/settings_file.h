@@ -21,10 +21,10 @@ inline constexpr size_t kMaxSettingsFileBytes = 64 * 1024;
 struct SettingsFile {
     std::string path;
     std::string section;
-    std::string text;      // as read; empty for a missing file
-    Settings settings;     // empty unless usable
-    bool usable = false;   // read and parsed, or missing: it may be written
-    std::string report;    // why the file is left alone ("path:3: ..."), else empty
+    std::string text;     // as read; empty for a missing file
+    Settings settings;    // empty unless usable
+    bool usable = false;  // read and parsed, or missing: it may be written
+    std::string report;   // why the file is left alone ("path:3: ..."), else empty
 };
 
 SettingsFile readSettingsFile(const std::string& path, std::string_view section);

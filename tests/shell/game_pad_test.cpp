@@ -44,12 +44,14 @@ void play(const std::vector<Step>& steps) {
         SCOPED_TRACE(index++);
         std::vector<HostEvent> events;
         switch (step.what) {
-        case Step::button: pad.button(static_cast<PadButton>(step.which), step.value != 0, events); break;
+        case Step::button:
+            pad.button(static_cast<PadButton>(step.which), step.value != 0, events);
+            break;
         case Step::axis: pad.axis(static_cast<PadAxis>(step.which), step.value, events); break;
         case Step::unplug: pad.releaseAll(events); break;
         }
-        EXPECT_TRUE(same(events, step.expected)) << "got " << shown(events) << "expected "
-                                                 << shown(step.expected);
+        EXPECT_TRUE(same(events, step.expected))
+            << "got " << shown(events) << "expected " << shown(step.expected);
     }
 }
 

@@ -56,8 +56,9 @@ TEST(Pause, PictureAndMemoryStandStillForAHundredPacedSlices) {
         for (uint64_t frame = 5; frame <= 105; ++frame) {
             ASSERT_EQ(paused.counts[frame], still.counts[5]) << "frame " << frame;
         }
-        EXPECT_EQ(std::vector<uint8_t>(paused.board.memory.get(), paused.board.memory.get() + 0x10000),
-                  std::vector<uint8_t>(still.board.memory.get(), still.board.memory.get() + 0x10000));
+        EXPECT_EQ(
+            std::vector<uint8_t>(paused.board.memory.get(), paused.board.memory.get() + 0x10000),
+            std::vector<uint8_t>(still.board.memory.get(), still.board.memory.get() + 0x10000));
         // Each period still waited out and repainted: 100 of them, dimmed.
         EXPECT_EQ(paused.host.msSinceStart() - still.host.msSinceStart(), 100u * 20u);
         Surface dimmed;
@@ -101,7 +102,7 @@ TEST(Pause, AKeyTheBoardBindsStaysTheBoards) {
     run.host.postAfterFrame(5, keyDown(kKeyLetterP));
     ASSERT_EQ(runTestProgram(run.host, run.board, testProgramAllKeys), 0);
     EXPECT_EQ(run.board.readLatch(TestBoard::kLatch1) & 0x04, 0);  // held: the board's bit
-    EXPECT_EQ(run.board.hookCalls, 40u);       // and the machine ran on
+    EXPECT_EQ(run.board.hookCalls, 40u);                           // and the machine ran on
     EXPECT_GT(run.counts[20], run.counts[5]);
 }
 

@@ -83,8 +83,9 @@ TEST(Screenshot, F12WritesThePictureTheWindowShows) {
         host.postAfterFrame(6, HeadlessHost::keyDown(kKeyF12));
         TestBoard board;
         ::testing::internal::CaptureStderr();
-        ASSERT_EQ(runTestProgram(host, board, testProgram, shotsInto(pictures, test.zoom, test.scale)),
-                  0);
+        ASSERT_EQ(
+            runTestProgram(host, board, testProgram, shotsInto(pictures, test.zoom, test.scale)),
+            0);
         const std::string said = ::testing::internal::GetCapturedStderr();
 
         const std::vector<fs::path> files = filesIn(pictures);
@@ -121,9 +122,10 @@ TEST(Screenshot, EveryShotGetsANewFileAndNoneIsOverwritten) {
     const std::string first = "zoop-quarble-20261219-010203.png";
     EXPECT_EQ(screenshotFileName("zoop-quarble", time, 1), first);
     folder.writeFile(first, "the player's own file");
-    for (const char* expected : {"zoop-quarble-20261219-010203-2.png", "zoop-quarble-20261219-010203-3.png"}) {
-        const ScreenshotResult shot =
-            saveScreenshot(picture, 1, folder.path().string(), "zoop-quarble", time);
+    for (const char* expected :
+         {"zoop-quarble-20261219-010203-2.png", "zoop-quarble-20261219-010203-3.png"}) {
+        const ScreenshotResult shot = saveScreenshot(picture, 1, folder.path().string(),
+                                                     "zoop-quarble", time);
         EXPECT_TRUE(shot.saved) << shot.message;
         EXPECT_EQ(shot.path, (folder.path() / expected).string());
         EXPECT_EQ(decodePng(contents(shot.path)), picture);

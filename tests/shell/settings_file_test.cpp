@@ -77,10 +77,12 @@ TEST(SettingsFile, ThePlaceGoesIntoTheFileAsItIsWhenWritten) {
     EXPECT_EQ(atStart.settings.rememberPlace, true);
 
     // The player changed the file while the program ran: the change stays.
-    folder.writeFile("zoop.ini", "[common]\nzoom = 2\n[quarble]\nremember-place = yes\nplace = 1 1\n");
+    folder.writeFile("zoop.ini",
+                     "[common]\nzoom = 2\n[quarble]\nremember-place = yes\nplace = 1 1\n");
     std::string error;
     ASSERT_TRUE(writePlace(path, "quarble", {300, 200}, error)) << error;
-    EXPECT_EQ(contents(path), "[common]\nzoom = 2\n[quarble]\nremember-place = yes\nplace = 300 200\n");
+    EXPECT_EQ(contents(path),
+              "[common]\nzoom = 2\n[quarble]\nremember-place = yes\nplace = 300 200\n");
 
     // Nothing but the file itself is left in the folder.
     int entries = 0;

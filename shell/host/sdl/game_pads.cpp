@@ -69,8 +69,7 @@ bool SdlGamePads::handle(const SDL_Event& event, std::deque<HostEvent>& keys) {
         // which: the device index; the pad is known by its joystick's instance id.
         SDL_GameController* controller = SDL_GameControllerOpen(event.cdevice.which);
         if (!controller) break;
-        const SDL_JoystickID id =
-            SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+        const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
         if (find(id)) {
             SDL_GameControllerClose(controller);  // already open
             break;

@@ -50,15 +50,16 @@ TEST(ReplaceFile, AKillDuringTheWriteLeavesTheOldFileWhole) {
         // The kill lands after a number of writes that grows with the round, at some
         // point inside a write.
         char got = 0;
-        for (int started = 0; started <= round % 4; ++started) ASSERT_EQ(read(ready[0], &got, 1), 1);
+        for (int started = 0; started <= round % 4; ++started)
+            ASSERT_EQ(read(ready[0], &got, 1), 1);
         kill(writer, SIGKILL);
         int status = 0;
         waitpid(writer, &status, 0);
         close(ready[0]);
         EXPECT_TRUE(WIFSIGNALED(status));
         const std::string now = contents(path);
-        EXPECT_TRUE(now == first || now == second) << "a damaged file of " << now.size()
-                                                   << " bytes";
+        EXPECT_TRUE(now == first || now == second)
+            << "a damaged file of " << now.size() << " bytes";
     }
 }
 
