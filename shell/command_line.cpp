@@ -3,6 +3,7 @@
 #include <charconv>
 #include <string_view>
 
+#include "machine/rom_set_text.h"
 #include "shell/game_pad.h"
 #include "shell/settings.h"
 #include "shell/user_files.h"
@@ -48,7 +49,8 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
         "                slices per 20 ms, twice its clock (on every third, three times)\n";
     text += "  --help        this text\n";
     text += "  --version     the program's name and version\n\n";
-    text += about.help;
+    text += about.keys;
+    if (!about.roms.empty()) text += romFilesText(about.roms);
     text +=
         "P or Pause pauses the machine and resumes it (the picture dims while it stands\n"
         "still); F12 saves the picture as a PNG file in your pictures folder.\n";

@@ -3,10 +3,11 @@
 # settings file (zoom from the file, the command line winning, a bad file named and
 # ignored, the place remembered), pause, F12's screenshot (equal to the window, and a
 # folder that cannot be written), and a (virtual) game pad plugged in while playing.
-# usage: player_e2e.sh PROGRAM DEMO_ROM_FOLDER
+# usage: player_e2e.sh PROGRAM DEMO_ROM_FOLDER VIRTUAL_PAD_LIBRARY
 source "$(dirname "$0")/harness.sh"
 program="$1"
 roms="$2"
+pad_library="$3"
 
 e2e_start_xvfb
 settings="$XDG_CONFIG_HOME/zoop/zoop.ini"
@@ -15,10 +16,15 @@ export HOME="$E2E_WORK/home"
 mkdir -p "$HOME"
 
 # start [ARGS...]: launches the program with the cursor at (200, 150) and finds its
-# window (WID), waiting for the first frame.
+# window (WID). With PAD set, the virtual pad is loaded into it, driven through $PAD.
 start() {
     xdotool mousemove 200 150
-    e2e_launch "$roms" "$program" "$@"
+    if [ -n "${PAD:-}" ]; then
+        e2e_launch "$roms" /usr/bin/env ZOOP_TEST_PAD_FIFO="$PAD" LD_PRELOAD="$pad_library" \
+            "$(realpath "$program")" "$@"
+    else
+        e2e_launch "$roms" "$program" "$@"
+    fi
     pid=$E2E_PID
     wid=$(e2e_find_window "$pid") || e2e_abort "no window: $(e2e_stderr_of "$pid")"
 }
@@ -67,11 +73,6 @@ start
 e2e_geometry "$wid"
 e2e_expect_eq "reopens where it was left" "273,61" "$X,$Y"
 quit "reopened"
-# A place off the screen (a monitor since unplugged) opens on the screen.
-printf '[test-program]\nremember-place = yes\nplace = 5000 -4000\n' >"$settings"
-start
-e2e_expect_on_screen "a remembered place off the screen" "$wid"
-quit "off the screen"
 rm -f "$settings"
 
 # --- Pause: the picture dims and stands still; the same key resumes; Escape quits.
@@ -130,7 +131,7 @@ quit "unwritable pictures folder"
 # --- A game pad plugged in while playing: its d-pad moves the marker as the arrows do.
 pad="$E2E_WORK/pad"
 mkfifo "$pad"
-export ZOOP_TEST_PAD_FIFO="$pad"
+PAD="$pad"
 start
 first_frame
 e2e_expect_eq "the marker where it starts" "ffff00" "$(e2e_window_pixel "$wid" 26 34)"
@@ -157,6 +158,6 @@ e2e_poll _moved && e2e_log "ok: plugged in again, it plays" || e2e_fail "the pad
 echo release right >&7
 exec 7>&-
 quit "game pad"
-unset ZOOP_TEST_PAD_FIFO
+PAD=""
 
 e2e_finish

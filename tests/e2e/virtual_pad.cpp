@@ -1,5 +1,14 @@
-#include "tests/e2e/virtual_pad.h"
-
+// A stand-in game pad for the end-to-end tests, loaded into a real program with
+// LD_PRELOAD: SDL's virtual joystick inside the program, driven through the named pipe
+// whose path is in ZOOP_TEST_PAD_FIFO. Each word written to the pipe is a command:
+//
+//     plug                 the pad is plugged in
+//     unplug               and pulled out
+//     press BUTTON         BUTTON: up, down, left, right, a, b, start, back
+//     release BUTTON
+//
+// The program links the same SDL library, so the pad is the one its host sees. Nothing
+// happens without the variable.
 #include <SDL2/SDL.h>
 
 #include <cstdio>
@@ -8,8 +17,6 @@
 #include <map>
 #include <string>
 #include <thread>
-
-namespace zoop::testing {
 
 namespace {
 
@@ -50,13 +57,12 @@ void drive(const std::string& fifo) {
     }
 }
 
-}  // namespace
-
-void startVirtualPad() {
+// Runs when the library is loaded, before the program's main; the thread is left to
+// the process exit, wherever it waits.
+__attribute__((constructor)) void startVirtualPad() {
     const char* fifo = std::getenv("ZOOP_TEST_PAD_FIFO");
     if (!fifo || !*fifo) return;
-    // Left to the process exit, wherever it waits.
     std::thread(drive, std::string(fifo)).detach();
 }
 
-}  // namespace zoop::testing
+}  // namespace

@@ -38,7 +38,11 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     const ProgramSettings settings = readProgramSettings(about, program.programName);
     AppOptions options = programOptions(line, settings.file.settings);
     useUserFiles(settings, options);
-    if (prepareSheets) options.prepareSheets = prepareSheets;
+    if (prepareSheets) {
+        options.prepareSheets = [&machine, prepareSheets](Display& display) {
+            prepareSheets(machine, display);
+        };
+    }
     return runApp(host, program, ownResources, machine, options);
 }
 
