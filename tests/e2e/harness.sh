@@ -147,6 +147,16 @@ e2e_wait_pixel() {
     e2e_poll _e2e_pixel_is
 }
 
+# e2e_wait_pixels WID WHAT "X Y COLOUR"...: waits for each pixel in turn, logging each.
+e2e_wait_pixels() {
+    local wid="$1" what="$2"; shift 2
+    local pixel
+    for pixel in "$@"; do
+        set -- $pixel
+        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
+    done
+}
+
 # e2e_drag WID GRAB_X GRAB_Y DX DY: presses the left button on client (GRAB_X, GRAB_Y),
 # moves by (DX, DY) in unequal steps and lets go.
 e2e_drag() {

@@ -15,15 +15,6 @@ case "$key" in
     *) e2e_abort "the board's key $key is not an arrow" ;;
 esac
 
-_wait_all() {  # _wait_all WID WHAT "x y rrggbb"...
-    local wid="$1" what="$2"; shift 2
-    local pixel
-    for pixel in "$@"; do
-        set -- $pixel
-        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
-    done
-}
-
 e2e_start_xvfb
 pad="$E2E_WORK/pad"
 mkfifo "$pad"
@@ -31,8 +22,8 @@ xdotool mousemove 200 150
 e2e_launch "$roms" /usr/bin/env ZOOP_TEST_PAD_FIFO="$pad" LD_PRELOAD="$library" "$(realpath "$program")"
 pid=$E2E_PID
 wid=$(e2e_find_window "$pid") || e2e_abort "no window: $(e2e_stderr_of "$pid")"
-_wait_all "$wid" "first game frame" "${frame_pixels[@]}"
-_wait_all "$wid" "before the pad" "${before_key_pixels[@]}"
+e2e_wait_pixels "$wid" "first game frame" "${frame_pixels[@]}"
+e2e_wait_pixels "$wid" "before the pad" "${before_key_pixels[@]}"
 
 # Plugged in while playing; pulled out and in again before it is used.
 exec 7>"$pad"
@@ -43,7 +34,7 @@ sleep 0.5
 echo plug >&7
 sleep 0.5
 echo "press $button" >&7
-_wait_all "$wid" "the pad's $button held" "${key_pixels[@]}"
+e2e_wait_pixels "$wid" "the pad's $button held" "${key_pixels[@]}"
 echo "release $button" >&7
 exec 7>&-
 sleep 0.2
