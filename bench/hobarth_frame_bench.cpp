@@ -3,6 +3,7 @@
 #include "bench/frame_bench_rig.h"
 #include "boards/common/tile_sprite_frame.h"
 #include "boards/hobarth/hobarth_board.h"
+#include "boards/hobarth/hobarth_program.h"
 #include "boards/hobarth/hobarth_sheets.h"
 #include "shell/probe_sheet.h"
 
@@ -16,9 +17,7 @@ constexpr int kVideoCells = HobarthBoard::kVideoRamEnd - HobarthBoard::kVideoRam
 
 struct HobarthRig : zoop::bench::FrameRig<HobarthBoard> {
     HobarthRig() {
-        display.presentSurface = zoop::Surface(64, 64);
-        display.backgroundSurface = zoop::Surface(64, 64);
-        display.compositeSurface = zoop::Surface(64, 64);
+        zoop::makeFrameSurfaces(zoop::hobarthProgram, display);
         display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
                                                  sheets::kTileSheetHeight);
         display.spriteSheet = zoop::makeProbeSheet(

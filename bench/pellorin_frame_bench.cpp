@@ -3,6 +3,7 @@
 #include "bench/frame_bench_rig.h"
 #include "boards/common/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
+#include "boards/pellorin/pellorin_program.h"
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/probe_sheet.h"
 
@@ -16,9 +17,7 @@ constexpr int kVideoCells = PellorinBoard::kVideoRamEnd - PellorinBoard::kVideoR
 
 struct PellorinRig : zoop::bench::FrameRig<PellorinBoard> {
     PellorinRig() {
-        display.presentSurface = zoop::Surface(64, 56);
-        display.backgroundSurface = zoop::Surface(64, 64);
-        display.compositeSurface = zoop::Surface(64, 64);
+        zoop::makeFrameSurfaces(zoop::pellorinProgram, display);
         display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
                                                  sheets::kTileSheetHeight);
         display.spriteSheet = zoop::makeProbeSheet(
