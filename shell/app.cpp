@@ -88,7 +88,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     if (program.composite.exists()) {
         display.compositeSurface = Surface(program.composite.width, program.composite.height);
     }
-    FramePacer pacer(host, [&host] { host.invalidate(); });
+    FramePacer pacer(host, [&host](bool pictureChanged) { host.frameDrawn(pictureChanged); });
     display.pacer = &pacer;
     SlicePacing slicePacing(pacer);
     if (options.trueClock) {

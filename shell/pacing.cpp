@@ -12,9 +12,9 @@ void FramePacer::waitOutPeriod() {
     lastFrameTick = clock.tickCount();
 }
 
-void FramePacer::paceFrame() {
+void FramePacer::paceFrame(bool pictureChanged) {
     if (!pacesSlices) waitOutPeriod();
-    if (invalidateWindow) invalidateWindow();
+    if (frameDrawn) frameDrawn(pictureChanged);
 }
 
 void FramePacer::paceSlice() {

@@ -20,6 +20,32 @@ WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachin
       emulation(emulationThread),
       zoom(paintZoom) {}
 
+void WindowProcedure::paint(bool changedOnly) {
+    std::lock_guard held(display.presentLock);
+    const PictureArea changed = display.takeUnpainted();
+    const int width = zoom.windowWidth > 0 ? zoom.windowWidth : display.presentSurface.width();
+    const int height = zoom.windowHeight > 0 ? zoom.windowHeight : display.presentSurface.height();
+    if (!changedOnly) {
+        if (zoom.factor > 1) {
+            // Drag and keys work in window pixels as they come; only the picture grows.
+            zoomPicture(display.presentSurface, width, height, zoom.factor, zoomed);
+            host.present(zoomed);
+        } else {
+            host.present(display.presentSurface);
+        }
+        return;
+    }
+    // A paint the program asked for shows only what changed since the last one.
+    const PictureArea due = clipTo(changed, width, height);
+    if (due.empty()) return;
+    if (zoom.factor > 1) {
+        zoomPicturePart(display.presentSurface, width, height, zoom.factor, due, zoomed);
+        host.presentPart(zoomed, scaled(due, zoom.factor));
+    } else {
+        host.presentPart(display.presentSurface, due);
+    }
+}
+
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
@@ -27,18 +53,7 @@ void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
 
 void WindowProcedure::handle(const HostEvent& event) {
     switch (event.type) {
-    case HostEventType::paint: {
-        std::lock_guard held(display.presentLock);
-        if (zoom.factor > 1) {
-            // Drag and keys work in window pixels as they come; only the picture grows.
-            zoomPicture(display.presentSurface, zoom.windowWidth, zoom.windowHeight, zoom.factor,
-                        zoomed);
-            host.present(zoomed);
-        } else {
-            host.present(display.presentSurface);
-        }
-        break;
-    }
+    case HostEventType::paint: paint(event.changedOnly); break;
     case HostEventType::keyDown:
         if (event.key == kKeyEscape) {
             host.postQuit();
