@@ -25,6 +25,12 @@ void WindowProcedure::paint(bool changedOnly) {
     const PictureArea changed = display.takeUnpainted();
     const int width = zoom.windowWidth > 0 ? zoom.windowWidth : display.presentSurface.width();
     const int height = zoom.windowHeight > 0 ? zoom.windowHeight : display.presentSurface.height();
+    if (zoom.factor > 1 && host.presentZoomed(display.presentSurface,
+                                              changedOnly ? clipTo(changed, width, height)
+                                                          : PictureArea{0, 0, width, height},
+                                              zoom.factor)) {
+        return;
+    }
     if (!changedOnly) {
         if (zoom.factor > 1) {
             // Drag and keys work in window pixels as they come; only the picture grows.

@@ -91,6 +91,15 @@ public:
         (void)area;
         present(surface);
     }
+    // Shows the area (in picture pixels) of the window-sized part of picture, factor times
+    // larger, when the window system zooms it itself; false when it does not (the caller
+    // then zooms the picture and presents that).
+    virtual bool presentZoomed(const Surface& picture, PictureArea area, int factor) {
+        (void)picture;
+        (void)area;
+        (void)factor;
+        return false;
+    }
 
     virtual Point windowPosition() = 0;
     virtual Point clientToScreen(Point client) = 0;

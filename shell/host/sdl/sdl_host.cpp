@@ -332,6 +332,15 @@ void SdlHost::presentPart(const Surface& surface, PictureArea area) {
     SDL_UpdateWindowSurfaceRects(window, &changed, 1);
 }
 
+bool SdlHost::presentZoomed(const Surface& picture, PictureArea area, int factor) {
+    if (!window || factor < 2 ||
+        !x11Presenter.zoomOnServer(factor, windowWidth / factor, windowHeight / factor)) {
+        return false;
+    }
+    x11Presenter.putZoomed(picture, area);
+    return true;
+}
+
 void SdlHost::releasePresentSource() {
     if (presentSource) SDL_FreeSurface(presentSource);
     presentSource = nullptr;

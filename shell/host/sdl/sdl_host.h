@@ -50,6 +50,7 @@ public:
     void postQuit() override;
     void present(const Surface& surface) override;
     void presentPart(const Surface& surface, PictureArea area) override;
+    bool presentZoomed(const Surface& picture, PictureArea area, int factor) override;
     Point windowPosition() override;
     Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;

@@ -1,6 +1,8 @@
 // X11Presenter — puts a picture into the SDL window straight over the window's X11
 // connection: one XPutImage of the area that changed and a flush, with no round trip to
-// the server (SDL's window surface waits for the server's reply on every update). Used by
+// the server (SDL's window surface waits for the server's reply on every update). A
+// zoomed window gets the picture at its own size and the server zooms it, so the cost
+// of a frame does not grow with the square of the zoom. Used by
 // the SDL host when the window is on X11 and its visual takes 0x00RRGGBB pixels as they
 // are; otherwise open() fails and the host presents through SDL's window surface.
 //
@@ -34,6 +36,12 @@ public:
     // sends it to the server at once; on the user-interface thread, the one SDL uses the
     // connection on.
     void put(const Surface& surface, PictureArea area);
+    // Has the server show the picture factor times larger (its Render extension, nearest
+    // pixel), for a picture of width x height pixels; false when it cannot.
+    bool zoomOnServer(int factor, int width, int height);
+    // Shows the area of the picture (in its own pixels), factor times larger, once
+    // zoomOnServer() has said yes.
+    void putZoomed(const Surface& picture, PictureArea area);
     // Whether Xlib has read events from the server that SDL has not taken yet.
     bool eventsQueued() const;
 

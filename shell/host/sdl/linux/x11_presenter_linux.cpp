@@ -2,6 +2,7 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/Xrender.h>
 
 #include "shell/host/sdl/x11_presenter.h"
 
@@ -14,6 +15,26 @@ struct X11Presenter::State {
     int depth = 0;
     GC gc = nullptr;
     XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
+    // Zooming on the server: the picture at its own size in a pixmap, drawn into the
+    // window through a scaling transform with the nearest pixel.
+    int zoom = 0;  // 0: not tried; 1: the server cannot; above 1: the factor
+    Pixmap picturePixmap = 0;
+    ::Picture zoomSource = 0;
+    ::Picture windowPicture = 0;
+    int pictureWidth = 0;
+    int pictureHeight = 0;
+
+    // Puts the area of the surface into a drawable at the same place.
+    bool putImage(Drawable drawable, const Surface& surface, PictureArea part);
+
+    void releaseZoom() {
+        if (zoomSource) XRenderFreePicture(display, zoomSource);
+        if (windowPicture) XRenderFreePicture(display, windowPicture);
+        if (picturePixmap) XFreePixmap(display, picturePixmap);
+        zoomSource = windowPicture = 0;
+        picturePixmap = 0;
+        zoom = 0;
+    }
 
     void releaseImage() {
         if (!image) return;
@@ -67,28 +88,79 @@ bool X11Presenter::open(SDL_Window* window) {
 
 void X11Presenter::close() {
     if (!state) return;
+    state->releaseZoom();
     state->releaseImage();
     XFreeGC(state->display, state->gc);
     state.reset();
+}
+
+bool X11Presenter::State::putImage(Drawable drawable, const Surface& surface, PictureArea part) {
+    auto* pixels = reinterpret_cast<char*>(const_cast<uint32_t*>(surface.row(0)));
+    if (!image || image->data != pixels || image->width != surface.width() ||
+        image->height != surface.height()) {
+        releaseImage();
+        image = XCreateImage(display, visual, static_cast<unsigned>(depth), ZPixmap, 0, pixels,
+                             static_cast<unsigned>(surface.width()),
+                             static_cast<unsigned>(surface.height()), 32, surface.width() * 4);
+        if (!image) return false;
+    }
+    XPutImage(display, drawable, gc, image, part.x, part.y, part.x, part.y,
+              static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
+    return true;
 }
 
 void X11Presenter::put(const Surface& surface, PictureArea area) {
     if (!state || surface.empty()) return;
     const PictureArea part = clipTo(area, surface.width(), surface.height());
     if (part.empty()) return;
-    auto* pixels = reinterpret_cast<char*>(const_cast<uint32_t*>(surface.row(0)));
-    XImage*& image = state->image;
-    if (!image || image->data != pixels || image->width != surface.width() ||
-        image->height != surface.height()) {
-        state->releaseImage();
-        image = XCreateImage(state->display, state->visual, static_cast<unsigned>(state->depth),
-                             ZPixmap, 0, pixels, static_cast<unsigned>(surface.width()),
-                             static_cast<unsigned>(surface.height()), 32, surface.width() * 4);
-        if (!image) return;
+    if (state->putImage(state->window, surface, part)) XFlush(state->display);
+}
+
+bool X11Presenter::zoomOnServer(int factor, int width, int height) {
+    if (!state || factor < 2 || width <= 0 || height <= 0) return false;
+    State& s = *state;
+    if (s.zoom == factor && s.pictureWidth == width && s.pictureHeight == height) return true;
+    if (s.zoom == 1) return false;  // tried before: the server cannot
+    s.releaseZoom();
+    s.zoom = 1;
+    int eventBase = 0;
+    int errorBase = 0;
+    if (!XRenderQueryExtension(s.display, &eventBase, &errorBase)) return false;
+    XRenderPictFormat* format = XRenderFindVisualFormat(s.display, s.visual);
+    if (!format) return false;
+    s.picturePixmap = XCreatePixmap(s.display, s.window, static_cast<unsigned>(width),
+                                    static_cast<unsigned>(height), static_cast<unsigned>(s.depth));
+    s.zoomSource = XRenderCreatePicture(s.display, s.picturePixmap, format, 0, nullptr);
+    s.windowPicture = XRenderCreatePicture(s.display, s.window, format, 0, nullptr);
+    if (!s.picturePixmap || !s.zoomSource || !s.windowPicture) {
+        s.releaseZoom();
+        s.zoom = 1;
+        return false;
     }
-    XPutImage(state->display, state->window, state->gc, image, part.x, part.y, part.x, part.y,
-              static_cast<unsigned>(part.width), static_cast<unsigned>(part.height));
-    XFlush(state->display);
+    // Window pixel (x, y) shows picture pixel (x / factor, y / factor): the transform
+    // maps the window's pixel centres into the picture, the nearest pixel is taken.
+    const XFixed shrink = XDoubleToFixed(1.0 / factor);
+    XTransform transform = {{{shrink, 0, 0}, {0, shrink, 0}, {0, 0, XDoubleToFixed(1.0)}}};
+    XRenderSetPictureTransform(s.display, s.zoomSource, &transform);
+    XRenderSetPictureFilter(s.display, s.zoomSource, FilterNearest, nullptr, 0);
+    s.zoom = factor;
+    s.pictureWidth = width;
+    s.pictureHeight = height;
+    return true;
+}
+
+void X11Presenter::putZoomed(const Surface& picture, PictureArea area) {
+    if (!state || state->zoom < 2 || picture.empty()) return;
+    State& s = *state;
+    const PictureArea part = clipTo(clipTo(area, s.pictureWidth, s.pictureHeight), picture.width(),
+                                    picture.height());
+    if (part.empty()) return;
+    if (!s.putImage(s.picturePixmap, picture, part)) return;
+    const PictureArea shown = scaled(part, s.zoom);
+    XRenderComposite(s.display, PictOpSrc, s.zoomSource, 0, s.windowPicture, shown.x, shown.y, 0, 0,
+                     shown.x, shown.y, static_cast<unsigned>(shown.width),
+                     static_cast<unsigned>(shown.height));
+    XFlush(s.display);
 }
 
 }  // namespace zoop
