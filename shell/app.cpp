@@ -93,6 +93,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     SlicePacing slicePacing(pacer);
     if (options.trueClock) {
         pacer.pacesSlices = true;
+        machine.drawsBetweenFrames = true;
         machine.sliceObserver = &slicePacing;
     }
     // The board takes its surfaces (and completes its sheets, where it does) here.
