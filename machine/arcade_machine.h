@@ -14,6 +14,7 @@
 // single-byte atomic read-modify-writes, and boards read them with readLatch().
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -83,7 +84,9 @@ public:
     std::vector<std::string> romProblems;
 
     // Atomic read of a latch byte, safe while the user-interface thread changes it.
-    uint8_t readLatch(int address) const;
+    uint8_t readLatch(int address) const {
+        return std::atomic_ref<uint8_t>(memory[address & 0xFFFF]).load(std::memory_order_relaxed);
+    }
     // Atomic store of a latch byte (construction and tests).
     void writeLatch(int address, uint8_t value);
 
