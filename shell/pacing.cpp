@@ -17,6 +17,11 @@ void FramePacer::paceFrame(bool pictureChanged) {
     if (frameDrawn) frameDrawn(pictureChanged);
 }
 
+void FramePacer::paceIdle() {
+    waitOutPeriod();
+    if (frameDrawn) frameDrawn(false);  // the machine stood still: the picture is the same
+}
+
 void FramePacer::paceSlice() {
     if (pacesSlices) waitOutPeriod();
 }

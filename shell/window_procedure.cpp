@@ -12,20 +12,33 @@ bool layoutPassesKey(BindingLayout layout, int key) {
 
 WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine, Display& frames,
                                  BindingLayout keys, EmulationThread& emulationThread,
-                                 PaintZoom paintZoom)
+                                 PaintZoom paintZoom, PlayerKeys* players,
+                                 const PauseGate* pauseGate)
     : host(windowHost),
       machine(emulatedMachine),
       display(frames),
       keyLayout(keys),
       emulation(emulationThread),
-      zoom(paintZoom) {}
+      zoom(paintZoom),
+      playerKeys(players),
+      pause(pauseGate) {}
 
 void WindowProcedure::paint(bool changedOnly) {
     std::lock_guard held(display.presentLock);
     const PictureArea changed = display.takeUnpainted();
-    const int width = zoom.windowWidth > 0 ? zoom.windowWidth : display.presentSurface.width();
-    const int height = zoom.windowHeight > 0 ? zoom.windowHeight : display.presentSurface.height();
-    if (zoom.factor > 1 && host.presentZoomed(display.presentSurface,
+    const Surface* picture = &display.presentSurface;
+    // A paused machine's picture is shown dimmed, all of it, as is the first picture
+    // after the pause ends.
+    const bool paused = pause && pause->paused();
+    if (paused) {
+        dimPicture(display.presentSurface, dimmed);
+        picture = &dimmed;
+    }
+    if (paused || shownDimmed) changedOnly = false;
+    shownDimmed = paused;
+    const int width = zoom.windowWidth > 0 ? zoom.windowWidth : picture->width();
+    const int height = zoom.windowHeight > 0 ? zoom.windowHeight : picture->height();
+    if (zoom.factor > 1 && host.presentZoomed(*picture,
                                               changedOnly ? clipTo(changed, width, height)
                                                           : PictureArea{0, 0, width, height},
                                               zoom.factor)) {
@@ -34,10 +47,10 @@ void WindowProcedure::paint(bool changedOnly) {
     if (!changedOnly) {
         if (zoom.factor > 1) {
             // Drag and keys work in window pixels as they come; only the picture grows.
-            zoomPicture(display.presentSurface, width, height, zoom.factor, zoomed);
+            zoomPicture(*picture, width, height, zoom.factor, zoomed);
             host.present(zoomed);
         } else {
-            host.present(display.presentSurface);
+            host.present(*picture);
         }
         return;
     }
@@ -45,10 +58,10 @@ void WindowProcedure::paint(bool changedOnly) {
     const PictureArea due = clipTo(changed, width, height);
     if (due.empty()) return;
     if (zoom.factor > 1) {
-        zoomPicturePart(display.presentSurface, width, height, zoom.factor, due, zoomed);
+        zoomPicturePart(*picture, width, height, zoom.factor, due, zoomed);
         host.presentPart(zoomed, scaled(due, zoom.factor));
     } else {
-        host.presentPart(display.presentSurface, due);
+        host.presentPart(*picture, due);
     }
 }
 
@@ -63,11 +76,13 @@ void WindowProcedure::handle(const HostEvent& event) {
     case HostEventType::keyDown:
         if (event.key == kKeyEscape) {
             host.postQuit();
-        } else {
+        } else if (!(playerKeys && playerKeys->handle(event))) {
             handleKey(KeyEvent::press, event.key);
         }
         break;
-    case HostEventType::keyUp: handleKey(KeyEvent::release, event.key); break;
+    case HostEventType::keyUp:
+        if (!(playerKeys && playerKeys->handle(event))) handleKey(KeyEvent::release, event.key);
+        break;
     case HostEventType::timer:
         host.killTimer();
         emulation.start();

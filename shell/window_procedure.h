@@ -2,13 +2,17 @@
 // it, a paint the program asked for what changed since the last), passes keys to
 // the machine's bindings (those of the program's key layout; '3' never),
 // quits on Escape and on the system's close command, starts the emulation thread on
-// the first timer tick, and drags the borderless window with the left button.
+// the first timer tick, and drags the borderless window with the left button. The
+// player's keys (pause, screenshot) go to PlayerKeys first; a paused machine's picture
+// is painted dimmed.
 #pragma once
 
 #include "machine/arcade_machine.h"
 #include "shell/display.h"
 #include "shell/emulation.h"
 #include "shell/host/host.h"
+#include "shell/pause.h"
+#include "shell/player_keys.h"
 #include "shell/programs.h"
 #include "shell/surface.h"
 
@@ -28,7 +32,8 @@ bool layoutPassesKey(BindingLayout layout, int key);
 class WindowProcedure {
 public:
     WindowProcedure(Host& host, ArcadeMachine& machine, Display& display, BindingLayout keyLayout,
-                    EmulationThread& emulation, PaintZoom zoom = {});
+                    EmulationThread& emulation, PaintZoom zoom = {},
+                    PlayerKeys* playerKeys = nullptr, const PauseGate* pause = nullptr);
 
     void handle(const HostEvent& event);
 
@@ -46,7 +51,11 @@ private:
     BindingLayout keyLayout;
     EmulationThread& emulation;
     PaintZoom zoom;
-    Surface zoomed;  // the zoomed picture, when the factor is above 1
+    PlayerKeys* playerKeys;
+    const PauseGate* pause;
+    Surface zoomed;            // the zoomed picture, when the factor is above 1
+    Surface dimmed;            // the paused picture
+    bool shownDimmed = false;  // the window shows the paused picture
 };
 
 }  // namespace zoop

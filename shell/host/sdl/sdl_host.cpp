@@ -60,6 +60,7 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
     destroyWindow();
+    gamePads.stop();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
     // SDL stays up while a box is open on another thread; the process exit ends both.
     if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
@@ -84,6 +85,7 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
@@ -203,6 +205,11 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
 
 bool SdlHost::waitEvent(HostEvent& event) {
     for (;;) {
+        if (!padKeys.empty()) {
+            event = padKeys.front();
+            padKeys.pop_front();
+            return true;
+        }
         int timeout = -1;
         if (timerArmed) {
             const uint32_t now = tickCount();
@@ -224,6 +231,8 @@ bool SdlHost::waitEvent(HostEvent& event) {
             // What SDL has queued, without another look at the display: waitForInput()
             // looks once before it waits.
             if (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+                const int padLook = gamePads.lookIntervalMs();
+                if (padLook >= 0 && (timeout < 0 || padLook < timeout)) timeout = padLook;
                 waitForInput(timeout);
                 continue;
             }
@@ -237,6 +246,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
         }
         // Whatever the window procedure does next may leave events in Xlib's queue.
         pumpBeforeWait = true;
+        if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) return true;
     }
 }
