@@ -268,49 +268,48 @@ private:
     void setIndexLow(int v) { indexReg = (indexReg & 0xFF00) | v; }
 
     // The machine as its own type, and the fetch, word and stack operations over its
-    // bus operations (the public fetchByte() ... exchangeStackTop() are these for Z80),
-    // compiled into every instruction that uses them.
+    // bus operations (the public fetchByte() ... exchangeStackTop() are these for Z80).
     template <class Board>
     Board& self() {
         return static_cast<Board&>(*this);
     }
     template <class Board>
-    [[gnu::always_inline]] int fetch8() {
+    int fetch8() {
         int v = self<Board>().readByte(regPC);
         regPC = (regPC + 1) & 0xFFFF;
         return v;
     }
     template <class Board>
-    [[gnu::always_inline]] int fetch16() {
+    int fetch16() {
         int low = fetch8<Board>();
         int high = fetch8<Board>();
         return low | (high << 8);
     }
     template <class Board>
-    [[gnu::always_inline]] int read16(int address) {
+    int read16(int address) {
         int low = self<Board>().readByte(address);
         int high = self<Board>().readByte((address + 1) & 0xFFFF);
         return low | (high << 8);
     }
     template <class Board>
-    [[gnu::always_inline]] void write16(int address, int value) {
+    void write16(int address, int value) {
         self<Board>().writeByte(address, value & 0xFF);
         self<Board>().writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
     }
     template <class Board>
-    [[gnu::always_inline]] void push16(int value) {
+    void push16(int value) {
         regSP = (regSP - 2) & 0xFFFF;
         write16<Board>(regSP, value);
     }
     template <class Board>
-    [[gnu::always_inline]] int pop16() {
+    int pop16() {
         int v = read16<Board>(regSP);
         regSP = (regSP + 2) & 0xFFFF;
         return v;
     }
     // EX (SP),rr: reads the low then the high byte, then writes the low then the high byte.
     template <class Board>
-    [[gnu::always_inline]] int exchangeTop(int value) {
+    int exchangeTop(int value) {
         int top = read16<Board>(regSP);
         write16<Board>(regSP, value);
         return top;
