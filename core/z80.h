@@ -228,21 +228,21 @@ private:
     template <class Board>
     [[gnu::always_inline]] inline int execute(int sliceCounter);
     template <class Board>
-    [[gnu::always_inline]] inline void jumpRelative();
+    inline void jumpRelative();
     template <class Board>
-    [[gnu::always_inline]] inline int jumpRelativeIf(bool taken);
+    inline int jumpRelativeIf(bool taken);
     template <class Board>
-    [[gnu::always_inline]] inline int decrementJumpIfNotZero();
+    inline int decrementJumpIfNotZero();
     template <class Board>
-    [[gnu::always_inline]] inline void jumpIf(bool taken);
+    inline void jumpIf(bool taken);
     template <class Board>
-    [[gnu::always_inline]] inline int callIf(bool taken);
+    inline int callIf(bool taken);
     template <class Board>
-    [[gnu::always_inline]] inline int returnIf(bool taken);
+    inline int returnIf(bool taken);
     template <class Board>
-    [[gnu::always_inline]] inline void restart(int target);
+    inline void restart(int target);
     template <class Board>
-    [[gnu::always_inline]] inline int executeIndexedOn(int& index);
+    inline int executeIndexedOn(int& index);
     // z80_run.cpp
     int executeHalt(int sliceCounter);
 
