@@ -13,16 +13,13 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/machine/rom_loading.h"
 #include "tests/support/zip_writer.h"
 
 namespace zoop {
 namespace {
 
-class TestMachine : public ArcadeMachine {
-public:
-    TestMachine() : ArcadeMachine(3.0, kArrowDigitLayout) {}
-};
+using testing::TestMachine;
 
 // Bytes whose i-th is (seed + i * 7) & 0xFF; compressible, but not a run of one byte.
 std::string pattern(size_t size, int seed) {
@@ -77,11 +74,7 @@ bool anyProblemSays(const TestMachine& m, const std::string& text) {
     return false;
 }
 
-class RomArchive : public ::testing::Test {
-protected:
-    testing::ScratchFolder folder;
-    TestMachine m;
-};
+class RomArchive : public testing::RomLoading {};
 
 TEST_F(RomArchive, AZippedSetLoadsWhateverTheCaseOrFolderOfItsEntries) {
     const std::string first = pattern(0x1000, 1), second = pattern(0x800, 2),
