@@ -14,15 +14,14 @@ ls -l "$folder/huge.zip" >&2
 /usr/bin/time -f "zoop-run: %e s, peak %M KB" "$build/tools/run/zoop-run" "$board" \
     --roms "$folder" --frames 5 >/dev/null || e2e_fail "zoop-run did not load the set"
 
-export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
-mkdir -p -m 700 "$XDG_RUNTIME_DIR"
 e2e_start_xvfb
 program=$(find "$build/boards/$board" -maxdepth 1 -name "zoop-$board" -type f | head -n 1)
 for try in 1 2 3; do
     e2e_launch "$folder" "$program"
     wid=$(e2e_find_window "$E2E_PID") || e2e_abort "no window: $(e2e_stderr_of "$E2E_PID")"
+    xdotool windowfocus --sync "$wid"
     pressed=$(date +%s%N)
-    xdotool key --window "$wid" Escape
+    xdotool key Escape
     e2e_wait_exit "$E2E_PID"
     echo "Escape to exit: $((($(date +%s%N) - pressed) / 1000000)) ms (status $E2E_EXIT)"
 done
