@@ -397,10 +397,11 @@
     screen.addEventListener('drop', (event) => {
       event.preventDefault();
       screen.classList.remove('dropping');
-      useOwnFiles(event.dataTransfer.files);
+      useOwnFiles([...event.dataTransfer.files]);
     });
     $('files').addEventListener('change', (event) => {
-      useOwnFiles(event.target.files);
+      // The list empties with the field, and the same files may be chosen again.
+      useOwnFiles([...event.target.files]);
       event.target.value = '';
     });
     for (const choice of document.querySelectorAll('input[name=pacing]')) {
