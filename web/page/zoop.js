@@ -89,8 +89,10 @@
       if (this.abandoned) return;
       this.context.putImageData(new ImageData(new Uint8ClampedArray(rgba), width, height), 0, 0);
       this.presents++;
-      if (this.firstPresentAt === null) this.firstPresentAt = performance.now();
-      showStatus();
+      if (this.firstPresentAt === null) {
+        this.firstPresentAt = performance.now();
+        showStatus();
+      }
     }
     moveWindow(x, y) {
       this.canvas.style.transform = 'translate(' + x * ZOOM + 'px, ' + y * ZOOM + 'px)';
@@ -118,7 +120,9 @@
         const { kind, key } = this.script.shift();
         this.inputs.push({ kind, key });
       }
-      if (frame > 0) showStatus();
+      // The status line changes with the state only (a line rewritten at every frame
+      // would cost the page a layout each time).
+      if (frame === 1 || this.holds(frame)) showStatus();
     }
     holds(frames) {
       return this.holdAfter !== undefined && frames >= this.holdAfter;
@@ -229,8 +233,8 @@
     let text;
     if (run.note) text = 'The ROM set is incomplete.';
     else if (run.frames === 0) text = run.presents > 0 ? 'Splash screen.' : 'Starting…';
-    else text = 'Playing: frame ' + run.frames + '.';
-    if (run.holdAfter !== undefined && run.frames >= run.holdAfter) text += ' Held.';
+    else text = 'Playing.';
+    if (run.holds(run.frames)) text += ' Held after frame ' + run.frames + '.';
     text += run.own ? ' Your own ROM files.' : ' Demo ROM set.';
     status.textContent = text;
   }
