@@ -5,7 +5,9 @@
 //   - the time from opening the page to the first splash in the canvas (?play=BOARD,
 //     a fresh browser each time, so nothing is cached), the median of RUNS;
 //   - the CPU share of the renderer process (and of the whole browser) over SECONDS
-//     of each program playing its demo, from the browser's own process times.
+//     of each program playing its demo, from the browser's own process times, and of
+//     a bare page that only puts a 56 x 72 picture into a canvas 50 times a second:
+//     the browser's own share of such a page.
 //
 //   node bench/web_figures.js [SECONDS [RUNS]]     (./zoop web --figures)
 'use strict';
@@ -64,6 +66,31 @@ async function cpuSeconds(browser) {
   return byType;
 }
 
+const BARE_CANVAS = 'data:text/html,' + encodeURIComponent(
+  '<canvas id=c width=56 height=72 style="width:224px;height:288px;image-rendering:pixelated">' +
+  '</canvas><script>const g=document.getElementById("c").getContext("2d");' +
+  'const d=new Uint8ClampedArray(56*72*4);let n=0;function t(){for(let i=0;i<d.length;i+=4)' +
+  '{d[i]=(i+n)&255;d[i+3]=255}n++;g.putImageData(new ImageData(d,56,72),0,0);setTimeout(t,20)}t()' +
+  '</script>');
+
+// Percent of one core per process type over SECONDS while the page goes on.
+async function cpuShares(browser) {
+  const before = await cpuSeconds(browser);
+  await sleep(SECONDS * 1000);
+  const after = await cpuSeconds(browser);
+  const shares = {};
+  for (const type of Object.keys(after)) {
+    shares[type] = (100 * ((after[type] || 0) - (before[type] || 0))) / SECONDS;
+  }
+  return shares;
+}
+
+function describeShares(shares) {
+  const total = Object.values(shares).reduce((sum, share) => sum + share, 0);
+  return 'renderer ' + (shares.renderer || 0).toFixed(2) + ' % of one core, the whole browser ' +
+    total.toFixed(2) + ' % (' + Object.entries(shares).map(([t, v]) => t + ' ' + v.toFixed(2)).join(', ') + ')';
+}
+
 async function main() {
   const server = await serve();
   try {
@@ -114,20 +141,19 @@ async function main() {
       browser = await launchBrowser();
       const page = await browser.newPage();
       await page.goto(server.url + '?play=' + board);
-      await untilStatus(page, (s) => s.frames > 10);
-      const before = await cpuSeconds(browser);
-      const frames = (await untilStatus(page, () => true)).frames;
-      await sleep(SECONDS * 1000);
-      const after = await cpuSeconds(browser);
-      const framesAfter = (await untilStatus(page, () => true)).frames;
-      const share = (type) => (100 * ((after[type] || 0) - (before[type] || 0)) / SECONDS);
-      const total = Object.keys(after).reduce((sum, type) => sum + share(type), 0);
-      console.log('Zoop ' + board + ' playing ' + SECONDS + ' s: renderer ' + share('renderer').toFixed(2) +
-                  ' % of one core, the whole browser ' + total.toFixed(2) + ' % (' +
-                  Object.keys(after).map((t) => t + ' ' + share(t).toFixed(2)).join(', ') + '); ' +
-                  ((framesAfter - frames) / SECONDS).toFixed(1) + ' frames/s');
+      const first = (await untilStatus(page, (s) => s.frames > 10)).frames;
+      const shares = await cpuShares(browser);
+      const last = (await untilStatus(page, () => true)).frames;
+      console.log('Zoop ' + board + ' playing ' + SECONDS + ' s: ' + describeShares(shares) + '; ' +
+                  ((last - first) / SECONDS).toFixed(1) + ' frames/s');
       await browser.close();
     }
+    browser = await launchBrowser();
+    const bare = await browser.newPage();
+    await bare.goto(BARE_CANVAS);
+    await sleep(1000);
+    console.log('A bare canvas at 50 frames/s, ' + SECONDS + ' s: ' + describeShares(await cpuShares(browser)));
+    await browser.close();
   } finally {
     server.stop();
   }
