@@ -118,10 +118,8 @@ void WebHost::invalidate() {
     emulation->yield();
 }
 
-bool WebHost::takePageInputs() {
-    bool any = false;
+void WebHost::takePageInputs() {
     for (int kind = 0, key = 0, x = 0, y = 0; page_next_input(&kind, &key, &x, &y);) {
-        any = true;
         // The page gives the mouse from where the window opened, as it was when the
         // page saw it; the window may have moved since, so client coordinates are made
         // here, at delivery, and a queue of moves cannot run ahead of the cursor.
@@ -143,7 +141,6 @@ bool WebHost::takePageInputs() {
         default: break;
         }
     }
-    return any;
 }
 
 bool WebHost::emulationRunnable() const {

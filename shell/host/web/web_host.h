@@ -66,7 +66,7 @@ public:
     void sleep(uint32_t ms) override;
 
 private:
-    bool takePageInputs();           // the page's queued inputs -> queue; true when there were any
+    void takePageInputs();           // the page's queued inputs -> queue
     bool emulationRunnable() const;  // started, not ended, neither held nor hidden
     bool emulationDue(double now) const;
     bool onEmulationFiber() const { return emulation && emulation->running(); }
