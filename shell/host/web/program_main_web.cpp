@@ -28,7 +28,11 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     // The page shows the canvas larger itself, its pixels kept square and sharp.
     options.zoom = 1;
     options.trueClock = line.trueClock;
-    if (prepareSheets) options.prepareSheets = prepareSheets;
+    if (prepareSheets) {
+        options.prepareSheets = [&machine, prepareSheets](Display& display) {
+            prepareSheets(machine, display);
+        };
+    }
     const int result = runApp(host, program, resources, machine, options);
     page_program_ended(result);
     return result;
