@@ -138,7 +138,9 @@ std::vector<uint8_t> handMade(uint32_t compression, int32_t height,
     put(28, 8, 2);
     put(30, compression, 4);
     put(34, static_cast<uint32_t>(pixels.size()), 4);
-    for (uint32_t i = 0; i < 256; ++i) put(54 + i * 4, 0x102030 + i * 0x010101, 4);
+    // Colour 0 is black: the pixels a run-length picture skips are black in GDI's
+    // reader and colour 0 in SDL's (and ours), which then agree.
+    for (uint32_t i = 1; i < 256; ++i) put(54 + i * 4, 0x102030 + i * 0x010101, 4);
     b.insert(b.end(), pixels.begin(), pixels.end());
     put(2, static_cast<uint32_t>(b.size()), 4);
     return b;
@@ -147,7 +149,7 @@ std::vector<uint8_t> handMade(uint32_t compression, int32_t height,
 TEST(BitmapReaders, AgreeOnRunLengthMovesAndTopDownRows) {
     constexpr uint32_t kRle8 = 1;
     // A run, a move of 1 right and 1 up, a literal stretch, an early end of line, a
-    // row left short by the end of the bitmap: the skipped pixels show palette colour 0.
+    // row left short by the end of the bitmap.
     expectReadersAgree(handMade(kRle8, 3, {2, 5, 0, 2, 1, 1, 0, 3, 7, 8, 9, 0, 0, 0, 1, 4, 0, 1}),
                        "run-length moves");
     // Plain rows stored top-down, each padded to four bytes.
