@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Ending a board's program at any moment in a real X server: Escape during the splash,
 # while the ROM files load, while the "Error" box is open and while playing, and
-# SIGTERM while playing. Each ends with 0 within half a second of the key or signal and
-# leaves no process behind (a box's helper included). Then the single-instance rule
+# SIGTERM, SIGHUP (and with the box open SIGQUIT) likewise. Each ends with 0 within half
+# a second of the key or signal and leaves no process behind (a box's helper included).
+# SIGKILL with the box open: the box's process still ends within a second, and a new
+# copy starts. Then the single-instance rule
 # under a race: two copies started at the same instant leave exactly one running, the
 # other ending with 0; a copy of another program runs beside it.
 # usage: exit_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF OTHER_PROGRAM OTHER_ROM_FOLDER
@@ -29,16 +31,17 @@ _descendants() {
 
 _alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
 
-# _end_and_check WHAT PID HOW: ends PID by HOW (a key name for xdotool, or "SIGTERM"),
-# then checks it ended with 0 within the limit and left no process behind.
+# _end_and_check WHAT PID HOW: ends PID by HOW (a key name for xdotool, or a signal
+# such as "SIGTERM"), then checks it ended with 0 within the limit and left no process
+# behind.
 _end_and_check() {
     local what="$1" pid="$2" how="$3"
     local left
     left=$(_descendants "$pid")
     local sent
-    if [ "$how" = SIGTERM ]; then
+    if [ "${how#SIG}" != "$how" ]; then
         sent=$(_now_us)
-        kill -TERM "$pid"
+        kill -"${how#SIG}" "$pid"
     else
         sent=$(_now_us)
         xdotool key "$how"
@@ -107,21 +110,54 @@ until [ "$(_threads "$pid")" -gt "$threads" ] || [ "$SECONDS" -ge "$deadline" ];
 _end_and_check "Escape while the ROM files load" "$pid" Escape
 [ -z "$(e2e_stderr_of "$pid")" ] || e2e_fail "the program printed: $(e2e_stderr_of "$pid")"
 
-# --- Escape and SIGTERM while the "Error" box is open -------------------------------
+# --- Escape, SIGTERM, SIGHUP and SIGQUIT while the "Error" box is open --------------
+# Each the same: status 0, nothing left behind.
 empty="$E2E_WORK/empty"
 mkdir -p "$empty"
 _box_open() { e2e_window_titles | grep -qx Error; }
-for ending in Escape SIGTERM; do
+_box_gone() { ! _box_open; }
+for ending in Escape SIGTERM SIGHUP SIGQUIT; do
     _launch "$empty"
     e2e_poll _box_open || e2e_fail "no \"Error\" box"
     xdotool windowfocus --sync "$wid" 2>/dev/null
     _end_and_check "$ending with the box open" "$pid" "$ending"
-    _box_gone() { ! _box_open; }
     e2e_poll _box_gone || e2e_fail "$ending: the box outlived the program"
 done
 
-# --- Escape and SIGTERM while playing ---------------------------------------------
-for ending in Escape SIGTERM; do
+# --- SIGKILL while the "Error" box is open -------------------------------------------
+# Nothing of the program can run, yet the box's process ends within a second, and a
+# new copy then starts and shows its window.
+_launch "$empty"
+e2e_poll _box_open || e2e_fail "no \"Error\" box"
+left=$(_descendants "$pid")
+[ -n "$left" ] || e2e_log "note: the box has no process of its own"
+sent=$(_now_us)
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+_all_gone() { local p; for p in $left; do _alive "$p" && return 1; done; ! _box_open; }
+deadline=$((sent + 5000000))
+until _all_gone || [ "$(_now_us)" -ge "$deadline" ]; do sleep 0.005; done
+took=$(($(_now_us) - sent))
+if ! _all_gone; then
+    e2e_fail "SIGKILL with the box open: the box's process or its box stayed"
+elif [ "$took" -le 1000000 ]; then
+    e2e_log "ok: SIGKILL with the box open: the box went $((took / 1000)) ms after"
+else
+    e2e_fail "SIGKILL with the box open: the box went $((took / 1000)) ms after, over 1000 ms"
+fi
+for p in $left; do _alive "$p" && kill -KILL "$p" 2>/dev/null; done
+e2e_launch "$roms" "$program"
+pid=$E2E_PID
+if wid=$(e2e_find_window "$pid"); then
+    e2e_log "ok: a new copy shows its window after the SIGKILL"
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    _end_and_check "the new copy" "$pid" Escape
+else
+    e2e_fail "no new copy after the SIGKILL: $(e2e_stderr_of "$pid")"
+fi
+
+# --- Escape, SIGTERM and SIGHUP while playing -------------------------------------
+for ending in Escape SIGTERM SIGHUP; do
     _launch "$roms"
     e2e_wait_pixel "$wid" "$frame_x" "$frame_y" "$frame_colour" || e2e_fail "no game frame"
     _end_and_check "$ending while playing" "$pid" "$ending"
