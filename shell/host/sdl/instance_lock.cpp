@@ -52,7 +52,7 @@ private:
     int fd = -1;
 };
 
-// One place tried: where it is, for the reasons given, and what went wrong there.
+// What went wrong at each place tried, gathered into one line for the user.
 struct Attempt {
     std::string& why;
     void fail(const std::string& where, const std::string& reason) {
