@@ -1,9 +1,9 @@
 // Cost of one Hobarth frame: a few written cells, every cell written, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/frame_bench_rig.h"
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Cost of one Pellorin frame: a few changed cells, every cell changed, and a whole
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/frame_bench_rig.h"
-#include "boards/hobarth/tile_sprite_frame.h"
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/probe_sheet.h"

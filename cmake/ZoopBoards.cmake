@@ -108,7 +108,8 @@ function(zoop_add_board board)
 
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_${board}_program)
+  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_board_common
+                        zoop_${board}_program)
 
   list(POP_FRONT ARG_DEMO demo_main)
   zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}

@@ -4,17 +4,15 @@
 #include <array>
 #include <mutex>
 
+#include "boards/common/bit_fields.h"
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
 namespace {
 
 using namespace quarble;
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kScreenColumns = 28;  // X = 0 at the left .. 27
 constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
@@ -80,12 +78,10 @@ void QuarbleBoard::renderFrame(Display& target) {
              RasterOp::srcCopy);
     };
 
-    // The changed cells, read now: a cell listed twice is drawn twice, with the bytes
-    // it holds at drawing time.
-    // After an overflow of the list, every cell; the 16 unseen offsets go first so
-    // that the top-right cell ends with its own tile.
-    drawListedCells(
-        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
+    // The changed cells, read now: a cell marked twice is drawn twice, with the bytes
+    // it holds at drawing time. After a dropped list, every cell; the 16 unseen offsets
+    // go first so that the top-right cell ends with its own tile.
+    dirtyList.drawAndEmpty(
         [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
 
     {

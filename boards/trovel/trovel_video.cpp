@@ -6,15 +6,14 @@
 #include <array>
 #include <mutex>
 
+#include "boards/common/bit_fields.h"
+#include "boards/common/half_pixel_rect.h"
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_sheets.h"
-#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
 namespace {
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kScreenColumns = 28;  // sx = 0 at the left .. 27
 constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
@@ -33,18 +32,6 @@ constexpr int kUnitsPerWindowPixelShift = 3;
 // Sprite slots drawn, in order; slots 0 and 7 are never shown. With OR the order does
 // not change the picture.
 constexpr std::array<int, 6> kSpriteSlotsDrawn{6, 5, 4, 3, 2, 1};
-
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// Half-arcade-pixel units to window pixels, each coordinate rounded toward minus
-// infinity, so a sprite partly off the left edge keeps its width.
-constexpr Rect scaleRect(Rect units) {
-    return {units.left >> kUnitsPerWindowPixelShift, units.top >> kUnitsPerWindowPixelShift,
-            units.right >> kUnitsPerWindowPixelShift, units.bottom >> kUnitsPerWindowPixelShift};
-}
-static_assert(scaleRect({-2, -16, 30, 16}).left == -1 && scaleRect({-2, -16, 30, 16}).top == -2);
 
 struct CellPosition {
     int x;         // screen column sx
@@ -93,12 +80,10 @@ void TrovelBoard::renderFrame(Display& target) {
              target.tileSheet, source.x, source.y, RasterOp::srcCopy);
     };
 
-    // The changed cells, with the bytes and the bank as they are now: a cell listed
-    // twice is drawn twice.
-    // After an overflow of the list or a ROM load, every cell; the 16 corner offsets go first so
-    // that the top-right cell ends with its own tile.
-    drawListedCells(
-        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
+    // The changed cells, with the bytes and the bank as they are now: a cell marked
+    // twice is drawn twice. After a dropped list or a ROM load, every cell; the 16
+    // corner offsets go first so that the top-right cell ends with its own tile.
+    dirtyList.drawAndEmpty(
         [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
 
     // The background as it stands, then the sprites ORed over it: the sheet keeps the
@@ -118,12 +103,12 @@ void TrovelBoard::renderFrame(Display& target) {
 
         const int left = kUnitsPerArcadePixel * (kSpriteLeftEdgeX - x);
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
-        const Rect destination = scaleRect(
+        const HalfPixelRect destination = scaleRect(
             {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
         const SheetCell cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
-        const Rect source = scaleRect(
+        const HalfPixelRect source = scaleRect(
             {sourceLeft, sourceTop, sourceLeft + kUnitsPerSprite, sourceTop + kUnitsPerSprite});
 
         blit(composite, destination.left, destination.top, destination.right - destination.left,

@@ -178,13 +178,36 @@ bool parseColourCodes(std::string_view text, std::string_view fileName,
     return true;
 }
 
-bool parsePictures(std::string_view text, std::string_view fileName, ArtSet& art,
-                   std::string& error) {
+namespace {
+
+// The pictures of text, and of the file an 'include' line names (relative to the
+// folder of fileName; an included file includes nothing more).
+bool parsePictureFile(std::string_view text, std::string_view fileName, bool included, ArtSet& art,
+                      std::string& error) {
     const std::vector<Line> lines = splitLines(text);
     size_t i = 0;
     while (i < lines.size()) {
         const Line& header = lines[i++];
         const std::string_view kind = header.tokens[0];
+        if (kind == "include") {
+            if (header.tokens.size() != 2) {
+                error = where(fileName, header.number) + "expected 'include <file>'";
+                return false;
+            }
+            if (included) {
+                error = where(fileName, header.number) + "an included file includes no other";
+                return false;
+            }
+            const std::filesystem::path path = std::filesystem::path(fileName).parent_path() /
+                                               header.tokens[1];
+            std::string includedText;
+            if (!readText(path, includedText, error)) {
+                error = where(fileName, header.number) + error;
+                return false;
+            }
+            if (!parsePictureFile(includedText, path.string(), true, art, error)) return false;
+            continue;
+        }
         const bool isTile = kind == "tile";
         if (!isTile && kind != "sprite") {
             error = where(fileName, header.number) + "expected 'tile <code>' or 'sprite <code>'" +
@@ -255,6 +278,13 @@ bool parsePictures(std::string_view text, std::string_view fileName, ArtSet& art
         }
     }
     return true;
+}
+
+}  // namespace
+
+bool parsePictures(std::string_view text, std::string_view fileName, ArtSet& art,
+                   std::string& error) {
+    return parsePictureFile(text, fileName, false, art, error);
 }
 
 bool loadArtDir(const std::filesystem::path& dir, ArtSet& art, std::string& error) {

@@ -10,6 +10,8 @@
 //                   sprite 0x04         a 16 x 16 sprite
 //                   sprite 0x10 2x2     a 32 x 32 picture of 2 x 2 sprites, codes
 //                                       0x10 0x11 across the top, 0x12 0x13 below
+//                 or 'include <file>': the pictures of another file, named relative
+//                 to this one's folder (art several boards share, boards/common/art/)
 //
 // '#' starts a comment everywhere; numbers are decimal or 0x-hexadecimal.
 #pragma once

@@ -55,6 +55,7 @@ void printHelp() {
         "               '.' (0) and '1'..'9'; 'tile CODE blank'; 'sprite CODE 2x2' for a\n"
         "               32 x 32 picture split into CODE, CODE+1 (top), CODE+2, CODE+3.\n"
         "               '#' starts a comment. Codes without art get a generated pattern.\n"
+        "               'include FILE' adds the pictures of FILE, relative to the folder.\n"
         "\n"
               << kReductionRuleText << "\nPrograms:";
     // clang-format on

@@ -50,7 +50,7 @@ TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
             expectTile(rig.display.presentSurface, c.x, c.y, 0x41,
                        tileColourRow(bank, c.colourCode));
             EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
-            EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
+            EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
         }
     }
     // Code 0x41 at 0x7400 comes from sheet pixel (130, 32 x bank).
@@ -92,7 +92,7 @@ TEST(HobarthVideo, CellsAreDrawnWithTheCodeTheyHoldAtDrawingTime) {
 TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     HobarthRig rig;
     rig.clearSprites();
-    for (int write = 0; write < ChangedCellList::kMaxListed - 1; ++write) {
+    for (int write = 0; write < 4095 - 1; ++write) {
         rig.board.writeByte(0x7400, 0x20);
     }
     rig.board.writeByte(0x7405, 0x45);  // the last entry ...
@@ -102,8 +102,8 @@ TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     expectTile(present, 62, 10, 0x45, tileColourRow(0, 6));
     expectTile(present, 62, 12, 0x46, tileColourRow(0, 4));
     expectTile(present, 0, 62, 0xFF, tileColourRow(0, 3));  // a cell never written
-    EXPECT_FALSE(rig.board.changedCells.redrawAllCells);
-    EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
+    EXPECT_FALSE(rig.board.dirtyList.redrawAllCells);
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
 }
 
 TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {

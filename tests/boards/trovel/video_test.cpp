@@ -43,7 +43,7 @@ TEST(TrovelVideo, EachOffsetLandsOnItsScreenCell) {
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
         EXPECT_EQ(rig.display.backgroundSurface, rig.display.presentSurface);
         EXPECT_EQ(rig.display.compositeSurface, rig.display.presentSurface);
-        EXPECT_EQ(rig.board.dirtyCount, 0);
+        EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
         EXPECT_EQ(rig.framesPaced, 1);
     }
 }

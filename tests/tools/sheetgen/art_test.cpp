@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/support/grid_text.h"
+#include "tests/support/scratch_folder.h"
 
 namespace zoop::sheetgen {
 namespace {
@@ -50,6 +51,42 @@ TEST(ArtFiles, FaultsNameFileAndLine) {
         ArtSet art;
         std::string error;
         EXPECT_FALSE(parsePictures(c.text, "a.art", art, error)) << c.message;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// Art several boards share lives in one file that each board's own art includes, named
+// relative to the including file's folder.
+TEST(ArtFiles, AnIncludeLineAddsTheNamedFilesPictures) {
+    testing::ScratchFolder folder;
+    std::filesystem::create_directories("common/art");
+    std::filesystem::create_directories("board/art");
+    folder.writeFile("common/art/text.art", "tile 0x41\n" + rowsText(8, "1......."));
+    folder.writeFile("common/art/nested.art", "include text.art\n");
+    const std::string including = (folder.path() / "board/art/text.art").string();
+
+    ArtSet art;
+    std::string error;
+    ASSERT_TRUE(parsePictures("include ../../common/art/text.art\ntile 0x20 blank\n", including,
+                              art, error))
+        << error;
+    EXPECT_EQ(art.tiles.size(), 2u);
+    EXPECT_EQ(art.tiles.at(0x41).at(0, 7), 1);
+
+    struct Case {
+        std::string text;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"include ../../common/art/none.art\n", "none.art: cannot be opened"},
+        {"include ../../common/art/nested.art\n",
+         "nested.art:1: an included file includes no other"},
+        {"include\n", "text.art:1: expected 'include <file>'"},
+        {"tile 0x41 blank\ninclude ../../common/art/text.art\n", "tile 65 is drawn twice"},
+    };
+    for (const Case& c : cases) {
+        ArtSet faulty;
+        EXPECT_FALSE(parsePictures(c.text, including, faulty, error)) << c.message;
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }

@@ -1,7 +1,7 @@
-// The frame of the boards with a latch-gated non-maskable interrupt (Zoop Hobarth and
-// Zoop Pellorin), drawn at a quarter of the arcade size:
-//   1. the cells listed since the last frame are copied from the tile sheet onto the
-//      background, which persists between frames;
+// The frame of the boards that keep their tiles in one video RAM of 32 x 32 codes and
+// their sprites in 96 slots at 0x6900, drawn at a quarter of the arcade size:
+//   1. the dirty cells are copied from the tile sheet onto the background, which
+//      persists between frames;
 //   2. the background is copied to the composite;
 //   3. the 96 sprite slots at 0x6900 are ORed over it from the sprite sheet, in slot
 //      order, skipping slots whose first byte is 0;
@@ -9,18 +9,18 @@
 //   5. the pacing ends the frame.
 // A board says only where one cell and one sprite land and which sheet cell they show:
 //
-//     drawTileSpriteFrame(display, memory.get(), changedCells, kPresentTopRow,
+//     drawTileSpriteFrame(display, memory.get(), dirtyList, kPresentTopRow,
 //         [&](int offset) { return sheetBlock(cellRect(offset), tileRect(code)); },
 //         [&](const SpriteSlot& slot) { return sheetBlock(spriteRect(slot), cellRect(slot)); });
 //
-// Rectangles are worked out in half-arcade-pixel units (16 to an 8-pixel video cell)
-// and reduced to window pixels by scaleRect.
+// Rectangles are worked out in half-arcade-pixel units (boards/common/half_pixel_rect.h).
 #pragma once
 
 #include <cstdint>
 #include <mutex>
 
-#include "boards/hobarth/changed_cell_list.h"
+#include "boards/common/half_pixel_rect.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 #include "shell/surface.h"
 
@@ -30,54 +30,22 @@ inline constexpr int kSpriteTable = 0x6900;  // 96 slots of four bytes, 0x6900-0
 inline constexpr int kSpriteSlots = 96;
 inline constexpr int kSpriteSlotBytes = 4;
 
-struct HalfPixelRect {
-    int left, top, right, bottom;
-};
-
-// Half-arcade-pixel units to window pixels: each coordinate divided by 8, rounding
-// toward minus infinity (an arithmetic shift), so a sprite half off the left edge
-// starts at a negative x.
-constexpr HalfPixelRect scaleRect(HalfPixelRect rect) {
-    return {rect.left >> 3, rect.top >> 3, rect.right >> 3, rect.bottom >> 3};
-}
-
-// One copy from a sheet, in window pixels.
-struct SheetBlock {
-    int x, y;  // destination
-    int width, height;
-    int sheetX, sheetY;  // source
-};
-
-constexpr SheetBlock sheetBlock(HalfPixelRect destination, HalfPixelRect source) {
-    const HalfPixelRect to = scaleRect(destination);
-    const HalfPixelRect from = scaleRect(source);
-    return {to.left, to.top, to.right - to.left, to.bottom - to.top, from.left, from.top};
-}
-
 struct SpriteSlot {
     int b0, b1, b2, b3;
 };
 
 template <class PlaceCell, class PlaceSprite>
-void drawTileSpriteFrame(Display& target, const uint8_t* image, ChangedCellList& cells,
+void drawTileSpriteFrame(Display& target, const uint8_t* image, DirtyCellList& dirtyList,
                          int presentTopRow, PlaceCell placeCell, PlaceSprite placeSprite) {
     auto copy = [](Surface& to, const Surface& sheet, const SheetBlock& block, RasterOp op) {
         blit(to, block.x, block.y, block.width, block.height, sheet, block.sheetX, block.sheetY,
              op);
     };
 
-    // Each cell with the code it holds now; a cell listed twice is drawn twice.
-    if (cells.redrawAllCells) {
-        for (int offset = 0; offset < ChangedCellList::kVideoCells; ++offset) {
-            copy(target.backgroundSurface, target.tileSheet, placeCell(offset), RasterOp::srcCopy);
-        }
-    } else {
-        for (int entry = 0; entry < cells.dirtyCount; ++entry) {
-            const int offset = cells.dirtyCells[static_cast<size_t>(entry)];
-            copy(target.backgroundSurface, target.tileSheet, placeCell(offset), RasterOp::srcCopy);
-        }
-    }
-    cells.clear();
+    // Each cell with the code it holds now; a cell marked twice is drawn twice.
+    dirtyList.drawAndEmpty([&](int offset) {
+        copy(target.backgroundSurface, target.tileSheet, placeCell(offset), RasterOp::srcCopy);
+    });
 
     Surface& composite = target.compositeSurface;
     blit(composite, 0, 0, composite.width(), composite.height(), target.backgroundSurface, 0, 0,
