@@ -12,14 +12,6 @@ roms="$2"
 source "$3"
 shift 3
 
-_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
-_descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        echo "$child"
-        _descendants "$child"
-    done
-}
 _box_open() { e2e_window_titles | grep -qx Error; }
 
 empty="$E2E_WORK/empty"
@@ -42,7 +34,7 @@ for moment in "$@"; do
         box) e2e_poll _box_open || e2e_fail "$moment: no \"Error\" box" ;;
         *) e2e_abort "unknown moment '$moment'" ;;
     esac
-    left=$(_descendants "$pid")
+    left=$(e2e_descendants "$pid")
     if [ "$moment" = window-destroyed ]; then
         xdotool windowclose "$wid"
     else
@@ -58,7 +50,7 @@ for moment in "$@"; do
     esac
     e2e_expect_eq "$moment: one line and no sanitizer report" 1 "$(printf '%s\n' "$said" | grep -c .)"
     stayed=""
-    for p in $left; do _alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
+    for p in $left; do e2e_alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
     [ -z "$stayed" ] && e2e_log "ok: $moment: no process left behind" || e2e_fail "$moment: left behind:$stayed"
 done
 e2e_finish

@@ -20,24 +20,13 @@ limit_us=500000
 
 _now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 
-# _descendants PID: the process ids below PID, one a line.
-_descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        echo "$child"
-        _descendants "$child"
-    done
-}
-
-_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
-
 # _end_and_check WHAT PID HOW: ends PID by HOW (a key name for xdotool, or a signal
 # such as "SIGTERM"), then checks it ended with 0 within the limit and left no process
 # behind.
 _end_and_check() {
     local what="$1" pid="$2" how="$3"
     local left
-    left=$(_descendants "$pid")
+    left=$(e2e_descendants "$pid")
     local sent
     if [ "${how#SIG}" != "$how" ]; then
         sent=$(_now_us)
@@ -47,9 +36,9 @@ _end_and_check() {
         xdotool key "$how"
     fi
     local deadline=$((sent + 5000000))
-    while _alive "$pid" && [ "$(_now_us)" -lt "$deadline" ]; do sleep 0.005; done
+    while e2e_alive "$pid" && [ "$(_now_us)" -lt "$deadline" ]; do sleep 0.005; done
     local took=$(($(_now_us) - sent))
-    if _alive "$pid"; then
+    if e2e_alive "$pid"; then
         e2e_fail "$what: still running 5 s after $how"
         kill -KILL "$pid" 2>/dev/null
     fi
@@ -62,7 +51,7 @@ _end_and_check() {
         e2e_fail "$what: ended $((took / 1000)) ms after $how, over $((limit_us / 1000)) ms"
     fi
     local p stayed=""
-    for p in $left; do _alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
+    for p in $left; do e2e_alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
     [ -z "$stayed" ] && e2e_log "ok: $what: no process left behind" || e2e_fail "$what: left behind:$stayed"
 }
 
@@ -129,12 +118,12 @@ done
 # new copy then starts and shows its window.
 _launch "$empty"
 e2e_poll _box_open || e2e_fail "no \"Error\" box"
-left=$(_descendants "$pid")
+left=$(e2e_descendants "$pid")
 [ -n "$left" ] || e2e_log "note: the box has no process of its own"
 sent=$(_now_us)
 kill -KILL "$pid"
 wait "$pid" 2>/dev/null
-_all_gone() { local p; for p in $left; do _alive "$p" && return 1; done; ! _box_open; }
+_all_gone() { local p; for p in $left; do e2e_alive "$p" && return 1; done; ! _box_open; }
 deadline=$((sent + 5000000))
 until _all_gone || [ "$(_now_us)" -ge "$deadline" ]; do sleep 0.005; done
 took=$(($(_now_us) - sent))
@@ -145,7 +134,7 @@ elif [ "$took" -le 1000000 ]; then
 else
     e2e_fail "SIGKILL with the box open: the box went $((took / 1000)) ms after, over 1000 ms"
 fi
-for p in $left; do _alive "$p" && kill -KILL "$p" 2>/dev/null; done
+for p in $left; do e2e_alive "$p" && kill -KILL "$p" 2>/dev/null; done
 e2e_launch "$roms" "$program"
 pid=$E2E_PID
 if wid=$(e2e_find_window "$pid"); then
@@ -178,10 +167,10 @@ sleep 0.2  # both are waiting at the FIFO
 : >"$race/go"
 sleep 1
 running=()
-for p in "$a" "$b"; do _alive "$p" && running+=("$p"); done
+for p in "$a" "$b"; do e2e_alive "$p" && running+=("$p"); done
 e2e_expect_eq "two copies started at once: copies left running" 1 "${#running[@]}"
 for p in "$a" "$b"; do
-    if ! _alive "$p"; then
+    if ! e2e_alive "$p"; then
         wait "$p"
         e2e_expect_eq "the refused copy ends with 0" 0 "$?"
     fi
@@ -194,7 +183,7 @@ if [ "${#running[@]}" -ge 1 ]; then
     e2e_launch "$other_roms" "$other"
     two=$E2E_PID
     two_wid=$(e2e_find_window "$two") || e2e_fail "another program beside it has no window"
-    _alive "$pid" || e2e_fail "the first copy ended when another program started"
+    e2e_alive "$pid" || e2e_fail "the first copy ended when another program started"
     if [ -n "$two_wid" ]; then
         xdotool windowfocus --sync "$two_wid" 2>/dev/null
         _end_and_check "the other program" "$two" Escape

@@ -16,8 +16,6 @@ temp="$E2E_WORK/tmp"
 mkdir -p "$home" "$temp"
 chmod 1777 "$temp"
 
-_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
-
 # _two_copies WHAT EXPECT ENV...: starts a copy with the environment ENV, waits for its
 # window, then a second; EXPECT "one": the second ends with 0 and says nothing; "both":
 # both run and both say the lock is unavailable.
@@ -35,7 +33,7 @@ _two_copies() {
         e2e_wait_exit "$second"
         e2e_expect_eq "$what: the second copy ends with 0" 0 "$E2E_EXIT"
         e2e_expect_eq "$what: and says nothing" "" "$(cat "$E2E_WORK/first.err" "$E2E_WORK/second.err")"
-        _alive "$first" && e2e_log "ok: $what: the first runs on" || e2e_fail "$what: the first ended"
+        e2e_alive "$first" && e2e_log "ok: $what: the first runs on" || e2e_fail "$what: the first ended"
     else
         e2e_find_window "$second" >/dev/null && e2e_log "ok: $what: both run" || e2e_fail "$what: the second did not run"
         local copy

@@ -12,20 +12,12 @@ source "$3"
 tries="$4"
 class=$(basename "$program")
 
-e2e_need wine wineserver
-[ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || e2e_abort "WINEPREFIX names no prefix (./zoop windows makes one)"
-export WINEDEBUG=-all
+source "$(dirname "$0")/wine_harness.sh"
 
-_end_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; e2e_cleanup; }
-trap _end_wine EXIT
-
-_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
 _windows_of_class() { xdotool search --onlyvisible --class "$class" 2>/dev/null | wc -l; }
 
 e2e_start_xvfb
-wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
-wineserver -p 2>/dev/null
-wine cmd /c exit >/dev/null 2>&1 </dev/null
+wine_start_server
 xdotool mousemove 200 150
 set -- ${frame_pixels[0]}
 frame_x=$1 frame_y=$2 frame_colour=$3
@@ -42,11 +34,11 @@ for ((try = 1; try <= tries; try++)); do
     sleep 0.2  # both wait at the gate
     : >"$gate"
     # One copy ends at once; the other shows its window and then its game.
-    _one_ended() { ! _alive "$a" || ! _alive "$b"; }
+    _one_ended() { ! e2e_alive "$a" || ! e2e_alive "$b"; }
     e2e_poll _one_ended
     wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --class "$class" 2>/dev/null | head -n 1)
     running=() refused=()
-    for p in "$a" "$b"; do if _alive "$p"; then running+=("$p"); else refused+=("$p"); fi; done
+    for p in "$a" "$b"; do if e2e_alive "$p"; then running+=("$p"); else refused+=("$p"); fi; done
     statuses=""
     for p in "${refused[@]}"; do wait "$p"; statuses+="$? "; done
     ok=1
@@ -66,7 +58,7 @@ for ((try = 1; try <= tries; try++)); do
         [ -n "$w" ] && xdotool windowfocus --sync "$w" 2>/dev/null && xdotool key Escape
         e2e_wait_exit "$p"
     done
-    for p in "$a" "$b"; do _alive "$p" && kill -KILL "$p" 2>/dev/null; done
+    for p in "$a" "$b"; do e2e_alive "$p" && kill -KILL "$p" 2>/dev/null; done
     # Both gone, so the next try starts from nothing.
     _no_window() { [ "$(_windows_of_class)" -eq 0 ]; }
     e2e_poll _no_window
