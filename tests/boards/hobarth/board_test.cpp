@@ -121,13 +121,13 @@ TEST(HobarthBoard, PaletteBankTakesBitZeroOfEachLatch) {
     }
 }
 
-TEST(HobarthBoard, EveryVideoWriteIsListedChangedOrNot) {
+TEST(HobarthBoard, EveryVideoWriteMarksItsCellChangedOrNot) {
     HobarthBoard board;
     board.writeByte(0x7412, 0x41);
-    board.writeByte(0x7412, 0x41);  // the same code again: listed again
+    board.writeByte(0x7412, 0x41);  // the same code again: marked again
     board.writeByte(0x7400, 0x01);
     board.writeByte(0x77FF, 0x02);
-    board.writeByte(0x73FF, 0x03);  // work RAM on either side: not listed
+    board.writeByte(0x73FF, 0x03);  // work RAM on either side: not marked
     board.writeByte(0x7800, 0x04);
     EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0x012, 0x012, 0x000, 0x3FF}));
     EXPECT_EQ(board.memory[0x7412], 0x41);

@@ -69,7 +69,7 @@ TEST(HobarthVideo, BankChangeRecoloursOnlyCellsDrawnAfterIt) {
     expectTile(present, 62, 0, 0x41, tileColourRow(0, 0));  // still as drawn
 
     rig.board.writeByte(0x7421, 0x42);  // row 1, column 1
-    rig.board.writeByte(0x7400, 0x41);  // the same code again is listed and redrawn
+    rig.board.writeByte(0x7400, 0x41);  // the same code again is marked and redrawn
     rig.renderFrame();
     expectTile(present, 60, 2, 0x42, tileColourRow(1, 1));
     expectTile(present, 62, 0, 0x41, tileColourRow(1, 0));
@@ -83,7 +83,7 @@ TEST(HobarthVideo, CellsAreDrawnWithTheCodeTheyHoldAtDrawingTime) {
     rig.board.memory[0x7400] = 0x43;  // changed behind the list's back
     rig.renderFrame();
     expectTile(rig.display.presentSurface, 62, 0, 0x43, 0);
-    // The background keeps the cell in later frames without listing it again.
+    // The background keeps the cell in later frames without marking it again.
     rig.renderFrame();
     expectTile(rig.display.presentSurface, 62, 0, 0x43, 0);
     expectTile(rig.display.backgroundSurface, 62, 0, 0x43, 0);

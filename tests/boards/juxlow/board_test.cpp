@@ -113,7 +113,7 @@ TEST(JuxlowBoard, InterruptLatchIsWrittenWholeAndNotReadable) {
     EXPECT_EQ(board.irqEnable, 0);
 }
 
-TEST(JuxlowBoard, EveryTileWriteIsListed) {
+TEST(JuxlowBoard, EveryTileWriteMarksItsCell) {
     JuxlowBoard board;
     board.writeByte(0xA805, 0x22);
     board.writeByte(0xA805, 0x22);  // the same code again
@@ -122,7 +122,7 @@ TEST(JuxlowBoard, EveryTileWriteIsListed) {
     EXPECT_EQ(board.readByte(0xA805), 0x22);
 }
 
-TEST(JuxlowBoard, AColourChangeListsItsColumnAndScrollListsNothing) {
+TEST(JuxlowBoard, AColourChangeMarksItsColumnAndScrollMarksNothing) {
     JuxlowBoard board;
     board.writeByte(0xB003, 0x03);  // from 0xFF: low bits 7 -> 3
     EXPECT_EQ(dirtyCellsOf(board), columnCells(1));
@@ -227,7 +227,7 @@ TEST_F(RomFolder, LoadsSixFilesAndExchangesBitsZeroAndOneOfTheFirstDataFile) {
     EXPECT_EQ(board.memory[0x8800], 0x01);  // the second data file is loaded as it is
     EXPECT_EQ(board.memory[0x8FFF], 0x01);
     EXPECT_EQ(board.memory[0x9000], 0xFF);
-    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // loading lists nothing
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // loading marks nothing
 }
 
 TEST_F(RomFolder, AMissingOrShortFileFailsTheSetAfterEveryFileIsTried) {

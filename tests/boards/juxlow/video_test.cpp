@@ -70,11 +70,11 @@ TEST(JuxlowVideo, TilesAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
     rig.clearRegisters();
     rig.setColour(20, 0);
     rig.setTile(32 * 10 + 20, 0x4D);
-    rig.setTile(32 * 10 + 20, 0x11);  // listed twice, drawn twice with the last code
-    rig.setColour(20, 2);             // and the column relisted in colour 1
+    rig.setTile(32 * 10 + 20, 0x11);  // marked twice, drawn twice with the last code
+    rig.setColour(20, 2);             // and the column marked again in colour 1
     rig.renderFrame();
     expectBlock(rig.display.backgroundSurface, 42, 40, 2, 2, 18, 6);
-    // Kept in later frames without being listed again.
+    // Kept in later frames without being marked again.
     rig.renderFrame();
     expectBlock(rig.display.backgroundSurface, 42, 40, 2, 2, 18, 6);
     EXPECT_EQ(rig.framesPaced, 2);
@@ -116,7 +116,7 @@ TEST(JuxlowVideo, AFrameAfterACutListDrawsEveryCell) {
     for (int offset = 600; offset <= 680; ++offset) rig.setTile(offset, 0x41);
     ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4095);
     ASSERT_FALSE(rig.board.dirtyList.redrawAllCells);
-    // A colour change cuts the 81 entries before it lists column 20.
+    // A colour change cuts the 81 entries before it marks column 20.
     rig.setColour(20, 1);
     ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4014 + 32);
     rig.renderFrame();

@@ -101,18 +101,18 @@ TEST(PellorinBoard, WritesFollowTheMemoryMap) {
     EXPECT_EQ(board.paletteBank, 1);
 }
 
-TEST(PellorinBoard, OnlyAVideoWriteThatChangesTheByteIsListed) {
+TEST(PellorinBoard, OnlyAVideoWriteThatChangesTheByteMarksItsCell) {
     PellorinBoard board;
     board.writeByte(0x7412, 0x41);
-    board.writeByte(0x7412, 0x41);  // the same code: not listed again
-    board.writeByte(0x7412, 0x42);  // a different one: listed again
+    board.writeByte(0x7412, 0x41);  // the same code: not marked again
+    board.writeByte(0x7412, 0x42);  // a different one: marked again
     board.writeByte(0x7400, 0xFF);  // what the cell already holds
     board.writeByte(0x77FF, 0x00);
     EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0x012, 0x012, 0x3FF}));
     EXPECT_EQ(board.memory[0x7412], 0x42);
 }
 
-TEST(PellorinBoard, ATileBankChangeListsEveryCellInPlaceOfTheList) {
+TEST(PellorinBoard, ATileBankChangeMarksEveryCellInPlaceOfTheList) {
     PellorinBoard board;
     board.writeByte(0x7412, 0x41);
     board.writeByte(0x7E80, 0x01);  // bank 1: the entry before is discarded
@@ -206,7 +206,7 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     EXPECT_EQ(complete.readByte(0x7C00), 0x80);
     EXPECT_EQ(complete.readByte(0x7C80), 0x00);
     // Video RAM holds the loaded picture: every cell is drawn at the first frame, and a
-    // write of the byte a cell already holds lists nothing more.
+    // write of the byte a cell already holds marks nothing more.
     EXPECT_EQ(dirtyCellsOf(complete), everyCell());
     complete.dirtyList.empty();
     complete.writeByte(0x7400, 6);

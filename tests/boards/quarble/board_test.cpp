@@ -105,10 +105,10 @@ TEST(QuarbleBoard, WritesFollowTheMemoryMap) {
     EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // none of these is a video cell
 }
 
-TEST(QuarbleBoard, ListsACellOncePerChangeOfItsCodeOrColour) {
+TEST(QuarbleBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
     QuarbleBoard board;
     board.writeByte(0x4000, 0x40);
-    board.writeByte(0x4000, 0x40);  // same value: not listed again
+    board.writeByte(0x4000, 0x40);  // same value: not marked again
     EXPECT_EQ(dirtyCellsOf(board), std::vector<int>{0});
     board.writeByte(0x4400, 0x05);  // the same cell's colour
     board.writeByte(0x47FF, 0x01);  // last colour byte

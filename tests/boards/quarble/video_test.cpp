@@ -55,13 +55,13 @@ TEST(QuarbleVideo, CellsAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
     QuarbleRig rig;
     rig.setCell(0x100, 0x41, 0x02);
     rig.board.writeByte(0x4100, 0x42);
-    rig.board.writeByte(0x4100, 0x41);  // changed and changed back: listed again
+    rig.board.writeByte(0x4100, 0x41);  // changed and changed back: marked again
     EXPECT_EQ(rig.board.dirtyList.dirtyCount, 4);
     rig.renderFrame();
     const int column = 29 - 0x100 / 32, row = 0x100 % 32 + 2;
     expectTile(rig.display.presentSurface, column, row, 0x41, 0x02);
 
-    // The background keeps the cell in later frames without listing it again.
+    // The background keeps the cell in later frames without marking it again.
     rig.renderFrame();
     expectTile(rig.display.presentSurface, column, row, 0x41, 0x02);
     EXPECT_EQ(rig.framesPaced, 2);

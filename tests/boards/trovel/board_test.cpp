@@ -134,10 +134,10 @@ TEST(TrovelBoard, TheLatchesTakeTheirValues) {
     }
 }
 
-TEST(TrovelBoard, ListsACellOncePerChangeOfItsCodeOrColour) {
+TEST(TrovelBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
     TrovelBoard board;
     board.writeByte(0x8123, 0x41);
-    board.writeByte(0x8123, 0x41);  // same value: not listed again
+    board.writeByte(0x8123, 0x41);  // same value: not marked again
     EXPECT_EQ(dirtyCellsOf(board), std::vector<int>{0x123});
     board.writeByte(0x8523, 0x05);  // the same cell's colour
     board.writeByte(0x87FF, 0x01);  // last colour byte
@@ -335,7 +335,7 @@ TEST_F(RomFolder, TheFirstFrameAfterLoadingShowsVideoRamAsLoaded) {
     }
     TrovelRig rig;
     ASSERT_TRUE(rig.board.loadRoms());
-    rig.board.writeByte(0x8000 + 5 * 32 + 10, 0x07);  // as loaded: not listed
+    rig.board.writeByte(0x8000 + 5 * 32 + 10, 0x07);  // as loaded: not marked
     EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
     rig.renderFrame();
     for (const auto& [x, y] : {std::pair{48, 24}, std::pair{0, 0}, std::pair{55, 71}}) {

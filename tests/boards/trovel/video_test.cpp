@@ -62,7 +62,7 @@ TEST(TrovelVideo, CellsTakeTheirBytesAndTheBankAtDrawingTime) {
     EXPECT_EQ(rig.display.backgroundSurface, before);
 
     // A cell drawn now comes from bank 1; the cell drawn before keeps bank 0. A cell
-    // listed in bank 1 but drawn after a switch back takes bank 0 and its newest bytes.
+    // marked in bank 1 but drawn after a switch back takes bank 0 and its newest bytes.
     rig.setCell(0x101, 0x42, 0x03);
     rig.renderFrame();
     expectTile(rig.display.presentSurface, column, row + 1, 0x42, 0x03, 1);
