@@ -63,6 +63,7 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
     destroyWindow();
+    gamePads.stop();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
     // SDL stays up while a box is open on another thread; the process exit ends both.
     if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
@@ -91,6 +92,7 @@ bool SdlHost::openDisplay() {
     videoStarted = true;
     endOnHangupAsOnTerm();
     if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) endAtOnceOnLostDisplay();
+    gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
@@ -208,6 +210,11 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
 
 bool SdlHost::waitEvent(HostEvent& event) {
     for (;;) {
+        if (!padKeys.empty()) {
+            event = padKeys.front();
+            padKeys.pop_front();
+            return true;
+        }
         int timeout = -1;
         if (timerArmed) {
             const uint32_t now = tickCount();
@@ -233,6 +240,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         }
+        if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) return true;
     }
 }

@@ -4,7 +4,8 @@
 // message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM,
 // SIGINT, SIGHUP and SIGQUIT arrive as quit (quit_signals.h), the close command as
 // close; a lost X display ends the program at once (display_loss.h). Every child
-// process ends with the program and holds nothing of it (child_guard.h).
+// process ends with the program and holds nothing of it (child_guard.h). Game pads
+// arrive as keys (game_pads.h).
 //
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).
@@ -23,8 +24,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 
 #include "shell/host/host.h"
+#include "shell/host/sdl/game_pads.h"
 #include "shell/host/sdl/instance_lock.h"
 
 namespace zoop {
@@ -85,6 +88,8 @@ private:
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;
     InstanceLock instanceLock;
+    SdlGamePads gamePads;
+    std::deque<HostEvent> padKeys;  // made by a pad, not yet handed out
     const std::chrono::steady_clock::time_point clockStart;
 };
 
