@@ -36,17 +36,10 @@ constexpr int kTrap = 0xF000;       // the BDOS entry jumps here
 constexpr int kConsolePort = 0xFF;  // the trap's OUT hands the console call over
 constexpr int kExitPort = 0xFE;     // the program's exit at 0 ends the run
 
-// ZOOP_EXERCISER, else the shared test folder beside the source tree, else the fixed
-// shared location (as the core's exerciser test finds it).
+// ZOOP_EXERCISER, else the exerciser of the source tree (tests/core/data/).
 std::string exerciserPath() {
     if (const char* env = std::getenv("ZOOP_EXERCISER")) return env;
-    std::string sourceDir = __FILE__;
-    sourceDir = sourceDir.substr(0, sourceDir.rfind("/bench/"));
-    for (const std::string& candidate : {sourceDir + "/../shared/z80-tests/zexdoc.com",
-                                         std::string("/work/shared/z80-tests/zexdoc.com")}) {
-        if (std::ifstream(candidate)) return candidate;
-    }
-    return {};
+    return ZOOP_EXERCISER_FILE;
 }
 
 // The 64 KB image both processors start from: the program at 0x100, exit at 0, the BDOS
