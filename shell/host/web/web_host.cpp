@@ -106,10 +106,13 @@ void WebHost::sleep(uint32_t ms) {
 }
 
 void WebHost::invalidate() {
-    if (!paintQueued) {
-        queue.push_back({HostEventType::paint});
-        paintQueued = true;
-    }
+    if (paintQueued) return;
+    queue.push_back({HostEventType::paint});
+    paintQueued = true;
+}
+
+void WebHost::frameDrawn(bool pictureChanged) {
+    if (pictureChanged) invalidate();
     if (!onEmulationFiber()) return;
     // A frame is drawn: the page sees it, and its inputs for after it, before the next.
     framesDrawn += 1;

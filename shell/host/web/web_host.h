@@ -7,7 +7,7 @@
 // time, in lockstep as the headless host does:
 //
 //   - The emulation yields in every wait of its pacing (sleep()) and after every drawn
-//     frame (invalidate()). waitEvent() then delivers the paint and every input the
+//     frame (frameDrawn()). waitEvent() then delivers the paint and every input the
 //     page has queued before it resumes the emulation, so an input reaches the
 //     bindings between two frames, never inside one.
 //   - Whenever nothing is due, waitEvent() returns to the browser (page_wait) until
@@ -47,6 +47,7 @@ public:
     void setArrowCursor() override {}
     bool waitEvent(HostEvent& event) override;
     void invalidate() override;
+    void frameDrawn(bool pictureChanged) override;
     void postQuit() override { quitPosted = true; }
     void present(const Surface& surface) override;
     Point windowPosition() override { return position; }
