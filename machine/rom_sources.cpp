@@ -61,7 +61,7 @@ void RomSources::listFolder() {
         const std::optional<std::string> key = folderKey(name.native());
         if (!key) continue;
         std::error_code typeError;
-        if (endsWithZip(*key)) {
+        if (ZipArchive::supported() && endsWithZip(*key)) {
             if (it->is_regular_file(typeError)) archives.push_back(name);
         }
         const auto found = wanted.find(*key);

@@ -68,6 +68,8 @@ bool takeZip64Extra(const uint8_t* extra, size_t length, ZipEntry& entry, bool w
 
 }  // namespace
 
+bool ZipArchive::supported() { return true; }
+
 bool ZipArchive::fail(std::string text) {
     problem = std::move(text);
     return false;

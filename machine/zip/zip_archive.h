@@ -39,6 +39,9 @@ public:
     // The largest entry read; a larger size field is refused unread.
     static constexpr uint64_t kMaxEntryBytes = 16u << 20;
 
+    // Whether this build reads zip archives at all (machine/zip/zip_archive_none.cpp: no).
+    static bool supported();
+
     // Opens the archive and finds its central directory; false, with error() saying
     // why, for a file that is not a readable zip archive.
     bool open(const std::filesystem::path& path);
