@@ -3,12 +3,8 @@
 // LoadBitmapA).
 #include <windows.h>
 
-#include <cstdio>
-#include <span>
 #include <string>
 
-#include "shell/app.h"
-#include "shell/command_line.h"
 #include "shell/host/win32/win32_host.h"
 #include "shell/program_main.h"
 
@@ -23,26 +19,13 @@ constexpr int kMissingRomStringId = 1;
 int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTable& program,
                const ResourceTable& resources, ArcadeMachine& machine,
                PrepareSheets prepareSheets) {
-    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
-                                                 argc > 1 ? static_cast<size_t>(argc - 1) : 0);
-    const CommandLine line = parseCommandLine(program, about, arguments);
-    if (line.action != CommandLineAction::run) {
-        std::fputs(line.output.c_str(), line.action == CommandLineAction::print ? stdout : stderr);
-        return line.exitCode;
-    }
+    const ProgramStart start = startProgram(argc, argv, about, program, machine, prepareSheets);
+    if (!start.runs) return start.result;
     Win32Host host(GetModuleHandleA(nullptr));
     const std::string missingRomText = host.loadString(kMissingRomStringId);
     ResourceTable ownResources = resources;
     if (!missingRomText.empty()) ownResources.string1 = missingRomText;
-    AppOptions options;
-    options.zoom = line.zoom;
-    options.trueClock = line.trueClock;
-    if (prepareSheets) {
-        options.prepareSheets = [&machine, prepareSheets](Display& display) {
-            prepareSheets(machine, display);
-        };
-    }
-    return runApp(host, program, ownResources, machine, options);
+    return runApp(host, program, ownResources, machine, start.options);
 }
 
 }  // namespace zoop
