@@ -15,7 +15,6 @@
 #pragma once
 
 #include "machine/arcade_machine.h"
-#include "shell/app.h"
 #include "shell/display.h"
 #include "shell/program_about.h"
 #include "shell/programs.h"
@@ -29,17 +28,5 @@ using PrepareSheets = void (*)(ArcadeMachine& machine, Display& display);
 int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTable& program,
                const ResourceTable& resources, ArcadeMachine& machine,
                PrepareSheets prepareSheets = nullptr);
-
-// The part of runProgram that both hosts share (program_start.cpp): the command line
-// read, and the options of the run it asks for; or, when it asks for none (--help,
-// --version, an unknown argument), what it printed and the process result.
-struct ProgramStart {
-    bool runs = false;
-    int result = 0;  // when it does not run
-    AppOptions options;
-};
-ProgramStart startProgram(int argc, char** argv, const ProgramAbout& about,
-                          const ProgramTable& program, ArcadeMachine& machine,
-                          PrepareSheets prepareSheets);
 
 }  // namespace zoop

@@ -60,6 +60,7 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
     destroyWindow();
+    gamePads.stop();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
     // SDL stays up while a box is open on another thread; the process exit ends both.
     if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
@@ -84,6 +85,7 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
@@ -200,6 +202,11 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
 
 bool SdlHost::waitEvent(HostEvent& event) {
     for (;;) {
+        if (!padKeys.empty()) {
+            event = padKeys.front();
+            padKeys.pop_front();
+            return true;
+        }
         int timeout = -1;
         if (timerArmed) {
             const uint32_t now = tickCount();
@@ -225,6 +232,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         }
+        if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) return true;
     }
 }

@@ -3,10 +3,15 @@
 // LoadBitmapA).
 #include <windows.h>
 
+#include <cstdio>
+#include <span>
 #include <string>
 
+#include "shell/app.h"
+#include "shell/command_line.h"
 #include "shell/host/win32/win32_host.h"
 #include "shell/program_main.h"
+#include "shell/program_options.h"
 
 namespace zoop {
 
@@ -19,13 +24,26 @@ constexpr int kMissingRomStringId = 1;
 int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTable& program,
                const ResourceTable& resources, ArcadeMachine& machine,
                PrepareSheets prepareSheets) {
-    const ProgramStart start = startProgram(argc, argv, about, program, machine, prepareSheets);
-    if (!start.runs) return start.result;
+    const std::span<const char* const> arguments(argv + (argc > 0 ? 1 : 0),
+                                                 argc > 1 ? static_cast<size_t>(argc - 1) : 0);
+    const CommandLine line = parseCommandLine(program, about, arguments);
+    if (line.action != CommandLineAction::run) {
+        std::fputs(line.output.c_str(), line.action == CommandLineAction::print ? stdout : stderr);
+        return line.exitCode;
+    }
     Win32Host host(GetModuleHandleA(nullptr));
     const std::string missingRomText = host.loadString(kMissingRomStringId);
     ResourceTable ownResources = resources;
     if (!missingRomText.empty()) ownResources.string1 = missingRomText;
-    return runApp(host, program, ownResources, machine, start.options);
+    const ProgramSettings settings = readProgramSettings(about, program.programName);
+    AppOptions options = programOptions(line, settings.file.settings);
+    useUserFiles(settings, options);
+    if (prepareSheets) {
+        options.prepareSheets = [&machine, prepareSheets](Display& display) {
+            prepareSheets(machine, display);
+        };
+    }
+    return runApp(host, program, ownResources, machine, options);
 }
 
 }  // namespace zoop
