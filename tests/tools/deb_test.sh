@@ -19,10 +19,9 @@ for board in "$@"; do
     e2e_expect_eq "$board: Exec= names /usr/games" "/usr/games/zoop-$board" "$program"
     e2e_launch "$folder" "$program"
     if wid=$(e2e_find_window "$E2E_PID"); then
-        sleep 1  # the demo runs a moment before its output is read
         e2e_alive "$E2E_PID" || e2e_fail "$board: ended at once: $(e2e_stderr_of "$E2E_PID")"
         grep -qi missing <<<"$(e2e_stderr_of "$E2E_PID")" && e2e_fail "$board: $(e2e_stderr_of "$E2E_PID")"
-        xdotool key --window "$wid" Escape
+        xdotool key Escape
         e2e_wait_exit "$E2E_PID"
         e2e_expect_eq "$board: Escape ends the installed program with 0" 0 "$E2E_EXIT"
     else
