@@ -7,6 +7,7 @@
 #include "shell/pacing.h"
 #include "shell/probe_sheet.h"
 #include "shell/splash.h"
+#include "shell/window_placement.h"
 #include "shell/window_procedure.h"
 
 namespace zoop {
@@ -64,14 +65,23 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     // Another copy runs: end at once, leaving it alone.
     if (!host.acquireSingleInstance(program.windowClassName)) return 0;
 
-    // The window opens centred on the cursor, zoom times larger.
-    const int zoom = options.zoom < 1 ? 1 : options.zoom;
+    // The window opens centred on the cursor, zoom times larger, inside the work area.
     const Point cursor = host.cursorPosition();
-    if (!host.createWindow(cursor.x - program.cornerOffsetX * zoom,
-                           cursor.y - program.cornerOffsetY * zoom, program.windowWidth * zoom,
+    const Rect area = host.workArea(cursor);
+    const OpeningPlacement opening = placeOpeningWindow(
+        {program.windowWidth, program.windowHeight}, {program.cornerOffsetX, program.cornerOffsetY},
+        options.zoom, cursor, area);
+    const int zoom = opening.zoom;
+    if (zoom < options.zoom) {
+        report(program, "--zoom " + std::to_string(options.zoom) + " does not fit the screen (" +
+                            std::to_string(area.width) + " x " + std::to_string(area.height) +
+                            " free): zoom " + std::to_string(zoom));
+    }
+    if (!host.createWindow(opening.corner.x, opening.corner.y, program.windowWidth * zoom,
                            program.windowHeight * zoom)) {
         return 0;
     }
+    if (options.onTop) host.keepOnTop();
     host.setArrowCursor();
 
     Display display;

@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "shell/window_placement.h"
 #include "shell/zoom.h"
 
 namespace zoop {
@@ -23,6 +24,15 @@ WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachin
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
+}
+
+void WindowProcedure::endDrag(Point cursor) {
+    // A drag that ends with the window (almost) off the work area leaves it where a
+    // strip of it can still be grabbed.
+    const Rect window{cursor.x - grabPoint.x, cursor.y - grabPoint.y,
+                      zoom.windowWidth * zoom.factor, zoom.windowHeight * zoom.factor};
+    const Point kept = keepGrabbable(window, host.workArea(cursor));
+    if (kept != Point{window.x, window.y}) host.moveWindow(kept.x, kept.y);
 }
 
 void WindowProcedure::handle(const HostEvent& event) {
@@ -57,15 +67,16 @@ void WindowProcedure::handle(const HostEvent& event) {
         grabPoint = {event.x, event.y};
         break;
     case HostEventType::leftButtonUp:
+        if (dragging) endDrag(event.screen);
         dragging = false;
         host.releaseMouse();
         grabPoint = {event.x, event.y};
         break;
     case HostEventType::mouseMove:
         if (dragging && event.leftButton) {
-            // The grabbed pixel stays under the cursor.
-            const Point screen = host.clientToScreen({event.x, event.y});
-            host.moveWindow(screen.x - grabPoint.x, screen.y - grabPoint.y);
+            // The grabbed pixel stays under the cursor: the cursor's screen position when
+            // the event was made, since the window may have moved after it.
+            host.moveWindow(event.screen.x - grabPoint.x, event.screen.y - grabPoint.y);
         }
         break;
     case HostEventType::close: host.postQuit(); break;  // the close command ends the program

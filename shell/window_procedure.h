@@ -36,6 +36,7 @@ public:
 
 private:
     void handleKey(KeyEvent keyEvent, int key);
+    void endDrag(Point cursor);
 
     Host& host;
     ArcadeMachine& machine;

@@ -17,6 +17,7 @@
 #include "shell/host/sdl/display_connection.h"
 #include "shell/host/sdl/key_map.h"
 #include "shell/host/sdl/message_box.h"
+#include "shell/host/sdl/x11_window.h"
 
 namespace zoop {
 
@@ -54,6 +55,26 @@ void reportNoDisplay(const std::string& why) {
     std::fprintf(stderr, "cannot open display%s (%s)\n", named.c_str(), why.c_str());
 }
 
+// On Wayland a window cannot place itself: a press anywhere in it asks the compositor
+// to move it with the pointer.
+SDL_HitTestResult dragAnywhere(SDL_Window*, const SDL_Point*, void*) {
+    return SDL_HITTEST_DRAGGABLE;
+}
+
+// Events that stand between two motion events of one batch without changing what
+// the shell sees: the X events that SDL passes on, SDL's own motion events beside
+// them, and notes of the window's moves.
+bool passesInsideMotion(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_SYSWMEVENT:
+    case SDL_MOUSEMOTION: return true;
+    case SDL_WINDOWEVENT:
+        return event.window.event != SDL_WINDOWEVENT_EXPOSED &&
+               event.window.event != SDL_WINDOWEVENT_CLOSE;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
@@ -70,9 +91,6 @@ bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window surface in plain memory, not a texture of an accelerated renderer
-    // (which under a software GL costs several times the CPU for this tiny window).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reportNoDisplay(SDL_GetError());
         return false;
@@ -84,10 +102,19 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (x11) {
+        // The window surface in plain memory, not a texture of an accelerated renderer
+        // (which under a software GL costs several times the CPU for this tiny window).
+        // A Wayland window has no such surface: there SDL's texture is the only way.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // The X events, for the pointer's root position (x11_window.h).
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    }
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
-    ownedBoxes = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0;
+    ownedBoxes = !x11;
     paintEventType = SDL_RegisterEvents(1);
     return paintEventType != static_cast<uint32_t>(-1);
 }
@@ -112,6 +139,26 @@ Point SdlHost::cursorPosition() {
     return cursor;
 }
 
+Rect SdlHost::workArea(Point onScreen) {
+    if (!openDisplay()) return {};
+    const int displays = SDL_GetNumVideoDisplays();
+    int chosen = 0;
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 &&
+            Rect{bounds.x, bounds.y, bounds.w, bounds.h}.contains(onScreen)) {
+            chosen = i;
+            break;
+        }
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(chosen, &usable) != 0 &&
+        SDL_GetDisplayBounds(chosen, &usable) != 0) {
+        return {onScreen.x, onScreen.y, 1, 1};  // nothing known: the point itself
+    }
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
 bool SdlHost::createWindow(int x, int y, int width, int height) {
     if (!openDisplay()) return false;
     window = SDL_CreateWindow("", x, y, width, height,
@@ -122,6 +169,17 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    // Without a surface to draw into, nothing would ever be shown: end instead.
+    if (!SDL_GetWindowSurface(window)) {
+        std::fprintf(stderr, "cannot show a window on the \"%s\" display: %s\n",
+                     SDL_GetCurrentVideoDriver(), SDL_GetError());
+        destroyWindow();
+        return false;
+    }
+    if (!x11) SDL_SetWindowHitTest(window, dragAnywhere, nullptr);
+    // A new window of a program started from a menu or a terminal has the keyboard;
+    // some window managers give it only when asked.
+    SDL_RaiseWindow(window);
     displayFd = displayConnectionFd(window);
     if (displayFd >= 0 && wakeFd < 0) {
         wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -146,6 +204,10 @@ void SdlHost::destroyWindow() {
     SDL_DestroyWindow(window);
     window = nullptr;
     displayFd = -1;
+}
+
+void SdlHost::keepOnTop() {
+    if (window) SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
 }
 
 void SdlHost::setArrowCursor() {
@@ -174,18 +236,42 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
         // Repeats of a held key come as further key-downs.
         event.type = sdlEvent.type == SDL_KEYDOWN ? HostEventType::keyDown : HostEventType::keyUp;
         return true;
+    case SDL_SYSWMEVENT: {
+        // SDL's own event for a button follows the X event it came from; motion is
+        // taken from the X events alone (SDL leaves out a motion whose window-relative
+        // position equals the last one, as it does once the window follows the pointer).
+        X11PointerReport report;
+        if (!readX11Pointer(sdlEvent.syswm.msg, report)) return false;
+        if (report.kind == X11PointerReport::Kind::button) {
+            lastButtonScreen = report.screen;
+            buttonScreenKnown = true;
+            return false;
+        }
+        event.type = HostEventType::mouseMove;
+        event.x = report.client.x;
+        event.y = report.client.y;
+        event.screen = report.screen;
+        event.leftButton = report.leftHeld;
+        return true;
+    }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP:
+    case SDL_MOUSEBUTTONUP: {
+        const bool fromX11 = buttonScreenKnown;
+        buttonScreenKnown = false;
         if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
         event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? HostEventType::leftButtonDown
                                                           : HostEventType::leftButtonUp;
         event.x = sdlEvent.button.x;
         event.y = sdlEvent.button.y;
+        event.screen = fromX11 ? lastButtonScreen : onScreen({event.x, event.y});
         return true;
+    }
     case SDL_MOUSEMOTION:
+        if (x11) return false;  // read from the X event before it
         event.type = HostEventType::mouseMove;
         event.x = sdlEvent.motion.x;
         event.y = sdlEvent.motion.y;
+        event.screen = onScreen({event.x, event.y});
         event.leftButton = (sdlEvent.motion.state & SDL_BUTTON_LMASK) != 0;
         return true;
     default:
@@ -225,7 +311,23 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         }
-        if (translate(sdlEvent, event)) return true;
+        if (translate(sdlEvent, event)) {
+            if (event.type == HostEventType::mouseMove) takeRestOfMotion(event);
+            return true;
+        }
+    }
+}
+
+void SdlHost::takeRestOfMotion(HostEvent& event) {
+    // One move of the window for all the motion that has arrived: the latest position
+    // stands for the others, so queued motion never piles up into a backlog of moves.
+    SDL_PumpEvents();
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           passesInsideMotion(next)) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        HostEvent later;
+        if (translate(next, later) && later.type == HostEventType::mouseMove) event = later;
     }
 }
 
@@ -310,13 +412,13 @@ Point SdlHost::windowPosition() {
     return position;
 }
 
-Point SdlHost::clientToScreen(Point client) {
+Point SdlHost::onScreen(Point client) {
     const Point position = windowPosition();
     return {position.x + client.x, position.y + client.y};
 }
 
 void SdlHost::moveWindow(int x, int y) {
-    if (window) SDL_SetWindowPosition(window, x, y);
+    if (window && !moveX11Window(window, x, y)) SDL_SetWindowPosition(window, x, y);
 }
 
 void SdlHost::captureMouse() { SDL_CaptureMouse(SDL_TRUE); }

@@ -38,7 +38,9 @@ public:
 
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override;
+    Rect workArea(Point onScreen) override;
     bool createWindow(int x, int y, int width, int height) override;
+    void keepOnTop() override;
     void destroyWindow() override;
     void setArrowCursor() override;
     bool waitEvent(HostEvent& event) override;
@@ -46,7 +48,6 @@ public:
     void postQuit() override;
     void present(const Surface& surface) override;
     Point windowPosition() override;
-    Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;
     void captureMouse() override;
     void releaseMouse() override;
@@ -61,11 +62,20 @@ public:
 
 private:
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
+    // Folds the motion events queued right behind a move into it.
+    void takeRestOfMotion(HostEvent& event);
+    // A client point on the screen by the window's position now (where the events do
+    // not say where the cursor stood).
+    Point onScreen(Point client);
     // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
     void waitForInput(int timeoutMs);
     void wake();
 
     bool videoStarted = false;
+    bool x11 = false;  // the X11 video driver
+    // The root position of the last X button event, for SDL's event that follows it.
+    Point lastButtonScreen;
+    bool buttonScreenKnown = false;
     bool ownedBoxes = true;  // message boxes are owned by the window
     int displayFd = -1;      // the window's display connection, when the loop waits on it
     int wakeFd = -1;         // an eventfd written by invalidate() and postQuit()

@@ -1,0 +1,39 @@
+// What the SDL host does on X11 past SDL: the pointer as the X server reported it, and
+// moving the window without waiting for the window manager.
+//
+// An X pointer event carries the cursor's position on the root window at the moment
+// the server made it. SDL passes on only the window-relative position, which is
+// relative to where the window stood then: after the window has moved, that position
+// names another point of the screen. The host therefore asks SDL for the X events
+// themselves (SDL_SYSWMEVENT) and reads the root position from them.
+//
+// SDL_SetWindowPosition waits up to 100 ms on X11 for the window manager to show the
+// move; a drag that moves the window on every batch of motion would fall behind the
+// pointer by that much each time. moveX11Window asks the server and returns.
+//
+//     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+//     X11PointerReport report;
+//     if (sdlEvent.type == SDL_SYSWMEVENT && readX11Pointer(*sdlEvent.syswm.msg, report)) ...
+#pragma once
+
+#include <SDL2/SDL.h>
+
+#include "shell/geometry.h"
+
+namespace zoop {
+
+struct X11PointerReport {
+    enum class Kind { motion, button };
+    Kind kind = Kind::motion;
+    Point client;           // relative to the window the event was reported to
+    Point screen;           // on the root window
+    bool leftHeld = false;  // motion: the left button was down
+};
+
+// True for a pointer motion or button event of X11, read into report.
+bool readX11Pointer(const SDL_SysWMmsg* message, X11PointerReport& report);
+
+// False when the window is not an X11 window; the move is then left to SDL.
+bool moveX11Window(SDL_Window* window, int x, int y);
+
+}  // namespace zoop
