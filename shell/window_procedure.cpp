@@ -26,13 +26,18 @@ void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
 }
 
+void WindowProcedure::moveTo(Point corner) {
+    host.moveWindow(corner.x, corner.y);
+    windowCorner = corner;
+}
+
 void WindowProcedure::endDrag(Point cursor) {
-    // A drag that ends with the window (almost) off the work area leaves it where a
-    // strip of it can still be grabbed.
+    // The drag ends with the grabbed pixel under the cursor where the button went up,
+    // and with a strip of the window in the work area, where it can be grabbed again.
     const Rect window{cursor.x - grabPoint.x, cursor.y - grabPoint.y,
                       zoom.windowWidth * zoom.factor, zoom.windowHeight * zoom.factor};
     const Point kept = keepGrabbable(window, host.workArea(cursor));
-    if (kept != Point{window.x, window.y}) host.moveWindow(kept.x, kept.y);
+    if (kept != windowCorner) moveTo(kept);
 }
 
 void WindowProcedure::handle(const HostEvent& event) {
@@ -65,6 +70,7 @@ void WindowProcedure::handle(const HostEvent& event) {
         host.captureMouse();
         dragging = true;
         grabPoint = {event.x, event.y};
+        windowCorner = {event.screen.x - event.x, event.screen.y - event.y};
         break;
     case HostEventType::leftButtonUp:
         if (dragging) endDrag(event.screen);
@@ -76,7 +82,7 @@ void WindowProcedure::handle(const HostEvent& event) {
         if (dragging && event.leftButton) {
             // The grabbed pixel stays under the cursor: the cursor's screen position when
             // the event was made, since the window may have moved after it.
-            host.moveWindow(event.screen.x - grabPoint.x, event.screen.y - grabPoint.y);
+            moveTo({event.screen.x - grabPoint.x, event.screen.y - grabPoint.y});
         }
         break;
     case HostEventType::close: host.postQuit(); break;  // the close command ends the program

@@ -36,6 +36,7 @@ public:
 
 private:
     void handleKey(KeyEvent keyEvent, int key);
+    void moveTo(Point corner);
     void endDrag(Point cursor);
 
     Host& host;
@@ -44,7 +45,8 @@ private:
     BindingLayout keyLayout;
     EmulationThread& emulation;
     PaintZoom zoom;
-    Surface zoomed;  // the zoomed picture, when the factor is above 1
+    Surface zoomed;      // the zoomed picture, when the factor is above 1
+    Point windowCorner;  // where the window stands on the screen, during a drag
 };
 
 }  // namespace zoop

@@ -31,6 +31,8 @@ std::atomic<bool> closingMessageBoxes{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
+// How often a drag asks the X server where the pointer is, when no event says so.
+constexpr int kDragPollMs = 10;
 
 // The video drivers that put a window on a desktop; SDL's others (offscreen, dummy,
 // a console's framebuffer) show the user nothing.
@@ -110,6 +112,9 @@ bool SdlHost::openDisplay() {
         SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         // The X events, for the pointer's root position (x11_window.h).
         SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // The host holds the pointer during a drag itself (captureMouse): SDL's capture
+        // follows its idea of the keyboard focus and lets go of the pointer with it.
+        SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     }
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
@@ -237,35 +242,34 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
         event.type = sdlEvent.type == SDL_KEYDOWN ? HostEventType::keyDown : HostEventType::keyUp;
         return true;
     case SDL_SYSWMEVENT: {
-        // SDL's own event for a button follows the X event it came from; motion is
-        // taken from the X events alone (SDL leaves out a motion whose window-relative
-        // position equals the last one, as it does once the window follows the pointer).
+        // The pointer's events are taken from the X events alone: SDL's come with the
+        // window-relative position of the last motion it took, leave out a motion
+        // whose window-relative position equals the last one (as it does once the
+        // window follows the pointer), and drop a press when a release went to another
+        // window.
         X11PointerReport report;
         if (!readX11Pointer(sdlEvent.syswm.msg, report)) return false;
-        if (report.kind == X11PointerReport::Kind::button) {
-            lastButtonScreen = report.screen;
-            buttonScreenKnown = true;
-            return false;
-        }
-        event.type = HostEventType::mouseMove;
+        event.type = report.kind == X11PointerReport::Kind::leftPress
+                         ? HostEventType::leftButtonDown
+                     : report.kind == X11PointerReport::Kind::leftRelease
+                         ? HostEventType::leftButtonUp
+                         : HostEventType::mouseMove;
         event.x = report.client.x;
         event.y = report.client.y;
         event.screen = report.screen;
         event.leftButton = report.leftHeld;
+        lastPointerScreen = report.screen;
         return true;
     }
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-        const bool fromX11 = buttonScreenKnown;
-        buttonScreenKnown = false;
-        if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
+    case SDL_MOUSEBUTTONUP:
+        if (x11 || sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
         event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? HostEventType::leftButtonDown
                                                           : HostEventType::leftButtonUp;
         event.x = sdlEvent.button.x;
         event.y = sdlEvent.button.y;
-        event.screen = fromX11 ? lastButtonScreen : onScreen({event.x, event.y});
+        event.screen = onScreen({event.x, event.y});
         return true;
-    }
     case SDL_MOUSEMOTION:
         if (x11) return false;  // read from the X event before it
         event.type = HostEventType::mouseMove;
@@ -298,8 +302,10 @@ bool SdlHost::waitEvent(HostEvent& event) {
             timeout = -late;
         }
         SDL_Event sdlEvent;
+        if (pointerGrabbed) timeout = timeout < 0 ? kDragPollMs : std::min(timeout, kDragPollMs);
         if (displayFd >= 0) {
             if (!SDL_PollEvent(&sdlEvent)) {
+                if (pollHeldPointer(event)) return true;
                 waitForInput(timeout);
                 continue;
             }
@@ -308,14 +314,33 @@ bool SdlHost::waitEvent(HostEvent& event) {
                                         : SDL_WaitEventTimeout(&sdlEvent, timeout);
             if (!got) {
                 if (timeout < 0) return false;  // an error, not a timeout
+                if (pollHeldPointer(event)) return true;
                 continue;
             }
         }
         if (translate(sdlEvent, event)) {
-            if (event.type == HostEventType::mouseMove) takeRestOfMotion(event);
+            if (event.type == HostEventType::mouseMove) {
+                takeRestOfMotion(event);
+                // The button went up while the pointer was not ours: its release went to
+                // another window.
+                if (pointerGrabbed && !event.leftButton) event.type = HostEventType::leftButtonUp;
+            }
             return true;
         }
     }
+}
+
+bool SdlHost::pollHeldPointer(HostEvent& event) {
+    X11PointerReport report;
+    if (!pointerGrabbed || !queryX11Pointer(window, report)) return false;
+    if (report.leftHeld && report.screen == lastPointerScreen) return false;
+    lastPointerScreen = report.screen;
+    event = {report.leftHeld ? HostEventType::mouseMove : HostEventType::leftButtonUp};
+    event.x = report.client.x;
+    event.y = report.client.y;
+    event.screen = report.screen;
+    event.leftButton = report.leftHeld;
+    return true;
 }
 
 void SdlHost::takeRestOfMotion(HostEvent& event) {
@@ -421,9 +446,23 @@ void SdlHost::moveWindow(int x, int y) {
     if (window && !moveX11Window(window, x, y)) SDL_SetWindowPosition(window, x, y);
 }
 
-void SdlHost::captureMouse() { SDL_CaptureMouse(SDL_TRUE); }
+void SdlHost::captureMouse() {
+    if (!x11) {
+        SDL_CaptureMouse(SDL_TRUE);
+        return;
+    }
+    pointerGrabbed = true;
+    grabX11Pointer(window);
+}
 
-void SdlHost::releaseMouse() { SDL_CaptureMouse(SDL_FALSE); }
+void SdlHost::releaseMouse() {
+    if (!x11) {
+        SDL_CaptureMouse(SDL_FALSE);
+        return;
+    }
+    pointerGrabbed = false;
+    ungrabX11Pointer(window);
+}
 
 void SdlHost::setTimer(uint32_t periodMs) {
     timerArmed = true;

@@ -24,6 +24,7 @@
 
 #include "shell/host/host.h"
 #include "shell/host/sdl/instance_lock.h"
+#include "shell/host/sdl/x11_window.h"
 
 namespace zoop {
 
@@ -64,6 +65,9 @@ private:
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
     // Folds the motion events queued right behind a move into it.
     void takeRestOfMotion(HostEvent& event);
+    // During a drag on X11: the pointer's position when it moved since the last event
+    // (as a move), or the release of the button (which may have gone to another window).
+    bool pollHeldPointer(HostEvent& event);
     // A client point on the screen by the window's position now (where the events do
     // not say where the cursor stood).
     Point onScreen(Point client);
@@ -72,14 +76,13 @@ private:
     void wake();
 
     bool videoStarted = false;
-    bool x11 = false;  // the X11 video driver
-    // The root position of the last X button event, for SDL's event that follows it.
-    Point lastButtonScreen;
-    bool buttonScreenKnown = false;
-    bool ownedBoxes = true;  // message boxes are owned by the window
-    int displayFd = -1;      // the window's display connection, when the loop waits on it
-    int wakeFd = -1;         // an eventfd written by invalidate() and postQuit()
-    sigset_t waitMask{};     // the signal mask inside the wait: SIGINT and SIGTERM open
+    bool x11 = false;             // the X11 video driver
+    bool pointerGrabbed = false;  // captureMouse() holds the X pointer
+    Point lastPointerScreen;      // the pointer's last root position the shell was given
+    bool ownedBoxes = true;       // message boxes are owned by the window
+    int displayFd = -1;           // the window's display connection, when the loop waits on it
+    int wakeFd = -1;              // an eventfd written by invalidate() and postQuit()
+    sigset_t waitMask{};          // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
     // present()'s source over the pixels of the surface last shown through SDL's blit.
     SDL_Surface* presentSource = nullptr;

@@ -23,17 +23,28 @@
 namespace zoop {
 
 struct X11PointerReport {
-    enum class Kind { motion, button };
+    enum class Kind { motion, leftPress, leftRelease };
     Kind kind = Kind::motion;
     Point client;           // relative to the window the event was reported to
     Point screen;           // on the root window
     bool leftHeld = false;  // motion: the left button was down
 };
 
-// True for a pointer motion or button event of X11, read into report.
+// True for a pointer motion or left-button event of X11, read into report.
 bool readX11Pointer(const SDL_SysWMmsg* message, X11PointerReport& report);
 
 // False when the window is not an X11 window; the move is then left to SDL.
 bool moveX11Window(SDL_Window* window, int x, int y);
+
+// Every pointer event to the window until ungrabX11Pointer, wherever the pointer goes.
+// SDL lets go of the pointer at moments of its own (a change of the window's state by
+// the window manager, of its focus), and with it of the grab that the button press
+// gave: events then go to other windows, so a drag also asks where the pointer is.
+void grabX11Pointer(SDL_Window* window);
+void ungrabX11Pointer(SDL_Window* window);
+
+// Where the pointer is (client: relative to the window) and whether the left button is
+// down; false when the window is not an X11 window.
+bool queryX11Pointer(SDL_Window* window, X11PointerReport& report);
 
 }  // namespace zoop
