@@ -1,4 +1,4 @@
-// Cost of one Juxlow frame: a few listed cells, every cell listed, and a whole frame of
+// Cost of one Juxlow frame: a few dirty cells, every cell dirty, and a whole frame of
 // the demo program (three time slices of emulation plus the drawing). Every frame
 // scrolls all 32 lanes and masks eight sprites.
 #include "bench/frame_bench_rig.h"

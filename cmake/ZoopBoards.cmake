@@ -1,8 +1,16 @@
-# The board list and zoop_add_board().
+# The board list, the board table and zoop_add_board().
 #
 # ZOOP_BOARDS holds the names in boards/boards.list, one a line ('#' starts a comment
-# line). Everything that serves every board (the programs, sheetgen's layouts and
-# program styles, zoop-run's rows, the board tests, the golden pictures) loops over it.
+# line). Everything that serves every board (the programs, the board tests, the golden
+# pictures, the end-to-end tests) loops over it. The C++ that serves every board
+# (zoop-run, sheetgen, zoop-romsplit, the tests, the benches) reads kBoardTable, the
+# descriptors of the listed boards, in the header boards/board_table.h that this file
+# generates from boards/board_table.h.in:
+#   zoop_board_table   the header alone (INTERFACE); a tool reading the table at compile
+#                      time links what it uses itself (sheetgen: the program tables and
+#                      sheet recipes)
+#   zoop_boards        the header with every listed board, its program table, its
+#                      sheet recipes and its resources (boards/CMakeLists.txt)
 #
 # zoop_add_board(<name>
 #                SOURCES <file.cpp>...          the board and its video
@@ -13,20 +21,16 @@
 #
 # called once from boards/<name>/CMakeLists.txt, makes:
 #   zoop_<name>            the board library (SOURCES), with zoop_<name>_program
-#   zoop_<name>_program    <name>_program.cpp, the program table (also read by sheetgen)
+#   zoop_<name>_program    <name>_program.cpp, the program table
+#   zoop_<name>_sheets     <name>_sheet_layout.cpp, the sheet recipes (over zoop_paint)
 #   zoop_<name>_demo       the demo ROM set in build/demo/<name>/ (cmake/ZoopDemo.cmake)
 #   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
 #                          sheetgen and embedded (cmake/ZoopResources.cmake)
-#   zoop_<name>_about      <name>_about.h: zoop::<name>About(), the program's command,
-#                          version and help text (boards/<name>/help.txt), for --help
-#   zoop-<name>            the program, built from main.cpp, in build/boards/<name>/
+#   zoop-<name>            the program, in build/boards/<name>/: the one program entry
+#                          boards/program_entry.cpp over the board's descriptor
+#                          boards/<name>/<name>_descriptor.h, with its keys
+#                          (boards/<name>/help.txt)
 #   zoop_<name>_windows    (Windows) the program and its demo ROM set in windows/
-# sheetgen compiles the board's <name>_sheet_layout.cpp and reads its program table
-# (tools/sheetgen/CMakeLists.txt).
-#
-# zoop_board_lines(<variable> <pattern>) sets <variable> to the pattern once per listed
-# board, one a line, with <board> replaced by the board's name and <Board> by the name
-# capitalised: the rows of the generated lists (boards/listed_programs.cpp.in, ...).
 
 set(ZOOP_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(ZoopDemo)
@@ -53,39 +57,43 @@ if(NOT ZOOP_BOARDS)
   message(FATAL_ERROR "boards/boards.list names no board")
 endif()
 
-function(zoop_board_lines variable pattern)
-  set(lines "")
-  foreach(board IN LISTS ZOOP_BOARDS)
-    string(SUBSTRING ${board} 0 1 first)
-    string(TOUPPER ${first} first)
-    string(SUBSTRING ${board} 1 -1 rest)
-    string(REPLACE "<board>" "${board}" line "${pattern}")
-    string(REPLACE "<Board>" "${first}${rest}" line "${line}")
-    string(APPEND lines "${line}\n")
-  endforeach()
-  set(${variable} "${lines}" PARENT_SCOPE)
-endfunction()
+# kBoardTable, generated from the list: one include and one row per board.
+set(ZOOP_DESCRIPTOR_INCLUDES "")
+set(ZOOP_DESCRIPTOR_ROWS "")
+foreach(board IN LISTS ZOOP_BOARDS)
+  string(APPEND ZOOP_DESCRIPTOR_INCLUDES "#include \"boards/${board}/${board}_descriptor.h\"\n")
+  string(APPEND ZOOP_DESCRIPTOR_ROWS "    ${board}Descriptor,\n")
+endforeach()
+list(LENGTH ZOOP_BOARDS ZOOP_BOARD_COUNT)
+set(ZOOP_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+configure_file(${PROJECT_SOURCE_DIR}/boards/board_table.h.in
+               ${ZOOP_GENERATED_DIR}/boards/board_table.h @ONLY)
+add_library(zoop_board_table INTERFACE)
+target_include_directories(zoop_board_table INTERFACE ${PROJECT_SOURCE_DIR} ${ZOOP_GENERATED_DIR})
 
-# zoop_add_about(<board>): the library zoop_<board>_about, what the program says of
-# itself (shell/program_about.h), generated from boards/<board>/help.txt.
-function(zoop_add_about board)
+
+# zoop_add_keys(<board>): program_keys.h, the program's keys (boards/<board>/help.txt)
+# and the project's version as constants, for the program's entry; sets
+# ZOOP_KEYS_DIR to its folder.
+function(zoop_add_keys board)
   set(help_file ${CMAKE_CURRENT_SOURCE_DIR}/help.txt)
   if(NOT EXISTS ${help_file})
     message(FATAL_ERROR "zoop_add_board(${board}): no help text boards/${board}/help.txt")
   endif()
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${help_file})
-  file(READ ${help_file} ZOOP_ABOUT_HELP)
-  string(FIND "${ZOOP_ABOUT_HELP}" ")zoophelp" delimiter_at)
+  file(READ ${help_file} ZOOP_KEYS_TEXT)
+  string(FIND "${ZOOP_KEYS_TEXT}" ")zoophelp" delimiter_at)
   if(NOT delimiter_at EQUAL -1)
     message(FATAL_ERROR "boards/${board}/help.txt: the text )zoophelp cannot be embedded")
   endif()
-  set(ZOOP_ABOUT_BOARD ${board})
-  set(ZOOP_ABOUT_VERSION ${PROJECT_VERSION})
-  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_about)
-  configure_file(${ZOOP_CMAKE_DIR}/program_about.h.in ${gen_dir}/${board}_about.h @ONLY)
-  configure_file(${ZOOP_CMAKE_DIR}/program_about.cpp.in ${gen_dir}/${board}_about.cpp @ONLY)
-  add_library(zoop_${board}_about STATIC ${gen_dir}/${board}_about.cpp)
-  target_include_directories(zoop_${board}_about PUBLIC ${gen_dir} ${PROJECT_SOURCE_DIR})
+  if(ZOOP_KEYS_TEXT MATCHES "ROM files:")
+    message(FATAL_ERROR "boards/${board}/help.txt: the ROM files are not written here; "
+                        "the program lists them from its board's ROM table (kRomTable)")
+  endif()
+  set(ZOOP_KEYS_BOARD ${board})
+  set(gen_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}_keys)
+  configure_file(${ZOOP_CMAKE_DIR}/program_keys.h.in ${gen_dir}/program_keys.h @ONLY)
+  set(ZOOP_KEYS_DIR ${gen_dir} PARENT_SCOPE)
 endfunction()
 
 function(zoop_add_board board)
@@ -108,7 +116,11 @@ function(zoop_add_board board)
 
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_${board}_program)
+  target_link_libraries(zoop_${board} PUBLIC zoop_machine zoop_raster zoop_board_common
+                        zoop_${board}_program)
+
+  add_library(zoop_${board}_sheets STATIC ${board}_sheet_layout.cpp)
+  target_link_libraries(zoop_${board}_sheets PUBLIC zoop_paint zoop_machine zoop_raster)
 
   list(POP_FRONT ARG_DEMO demo_main)
   zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
@@ -117,11 +129,15 @@ function(zoop_add_board board)
   zoop_add_resources(${board} LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})
 
-  zoop_add_about(${board})
+  zoop_add_keys(${board})
 
-  add_executable(zoop-${board} main.cpp)
+  add_executable(zoop-${board} ${PROJECT_SOURCE_DIR}/boards/program_entry.cpp)
+  target_compile_definitions(zoop-${board} PRIVATE
+    ZOOP_BOARD_DESCRIPTOR_HEADER="boards/${board}/${board}_descriptor.h"
+    ZOOP_BOARD_DESCRIPTOR=zoop::${board}Descriptor)
+  target_include_directories(zoop-${board} PRIVATE ${ZOOP_KEYS_DIR})
   target_link_libraries(zoop-${board} PRIVATE zoop_${board} zoop_${board}_resources
-                        zoop_${board}_about zoop_program_host)
+                        zoop_program_host)
   # WIN32_EXECUTABLE: a desktop program without a console on Windows; ignored elsewhere.
   set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                         WIN32_EXECUTABLE TRUE)

@@ -87,7 +87,9 @@ function(zoop_add_resources board)
     if(ZOOP_ART_DIR)
       message(STATUS "${board}: generated sheets (no folder ${ZOOP_ART_DIR}/${board})")
     endif()
-    file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art)
+    # The art of the board's folder, and the shared art its files may include.
+    file(GLOB art_files CONFIGURE_DEPENDS ${ARG_ART_DIR}/*.txt ${ARG_ART_DIR}/*.art
+         ${PROJECT_SOURCE_DIR}/boards/common/art/*.art)
     add_custom_command(
       OUTPUT ${sheet_files}
       COMMAND ${sheetgen_exe} sheets --layout ${ARG_LAYOUT} --ids ${id_list} --art ${ARG_ART_DIR} --out-dir ${sheet_dir}

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
+#include "paint/bmp_info.h"
 #include "shell/host/bitmap_decode.h"
-#include "tools/sheetgen/bmp_info.h"
 #include "tools/sheetgen/sheet_decodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,9 +28,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     }
 
-    zoop::sheetgen::BmpInfo info;
+    zoop::paint::BmpInfo info;
     std::string infoError;
-    if (!zoop::sheetgen::readBmpInfo(bytes, info, infoError)) {
+    if (!zoop::paint::readBmpInfo(bytes, info, infoError)) {
         if (infoError.empty()) {
             std::fprintf(stderr, "readBmpInfo refused without a reason\n");
             std::abort();

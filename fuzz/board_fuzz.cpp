@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
 #include "shell/display.h"
 #include "shell/host/bitmap_decode.h"
 #include "shell/pacing.h"
-#include "tools/run/board_list.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ zoop::Surface decoded(const zoop::ResourceTable& resources, int id) {
 const std::vector<Sheets>& boardSheets() {
     static const std::vector<Sheets> sheets = [] {
         std::vector<Sheets> made;
-        for (const zoop::BoardEntry& entry : zoop::listedBoards()) {
+        for (const zoop::BoardDescriptor& entry : zoop::kBoardTable) {
             const zoop::ResourceTable& resources = entry.resources();
             made.push_back({decoded(resources, entry.program->fontBitmapId),
                             decoded(resources, entry.program->firstSheetBitmapId),
@@ -63,10 +63,10 @@ const std::vector<Sheets>& boardSheets() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto boards = zoop::listedBoards();
+    const auto boards = std::span<const zoop::BoardDescriptor>(zoop::kBoardTable);
     FuzzInput in(data, size);
     const size_t index = static_cast<size_t>(in.byte()) % boards.size();
-    const zoop::BoardEntry& entry = boards[index];
+    const zoop::BoardDescriptor& entry = boards[index];
     const zoop::ProgramTable& program = *entry.program;
 
     std::unique_ptr<zoop::ArcadeMachine> board = entry.makeBoard();

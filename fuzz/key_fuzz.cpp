@@ -9,10 +9,10 @@
 #include <cstdlib>
 #include <string>
 
+#include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
-#include "tools/run/board_list.h"
 
 namespace {
 
@@ -31,10 +31,11 @@ constexpr HostEventType kUserEvents[] = {HostEventType::keyDown, HostEventType::
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    const auto boards = zoop::listedBoards();
+    const auto boards = std::span<const zoop::BoardDescriptor>(zoop::kBoardTable);
     FuzzInput in(data, size);
-    const zoop::BoardEntry& entry = boards[static_cast<size_t>(in.byte()) % boards.size()];
-    if (chdir(std::string(entry.demoRomFolder).c_str()) != 0) {
+    const zoop::BoardDescriptor& entry = boards[static_cast<size_t>(in.byte()) % boards.size()];
+    const std::string demoFolder = ZOOP_DEMO_DIR "/" + std::string(entry.name);
+    if (chdir(demoFolder.c_str()) != 0) {
         std::perror("the demo ROM set");
         std::abort();
     }

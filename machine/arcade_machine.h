@@ -2,13 +2,13 @@
 //
 // It adds the keyboard bindings that turn key presses into bit changes of input
 // latch bytes in the memory image, the virtual loadRoms() a board overrides, the
-// ROM chunk loader, the frame cadence (a board draws a frame on every renderDivisor-th
-// interrupt hook call it counts) and the Display a board draws into.
+// ROM chunk loader, the slice end every board's interrupt hook runs (a frame on every
+// renderDivisor-th call it counts, then the interrupt) and the Display a board draws into.
 //
-//     class QuarbleBoard final : public ArcadeMachine { ... bool loadRoms() override; };
+//     class SomeBoard final : public ArcadeMachine { ... bool loadRoms() override; };
 //     machine.handleKey(KeyEvent::press, kKeyUp); // user-interface thread
 //     uint8_t inputs = readLatch(0xF100);         // board, emulation thread
-//     if (countHookCall() && display) renderFrame(*display);   // board's interruptCheck
+//     int interruptCheck() override { return endSliceNonMaskable(*this, irqEnable); }
 //
 // Latch bytes are shared between the two threads: handleKey() changes them with
 // single-byte atomic read-modify-writes, and boards read them with readLatch().
@@ -87,7 +87,7 @@ public:
     // Atomic store of a latch byte (construction and tests).
     void writeLatch(int address, uint8_t value);
 
-    // Counts one interrupt hook call (a board's interruptCheck calls it first) and says
+    // Counts one interrupt hook call (endSlice calls it) and says
     // whether a frame is due: true on every renderDivisor-th call. The phase is kept
     // apart from hookCalls, so the cadence stays exact when hookCalls wraps at 2^32,
     // whatever the divisor.
@@ -97,6 +97,25 @@ public:
         framePhase = 0;
         return true;
     }
+
+    // The end of a time slice, as every board's interruptCheck runs it. While `gate` (the
+    // board's interrupt-enable latch; kUngated on a board without one) holds 0 nothing
+    // happens: no frame, no interrupt, and the call is not counted. Otherwise the call is
+    // counted, every renderDivisor-th one draws a frame (board.renderFrame, once a Display
+    // is attached), and the interrupt is taken: by `takeInterrupt`, the board's own
+    // maskable acceptance, which returns the T-states it took (0 when refused) ...
+    template <class Board, class TakeInterrupt>
+    int endSliceMaskable(Board& board, int32_t gate, TakeInterrupt takeInterrupt) {
+        if (gate == 0) return 0;
+        if (countHookCall() && display != nullptr) board.renderFrame(*display);
+        return takeInterrupt();
+    }
+    // ... or non-maskable, whatever IFF1 and the interrupt mode say.
+    template <class Board>
+    int endSliceNonMaskable(Board& board, int32_t gate) {
+        return endSliceMaskable(board, gate, [this] { return acceptNonMaskableInterrupt(); });
+    }
+    static constexpr int32_t kUngated = 1;
 
     // Runs the processor until the stop request, as run() does: through playLoop when
     // the program has set one (usePlayLoopOf in machine/play_loop.h: the loop

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <string_view>
 
+#include "machine/rom_set_text.h"
+
 namespace zoop {
 
 namespace {
@@ -47,7 +49,8 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
         "                window can cover it\n";
     text += "  --help        this text\n";
     text += "  --version     the program's name and version\n\n";
-    text += about.help;
+    text += about.keys;
+    if (!about.roms.empty()) text += romFilesText(about.roms);
     text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
         "looked for in the zip archives there. README.TXT says more: beside the program\n"

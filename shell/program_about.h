@@ -1,19 +1,24 @@
 // What a program says about itself: its command, version, keys and ROM files, for
-// --help and --version. Each board's is generated at build time from its help text
-// (boards/<name>/help.txt) by zoop_add_board() (cmake/ZoopBoards.cmake):
+// --help and --version. The program's entry (boards/program_entry.cpp) makes it from
+// the board's descriptor (the name and the ROM set) and its keys (boards/<name>/help.txt,
+// embedded by the build):
 //
-//     #include "quarble_about.h"          // const ProgramAbout& quarbleAbout();
-//     runProgram(argc, argv, quarbleAbout(), quarbleProgram, quarbleResources(), board);
+//     const ProgramAbout about{"zoop-quarble", "0.1", "keys: arrows move, 1 starts\n",
+//                              QuarbleBoard::kRomTable};
 #pragma once
 
+#include <span>
 #include <string_view>
+
+#include "machine/arcade_machine.h"
 
 namespace zoop {
 
 struct ProgramAbout {
-    std::string_view command;  // the program file's name, "zoop-quarble"
-    std::string_view version;  // the project's version, "0.1"
-    std::string_view help;     // keys and ROM files, lines ending in '\n'
+    std::string_view command;                       // the program file's name, "zoop-quarble"
+    std::string_view version;                       // the project's version, "0.1"
+    std::string_view keys;                          // the keys, lines ending in '\n'
+    std::span<const ArcadeMachine::RomChunk> roms;  // the ROM set, in loading order
 };
 
 }  // namespace zoop

@@ -1,10 +1,6 @@
 // The Hobarth board: memory map, the latch-gated non-maskable interrupt and the ROM set.
 #include "boards/hobarth/hobarth_board.h"
 
-#include <algorithm>
-
-#include "boards/hobarth/latch_gated_hook.h"
-
 namespace zoop {
 
 namespace {
@@ -33,17 +29,15 @@ constexpr bool isLatch(int address) {
 
 HobarthBoard::HobarthBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
     addBindings(kKeyBindings, /*pressSets=*/true);
-    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0x00);
     writeLatch(kLatch1, 0x00);
-    changedCells.clear();
     renderDivisor = kRenderDivisor;
 }
 
 // Memory map:
 //   0000-3FFF  program ROM (four 4 KB files); writes ignored
 //   4000-73FF  work RAM; 6900-6A7F the sprite table
-//   7400-77FF  video RAM, one tile code per cell; every write lists the cell
+//   7400-77FF  video RAM, one tile code per cell; every write marks the cell dirty
 //   7C00       read: IN0 = latch F100     7C80  read: IN0 again
 //   7D00       read: IN1 = latch F101     7D80  read: setting switches, 0x00
 //   7D84       write: interrupt enable (irqEnable), not stored
@@ -66,8 +60,8 @@ int HobarthBoard::readByte(int address) {
 void HobarthBoard::writeByte(int address, int value) {
     const auto byte = static_cast<uint8_t>(value);
     if (address >= kVideoRam && address < kVideoRamEnd) {
-        // Listed on every write, also when the byte stays the same.
-        changedCells.append(address - kVideoRam);
+        // Marked on every write, also when the byte stays the same.
+        dirtyList.markDirty(address - kVideoRam);
         memory[address] = byte;
         return;
     }
@@ -91,11 +85,8 @@ void HobarthBoard::writeByte(int address, int value) {
 
 // Called at the end of every 4000 T-state slice. While the enable latch is 0 nothing
 // happens: no frame, no interrupt, no count. Otherwise every slice end interrupts,
-// whatever IFF1 and the interrupt mode say (latch_gated_hook.h, shared with the
-// Pellorin board).
-int HobarthBoard::interruptCheck() {
-    return latchGatedSliceEnd(*this) ? acceptNonMaskableInterrupt() : 0;
-}
+// whatever IFF1 and the interrupt mode say.
+int HobarthBoard::interruptCheck() { return endSliceNonMaskable(*this, irqEnable); }
 
 bool HobarthBoard::loadRoms() {
     const bool complete = loadRomTable(kRomTable);

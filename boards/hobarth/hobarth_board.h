@@ -11,16 +11,15 @@
 //     board.loadRoms(); board.reset(); board.run();   // emulation thread
 //
 // While the enable latch is set, every 4000 T-state slice ends in a non-maskable
-// interrupt, and every second one also draws a frame (renderFrame, then the pacing).
-// The Zoop Pellorin board reuses the hook (latch_gated_hook.h), the list of changed
-// cells (changed_cell_list.h) and the frame scheme (tile_sprite_frame.h).
+// interrupt, and every second one also draws a frame (renderFrame, then the pacing,
+// through the tile-and-sprite frame of boards/common/tile_sprite_frame.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "boards/hobarth/changed_cell_list.h"
 #include "machine/arcade_machine.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
@@ -81,13 +80,15 @@ public:
     int interruptCheck() override;
     bool loadRoms() override;
 
-    // hobarth_video.cpp — draws the listed cells, lays the sprites over a copy of the
+    // hobarth_video.cpp — draws the dirty cells, lays the sprites over a copy of the
     // background, shows the frame and paces it.
     void renderFrame(Display& target);
 
-    ChangedCellList changedCells;  // dirtyCells and dirtyCount
-    int32_t irqEnable = 0;         // the last value written at 0x7D84
-    int32_t paletteBank = 0;       // 0..3
+    // The video cells written since the last frame (dirtyCells, dirtyCount): at most
+    // 4095; once full, a write replaces the last entry and the next frame redraws all.
+    DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
+    int32_t irqEnable = 0;    // the last value written at 0x7D84
+    int32_t paletteBank = 0;  // 0..3
 };
 
 }  // namespace zoop

@@ -4,12 +4,14 @@
 //                palette banks.
 //   104 sprites: sprite code c in colour row r at (4c, 4r), rows 64..127 the same
 //                pictures mirrored left to right. Pen 0 is black, so it is transparent.
-#include "boards/hobarth/hobarth_sheets.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
-#include "tools/sheetgen/sheet_painter.h"
+#include <array>
 
-namespace zoop::sheetgen {
+#include "boards/hobarth/hobarth_descriptor.h"
+#include "boards/hobarth/hobarth_sheets.h"
+#include "paint/reduce.h"
+#include "paint/sheet_painter.h"
+
+namespace zoop::paint {
 
 namespace {
 
@@ -55,22 +57,22 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 
 }  // namespace
 
-Layout hobarthLayout() {
-    return {"hobarth",
-            {
-                {kSpriteSheetId,
-                 kSpriteSheetWidth,
-                 kSpriteSheetHeight,
-                 {8, Compression::rle},
-                 "sprites: code c in colour row r at (4c, 4r), rows 64-127 mirrored",
-                 buildSpriteSheet},
-                {kTileSheetId,
-                 kTileSheetWidth,
-                 kTileSheetHeight,
-                 {8, Compression::rle},
-                 "tiles: code c in colour row r at (2c, 2r)",
-                 buildTileSheet},
-            }};
+std::span<const SheetRecipe> hobarthSheetRecipes() {
+    static constexpr std::array<SheetRecipe, 2> kRecipes{{
+        {kSpriteSheetId,
+         kSpriteSheetWidth,
+         kSpriteSheetHeight,
+         {8, Compression::rle},
+         "sprites: code c in colour row r at (4c, 4r), rows 64-127 mirrored",
+         buildSpriteSheet},
+        {kTileSheetId,
+         kTileSheetWidth,
+         kTileSheetHeight,
+         {8, Compression::rle},
+         "tiles: code c in colour row r at (2c, 2r)",
+         buildTileSheet},
+    }};
+    return kRecipes;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -4,15 +4,14 @@
 // alone, and the palette bank picks one of four groups of 16 colour rows.
 #include <array>
 
+#include "boards/common/bit_fields.h"
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "boards/hobarth/tile_sprite_frame.h"
 
 namespace zoop {
 
 namespace {
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kCellsPerRow = 32;
 constexpr int kLastRow = 31;
@@ -76,7 +75,7 @@ void HobarthBoard::renderFrame(Display& target) {
             {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
     };
 
-    drawTileSpriteFrame(target, image, changedCells, kPresentTopRow, placeCell, placeSprite);
+    drawTileSpriteFrame(target, image, dirtyList, kPresentTopRow, placeCell, placeSprite);
 }
 
 }  // namespace zoop

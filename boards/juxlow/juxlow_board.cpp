@@ -1,8 +1,6 @@
 // The Juxlow board: memory map, the three input bytes, the interrupt hook and the ROM set.
 #include "boards/juxlow/juxlow_board.h"
 
-#include <algorithm>
-
 namespace zoop {
 
 namespace {
@@ -38,9 +36,7 @@ constexpr uint8_t exchangeLowBits(uint8_t byte) {
 
 JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
     addBindings(kKeyBindings, /*pressSets=*/true);
-    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     for (int latch = kLatchRight; latch <= kLatchFive; ++latch) writeLatch(latch, 0x00);
-    dirtyCount = 0;
     renderDivisor = kRenderDivisor;
     irqEnable = 0;
 }
@@ -50,9 +46,9 @@ JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
 //   4000-7FFF  plain memory
 //   8000-87FF  RAM, loaded with "juxlow.606" (bits 0 and 1 of each byte exchanged)
 //   8800-8FFF  RAM, loaded with "juxlow.607"
-//   A800-ABFF  tile-code RAM, offset 32 r + c; every write lists the cell
+//   A800-ABFF  tile-code RAM, offset 32 r + c; every write marks the cell dirty
 //   B000-B03F  column registers: scroll at B000 + 2c, colour at B001 + 2c (low three
-//              bits; a change of them lists the whole column)
+//              bits; a change of them marks the whole column dirty)
 //   B040-B05F  sprite registers, slots 0..7, four bytes each
 //   B808       write: NMI enable latch (not stored; a read gives the memory byte)
 //   E000       read: input byte 0
@@ -102,17 +98,17 @@ void JuxlowBoard::writeByte(int address, int value) {
     const auto byte = static_cast<uint8_t>(value);
     if (address < kRomEnd) return;  // program ROM
     if (address >= kTileRam && address < kTileRamEnd) {
-        // Every tile write is listed, changed or not.
-        listCell(address - kTileRam);
+        // Every tile write is marked, changed or not.
+        dirtyList.markDirty(address - kTileRam);
         memory[address] = byte;
         return;
     }
     if (address >= kColumnRegisters && address <= kColumnRegistersLast) {
-        // A colour byte whose low three bits change lists its whole column; scroll
-        // values are read every frame and list nothing.
+        // A colour byte whose low three bits change marks its whole column; scroll
+        // values are read every frame and mark nothing.
         const bool colourByte = (address & 1) != 0;
         if (colourByte && (byte & 0x07) != (memory[address] & 0x07)) {
-            listColumn((address - kColumnRegisters) / 2);
+            markColumnDirty((address - kColumnRegisters) / 2);
         }
         memory[address] = byte;
         return;
@@ -128,27 +124,19 @@ void JuxlowBoard::writeByte(int address, int value) {
     memory[address] = byte;
 }
 
-// Once the list is full, each new entry replaces the last one.
-void JuxlowBoard::listCell(int offset) {
-    dirtyCount = std::min(dirtyCount, kDirtyLimit - 1);
-    dirtyCells[static_cast<size_t>(dirtyCount++)] = offset;
-}
-
-// A column's 32 cells; a long list is first cut back to kColumnListCut entries.
-void JuxlowBoard::listColumn(int column) {
-    dirtyCount = std::min(dirtyCount, kColumnListCut);
+// A column's 32 cells; a long list is first cut back to kColumnCut entries, so that
+// the 32 always fit.
+void JuxlowBoard::markColumnDirty(int column) {
+    dirtyList.cutTo(kColumnCut);
     for (int row = 0; row < kVideoCells / kVideoColumns; ++row) {
-        dirtyCells[static_cast<size_t>(dirtyCount++)] = row * kVideoColumns + column;
+        dirtyList.markDirty(row * kVideoColumns + column);
     }
 }
 
 // Called at the end of every 30000 T-state slice. While the latch is 0 nothing
-// happens: no frame, no interrupt, and the call is not counted.
-int JuxlowBoard::interruptCheck() {
-    if (irqEnable == 0) return 0;
-    if (countHookCall() && display != nullptr) renderFrame(*display);
-    return acceptNonMaskableInterrupt();
-}
+// happens: no frame, no interrupt, and the call is not counted. Otherwise every slice
+// end takes the non-maskable interrupt.
+int JuxlowBoard::interruptCheck() { return endSliceNonMaskable(*this, irqEnable); }
 
 bool JuxlowBoard::loadRoms() {
     const bool complete = loadRomTable(kRomTable);

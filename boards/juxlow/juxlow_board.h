@@ -19,6 +19,7 @@
 #include <cstdint>
 
 #include "machine/arcade_machine.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
@@ -57,10 +58,8 @@ public:
     static constexpr double kClockMHz = 1.5;
     static constexpr int kVideoCells = 1024;  // offsets 32 r + c
     static constexpr int kVideoColumns = 32;
-    static constexpr int kDirtyCapacity = 4096;  // entries of dirtyCells
-    static constexpr int kDirtyLimit = 4095;     // entries ever in use
-    static constexpr int kColumnListCut = 4014;  // a column change cuts the list to this
-    static constexpr int kRenderDivisor = 3;     // a frame on every third counted call
+    static constexpr int kColumnCut = 4014;   // a column change first cuts the list to this
+    static constexpr int kRenderDivisor = 3;  // a frame on every third counted call
 
     static constexpr std::array<RomChunk, 6> kRomTable{{
         // file           load at  size
@@ -85,21 +84,21 @@ public:
     // user-interface thread before the emulation thread starts.
     void prepareSheets(Display& target);
 
-    // juxlow_video.cpp — draws the listed tiles, scrolls every lane, cuts the visible
+    // juxlow_video.cpp — draws the dirty tiles, scrolls every lane, cuts the visible
     // part into presentSurface, masks the sprites onto it, then paces the frame.
     void renderFrame(Display& target);
 
-    // Offsets of the video cells to redraw, in order of listing; an offset may appear
-    // more than once. At most kDirtyLimit entries are in use.
-    std::array<int32_t, kDirtyCapacity> dirtyCells{};
-    int32_t dirtyCount = 0;
+    // The video cells to redraw (dirtyCells, dirtyCount), in order of marking; a cell
+    // may appear more than once. At most 4095 entries: once full, a tile write replaces
+    // the last entry, and a column colour change first cuts the list back to kColumnCut.
+    // A replaced or cut entry has the next frame redraw every cell.
+    DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
     // The whole last value written at kInterruptEnable; 0 stops frames and interrupts.
     int32_t irqEnable = 0;
 
 private:
     int inputByte(int address) const;
-    void listCell(int offset);
-    void listColumn(int column);
+    void markColumnDirty(int column);
 };
 
 }  // namespace zoop

@@ -4,12 +4,14 @@
 //   106 masks:   256 x 8, 4 bits per pixel. Object g's mask at (4g, 0), white exactly
 //                where its pictures are black; rows 4..7 black.
 // Both turned bands are left black: the program completes them at start-up.
-#include "boards/juxlow/juxlow_sheets.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
-#include "tools/sheetgen/sheet_painter.h"
+#include <array>
 
-namespace zoop::sheetgen {
+#include "boards/juxlow/juxlow_descriptor.h"
+#include "boards/juxlow/juxlow_sheets.h"
+#include "paint/reduce.h"
+#include "paint/sheet_painter.h"
+
+namespace zoop::paint {
 
 namespace {
 
@@ -97,22 +99,22 @@ bool buildMaskSheet(const ArtSet& art, IndexedImage& sheet, std::string& error) 
 
 }  // namespace
 
-Layout juxlowLayout() {
-    return {"juxlow",
-            {
-                {kObjectSheetId,
-                 kObjectSheetWidth,
-                 kObjectSheetHeight,
-                 {8, Compression::none},
-                 "objects: object g in colour k at (4g, 4k), on dark blue at (4g, 4(k + 8))",
-                 buildObjectSheet},
-                {kMaskSheetId,
-                 kMaskSheetWidth,
-                 kMaskSheetHeight,
-                 {4, Compression::none},
-                 "masks: object g's mask at (4g, 0), white where its pictures are black",
-                 buildMaskSheet},
-            }};
+std::span<const SheetRecipe> juxlowSheetRecipes() {
+    static constexpr std::array<SheetRecipe, 2> kRecipes{{
+        {kObjectSheetId,
+         kObjectSheetWidth,
+         kObjectSheetHeight,
+         {8, Compression::none},
+         "objects: object g in colour k at (4g, 4k), on dark blue at (4g, 4(k + 8))",
+         buildObjectSheet},
+        {kMaskSheetId,
+         kMaskSheetWidth,
+         kMaskSheetHeight,
+         {4, Compression::none},
+         "masks: object g's mask at (4g, 0), white where its pictures are black",
+         buildMaskSheet},
+    }};
+    return kRecipes;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -1,11 +1,12 @@
 // The Juxlow picture at a quarter of its size. Video column c is the lane of window
 // rows 2c and 2c + 1 (column 0 at the top); video row r lies at x = 2(31 - r) of a
-// 64-pixel-wide layer, of which the window shows x = 4 to 59. Listed tiles are redrawn
+// 64-pixel-wide layer, of which the window shows x = 4 to 59. Dirty tiles are redrawn
 // into the background; every lane is then turned right by its own scroll into the
 // composite layer, the visible part is cut into the present surface, and the sprites
 // are masked onto it, slot 7 first, slot 0 last and on top.
 #include <mutex>
 
+#include "boards/common/bit_fields.h"
 #include "boards/juxlow/juxlow_board.h"
 #include "boards/juxlow/juxlow_sheets.h"
 
@@ -14,8 +15,6 @@ namespace zoop {
 using namespace juxlow;
 
 namespace {
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kLayerPixels = 64;  // background and composite width
 constexpr int kVisibleLeft = 4;   // the window shows layer columns 4..59
@@ -69,9 +68,9 @@ void JuxlowBoard::renderFrame(Display& target) {
     const uint8_t* image = memory.get();
     const Surface& objects = objectSheet(target);
 
-    // The listed tiles, with the bytes they hold now; a cell listed twice is drawn twice.
-    for (int entry = 0; entry < dirtyCount; ++entry) {
-        const int offset = dirtyCells[static_cast<size_t>(entry)];
+    // The dirty tiles, with the bytes and column colours as they are now; a cell marked
+    // twice is drawn twice. After a replaced or cut entry, every cell.
+    dirtyList.drawAndEmpty([&](int offset) {
         const int row = offset / kVideoColumns;
         const int column = offset % kVideoColumns;
         const int tileCode = image[kTileRam + offset];
@@ -81,8 +80,7 @@ void JuxlowBoard::renderFrame(Display& target) {
         blit(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
              kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y,
              RasterOp::srcCopy);
-    }
-    dirtyCount = 0;
+    });
 
     // Each lane turned right by the ceiling of a quarter of its nibble-exchanged scroll
     // byte, wrapping round the layer's width; a turn of 64 is none.

@@ -1,10 +1,6 @@
 // The Pellorin board: memory map, the latch-gated non-maskable interrupt and the ROM set.
 #include "boards/pellorin/pellorin_board.h"
 
-#include <algorithm>
-
-#include "boards/hobarth/latch_gated_hook.h"
-
 namespace zoop {
 
 namespace {
@@ -30,10 +26,8 @@ constexpr bool isLatch(int address) {
 
 PellorinBoard::PellorinBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
     addBindings(kKeyBindings, /*pressSets=*/true);
-    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, kLatch0Released);
     writeLatch(kLatch1, kLatch1Released);
-    changedCells.clear();
     paletteBank = 0;
     renderDivisor = kRenderDivisor;
 }
@@ -42,9 +36,9 @@ PellorinBoard::PellorinBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
 //   0000-5FFF  program ROM (three 8 KB files); writes ignored
 //   6000-6FFF  work RAM; 6900-6A7F the sprite table
 //   7000-73FF  plain memory
-//   7400-77FF  video RAM, one tile code per cell; a write that changes a byte lists it
+//   7400-77FF  video RAM, one tile code per cell; a write that changes a byte marks it dirty
 //   7C00       read: IN0 = latch 8100     7C80  read: IN1 = latch 8101
-//   7E80       write: tile bank, not stored; a change lists every cell
+//   7E80       write: tile bank, not stored; a change marks every cell dirty
 //   7E83       write: palette bank, not stored
 //   7E84       write: interrupt enable (irqEnable), not stored
 //   7F80       read: setting switches, 0x03
@@ -67,9 +61,9 @@ int PellorinBoard::readByte(int address) {
 void PellorinBoard::writeByte(int address, int value) {
     const auto byte = static_cast<uint8_t>(value);
     if (address >= kVideoRam && address < kVideoRamEnd) {
-        // Only a change is listed.
+        // Only a change marks the cell dirty.
         if (memory[address] == byte) return;
-        changedCells.append(address - kVideoRam);
+        dirtyList.markDirty(address - kVideoRam);
         memory[address] = byte;
         return;
     }
@@ -78,7 +72,7 @@ void PellorinBoard::writeByte(int address, int value) {
     case kTileBankLatch:
         if ((byte & 1) != tileBank) {
             tileBank = byte & 1;
-            changedCells.listEveryCell();  // every cell now shows the other set
+            dirtyList.markEveryCell();  // every cell now shows the other set
         }
         return;
     case kPaletteBankLatch: paletteBank = byte & 1; return;
@@ -92,11 +86,10 @@ void PellorinBoard::writeByte(int address, int value) {
     memory[address] = byte;
 }
 
-// Called at the end of every 20000 T-state slice: the Hobarth board's hook, gated by
-// the enable latch.
-int PellorinBoard::interruptCheck() {
-    return latchGatedSliceEnd(*this) ? acceptNonMaskableInterrupt() : 0;
-}
+// Called at the end of every 20000 T-state slice. While the enable latch is 0 nothing
+// happens: no frame, no interrupt, no count. Otherwise every slice end interrupts,
+// whatever IFF1 and the interrupt mode say.
+int PellorinBoard::interruptCheck() { return endSliceNonMaskable(*this, irqEnable); }
 
 bool PellorinBoard::loadRoms() {
     const bool complete = loadRomTable(kRomTable);
@@ -104,9 +97,9 @@ bool PellorinBoard::loadRoms() {
     // pellorin.7m covers the latch bytes: give them back their released values.
     writeLatch(kLatch0, kLatch0Released);
     writeLatch(kLatch1, kLatch1Released);
-    // Video RAM now holds the picture of pellorin.3j, loaded past writeByte: list every
+    // Video RAM now holds the picture of pellorin.3j, loaded past writeByte: mark every
     // cell so that the first frame shows it, not the black of an empty background.
-    changedCells.listEveryCell();
+    dirtyList.markEveryCell();
     return true;
 }
 

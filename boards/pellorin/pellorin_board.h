@@ -1,8 +1,8 @@
-// PellorinBoard — the machine of Zoop Pellorin: a Z80 at 1.0 MHz on hardware close to
-// the Hobarth board's. 28 KB of program ROM in two areas (0x0000-0x5FFF and
-// 0xF000-0xFFFF), a 32 x 32 grid of tile codes drawn half a turned round, 96 sprite
-// slots, two input bytes, setting switches, and latches for the interrupt, a tile bank
-// (whose change redraws every cell) and a palette bank for the sprites.
+// PellorinBoard — the machine of Zoop Pellorin: a Z80 at 1.0 MHz with 28 KB of program
+// ROM in two areas (0x0000-0x5FFF and 0xF000-0xFFFF), a 32 x 32 grid of tile codes
+// drawn half a turn round, 96 sprite slots, two input bytes, setting switches, and
+// latches for the interrupt, a tile bank (whose change redraws every cell) and a
+// palette bank for the sprites.
 //
 // The program's main.cpp holds the one board object; the shell attaches its Display
 // before the emulation thread runs the processor:
@@ -11,17 +11,16 @@
 //     board.attachDisplay(display);                   // user-interface thread
 //     board.loadRoms(); board.reset(); board.run();   // emulation thread
 //
-// The interrupt hook is the Hobarth board's: while the enable latch is set, every
-// 20000 T-state slice ends in a non-maskable interrupt and every second one also
-// draws a frame. The hook, the list of changed cells and the frame scheme are shared
-// with it (boards/hobarth/latch_gated_hook.h, changed_cell_list.h, tile_sprite_frame.h).
+// While the enable latch is set, every 20000 T-state slice ends in a non-maskable
+// interrupt and every second one also draws a frame (renderFrame, then the pacing,
+// through the tile-and-sprite frame of boards/common/tile_sprite_frame.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
-#include "boards/hobarth/changed_cell_list.h"
 #include "machine/arcade_machine.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
@@ -34,7 +33,7 @@ public:
         kInputs0 = 0x7C00,          // IN0 (R): latch 8100; a write is stored, never read back
         kInputs1 = 0x7C80,          // IN1 (R): latch 8101
         kSwitches = 0x7F80,         // DSW (R): setting switches, 0x03
-        kTileBankLatch = 0x7E80,    // (W) bit 0 is tileBank; a change lists every cell
+        kTileBankLatch = 0x7E80,    // (W) bit 0 is tileBank; a change marks every cell dirty
         kPaletteBankLatch = 0x7E83, // (W) bit 0 is paletteBank
         kInterruptEnable = 0x7E84,  // (W) irqEnable takes the whole value; reads give memory
         kLatch0 = 0x8100,           // input latch byte served at IN0 (written by the bindings)
@@ -86,14 +85,16 @@ public:
     int interruptCheck() override;
     bool loadRoms() override;
 
-    // pellorin_video.cpp — draws the listed cells, lays the sprites over a copy of the
+    // pellorin_video.cpp — draws the dirty cells, lays the sprites over a copy of the
     // background, shows the window's part of it and paces the frame.
     void renderFrame(Display& target);
 
-    ChangedCellList changedCells;  // dirtyCells and dirtyCount
-    int32_t irqEnable = 0;         // the last value written at 0x7E84
-    int32_t tileBank = 0;          // 0 or 1
-    int32_t paletteBank = 0;       // 0 or 1
+    // The video cells changed since the last frame (dirtyCells, dirtyCount): at most
+    // 4095; once full, a change replaces the last entry and the next frame redraws all.
+    DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
+    int32_t irqEnable = 0;    // the last value written at 0x7E84
+    int32_t tileBank = 0;     // 0 or 1
+    int32_t paletteBank = 0;  // 0 or 1
 };
 
 }  // namespace zoop

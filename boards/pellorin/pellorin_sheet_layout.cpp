@@ -8,12 +8,14 @@
 //                picture of its code in set 0.
 //   104 sprites: sprite code c at (4c, 4r), r = 32 x picture variant + 16 x palette bank
 //                + colour code: as drawn, upside down, mirrored, and both.
-#include "boards/pellorin/pellorin_sheets.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
-#include "tools/sheetgen/sheet_painter.h"
+#include <array>
 
-namespace zoop::sheetgen {
+#include "boards/pellorin/pellorin_descriptor.h"
+#include "boards/pellorin/pellorin_sheets.h"
+#include "paint/reduce.h"
+#include "paint/sheet_painter.h"
+
+namespace zoop::paint {
 
 namespace {
 
@@ -76,22 +78,22 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 
 }  // namespace
 
-Layout pellorinLayout() {
-    return {"pellorin",
-            {
-                {kSpriteSheetId,
-                 kSpriteSheetWidth,
-                 kSpriteSheetHeight,
-                 {8, Compression::rle},
-                 "sprites: code c at (4c, 4r), r = 32 variant + 16 palette bank + colour",
-                 buildSpriteSheet},
-                {kTileSheetId,
-                 kTileSheetWidth,
-                 kTileSheetHeight,
-                 {8, Compression::none},
-                 "tiles: index i (code + 256 bank) in variant v at (2i, 2v)",
-                 buildTileSheet},
-            }};
+std::span<const SheetRecipe> pellorinSheetRecipes() {
+    static constexpr std::array<SheetRecipe, 2> kRecipes{{
+        {kSpriteSheetId,
+         kSpriteSheetWidth,
+         kSpriteSheetHeight,
+         {8, Compression::rle},
+         "sprites: code c at (4c, 4r), r = 32 variant + 16 palette bank + colour",
+         buildSpriteSheet},
+        {kTileSheetId,
+         kTileSheetWidth,
+         kTileSheetHeight,
+         {8, Compression::none},
+         "tiles: index i (code + 256 bank) in variant v at (2i, 2v)",
+         buildTileSheet},
+    }};
+    return kRecipes;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -3,15 +3,14 @@
 // cell of the 64 x 64 composite. The window shows composite rows 4 to 59, that is video
 // rows 29 down to 2. Tiles come from the tile bank's set in their first colour variant;
 // the palette bank colours the sprites only.
-#include "boards/hobarth/tile_sprite_frame.h"
+#include "boards/common/bit_fields.h"
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_sheets.h"
 
 namespace zoop {
 
 namespace {
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
 
 constexpr int kCellsPerRow = 32;
 constexpr int kLast = 31;         // last row and last column of video RAM
@@ -57,7 +56,7 @@ void PellorinBoard::renderFrame(Display& target) {
             {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
     };
 
-    drawTileSpriteFrame(target, image, changedCells, kPresentTopRow, placeCell, placeSprite);
+    drawTileSpriteFrame(target, image, dirtyList, kPresentTopRow, placeCell, placeSprite);
 }
 
 }  // namespace zoop

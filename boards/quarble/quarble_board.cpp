@@ -1,10 +1,6 @@
 // The Quarble board: memory map, port 0, the interrupt hook and the ROM set.
 #include "boards/quarble/quarble_board.h"
 
-#include <algorithm>
-
-#include "machine/dropped_cell_list.h"
-
 namespace zoop {
 
 namespace {
@@ -29,17 +25,15 @@ constexpr bool isLatch(int address) {
 
 QuarbleBoard::QuarbleBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
     addBindings(kKeyBindings, /*pressSets=*/false);
-    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0xFF);
     writeLatch(kLatch1, 0xFF);
-    dirtyCount = 0;
     renderDivisor = kRenderDivisor;
 }
 
 // Memory map:
 //   0000-3FFF  program ROM (four 4 KB files); writes ignored
-//   4000-43FF  tile-code RAM, one byte per video cell; a change lists the cell
-//   4400-47FF  colour RAM, same cell order (low five bits); a change lists the cell
+//   4000-43FF  tile-code RAM, one byte per video cell; a change marks the cell dirty
+//   4400-47FF  colour RAM, same cell order (low five bits); a change marks the cell dirty
 //   4800-4FEF  work RAM
 //   4FF0-4FFF  sprite attribute and colour bytes, slots 0..7
 //   5000       read: IN0 = latch F100 | 0x10; write: stored
@@ -65,9 +59,9 @@ void QuarbleBoard::writeByte(int address, int value) {
     const auto byte = static_cast<uint8_t>(value);
     if (address < kRomEnd) return;  // program ROM
     if (address < kWorkRam) {
-        // Tile-code and colour RAM: a cell is listed whenever either byte changes.
+        // Tile-code and colour RAM: a cell is marked whenever either byte changes.
         if (memory[address] == byte) return;
-        listChangedCell((address - kTileRam) % kVideoCells);
+        dirtyList.markDirty((address - kTileRam) % kVideoCells);
         memory[address] = byte;
         return;
     }
@@ -82,10 +76,6 @@ void QuarbleBoard::writeByte(int address, int value) {
     memory[address] = byte;
 }
 
-void QuarbleBoard::listChangedCell(int offset) {
-    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
-}
-
 // Port 0 chooses the mode-2 interrupt target. The port is compared whole: an
 // OUT (C),r with B non-zero does not reach it.
 void QuarbleBoard::writePort(int port, int value, int /*sliceCounter*/) {
@@ -97,10 +87,13 @@ void QuarbleBoard::writePort(int port, int value, int /*sliceCounter*/) {
     }
 }
 
-// Called at the end of every 60000 T-state slice. A frame is drawn on every second
-// call whether or not the processor accepts interrupts.
+// Called at the end of every 60000 T-state slice. No latch gates it: a frame is drawn
+// on every second call whether or not the processor accepts interrupts.
 int QuarbleBoard::interruptCheck() {
-    if (countHookCall() && display != nullptr) renderFrame(*display);
+    return endSliceMaskable(*this, kUngated, [this] { return takeInterrupt(); });
+}
+
+int QuarbleBoard::takeInterrupt() {
     if (iff1 == 0) return 0;
     switch (interruptMode) {
     case 0:

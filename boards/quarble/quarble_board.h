@@ -11,13 +11,14 @@
 //     board.loadRoms(); board.reset(); board.run();   // emulation thread
 //
 // Every time slice ends in interruptCheck(), which counts the call, draws a frame on
-// every second call (renderFrame, then the pacing) and delivers the interrupt.
+// every second call (renderFrame, then the pacing) and offers the maskable interrupt.
 #pragma once
 
 #include <array>
 #include <cstdint>
 
 #include "machine/arcade_machine.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
@@ -48,7 +49,6 @@ public:
 
     static constexpr double kClockMHz = 3.0;
     static constexpr int kVideoCells = 1024;       // offsets 0..1023 of tile and colour RAM
-    static constexpr int kDirtyCapacity = 4096;    // entries of dirtyCells
     static constexpr int kInputAlwaysHigh = 0x10;  // bit 4 of both input bytes reads 1
     static constexpr int kSwitchesValue = 0xF5;
     static constexpr int kSoundBitsMask = 0x0F;
@@ -83,16 +83,14 @@ public:
     // into the display, then paces the frame.
     void renderFrame(Display& target);
 
-    // Offsets of the video cells changed since the last frame, in order of change.
-    std::array<int32_t, kDirtyCapacity> dirtyCells{};
-    int32_t dirtyCount = 0;
-    // Set when a change found dirtyCells full: the list was dropped and the next frame
+    // The video cells changed since the last frame, in order of change (dirtyCells,
+    // dirtyCount). A change that finds the list full drops it, and the next frame
     // redraws all 1024 cells.
-    bool redrawAllCells = false;
+    DirtyCellList dirtyList{DirtyCellList::WhenFull::dropList};
     int32_t vectorSelect = 1;  // 1: handler at kVector1Target, 2: at kVector2Target
 
 private:
-    void listChangedCell(int offset);
+    int takeInterrupt();
 };
 
 }  // namespace zoop

@@ -1,12 +1,14 @@
 // Zoop Quarble's sheets as sheetgen paints them from art/, in window orientation (a
 // cell shows its picture as the window shows it); the geometry is quarble_sheets.h's.
 // In sprite band f, bit 0 mirrors the picture top to bottom and bit 1 left to right.
-#include "boards/quarble/quarble_sheets.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
-#include "tools/sheetgen/sheet_painter.h"
+#include <array>
 
-namespace zoop::sheetgen {
+#include "boards/quarble/quarble_descriptor.h"
+#include "boards/quarble/quarble_sheets.h"
+#include "paint/reduce.h"
+#include "paint/sheet_painter.h"
+
+namespace zoop::paint {
 
 namespace {
 
@@ -51,14 +53,14 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 
 }  // namespace
 
-Layout quarbleLayout() {
-    return {"quarble",
-            {
-                {kTileSheetId, kTileSheetWidth, kTileSheetHeight, kSheetFormat,
-                 "tiles: code c in colour k at (2c, 2k)", buildTileSheet},
-                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, kSheetFormat,
-                 "sprites: code c, flip bits f, colour k at (4c, 4(32f + k))", buildSpriteSheet},
-            }};
+std::span<const SheetRecipe> quarbleSheetRecipes() {
+    static constexpr std::array<SheetRecipe, 2> kRecipes{{
+        {kTileSheetId, kTileSheetWidth, kTileSheetHeight, kSheetFormat,
+         "tiles: code c in colour k at (2c, 2k)", buildTileSheet},
+        {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, kSheetFormat,
+         "sprites: code c, flip bits f, colour k at (4c, 4(32f + k))", buildSpriteSheet},
+    }};
+    return kRecipes;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

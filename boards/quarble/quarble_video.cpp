@@ -4,9 +4,10 @@
 #include <array>
 #include <mutex>
 
+#include "boards/common/bit_fields.h"
+#include "boards/common/portrait_cells.h"
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
@@ -14,10 +15,6 @@ namespace {
 
 using namespace quarble;
 
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
-
-constexpr int kScreenColumns = 28;  // X = 0 at the left .. 27
-constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
 // Sprite registers count in arcade pixels toward the left and toward the top: a
 // horizontal register of 239 puts a sprite at the left edge of the screen, and a
 // vertical register of 272 (one beyond its 8 bits) would put it at the top edge.
@@ -27,37 +24,6 @@ constexpr int kSpriteTopEdgeRegister = 272;
 // Sprite slots drawn, back to front: 1 is drawn last and covers the others; slots 0
 // and 7 are never shown.
 constexpr std::array<int, 6> kSpriteSlotsBackToFront{6, 5, 4, 3, 2, 1};
-
-struct CellPosition {
-    int x;  // screen column X
-    int y;  // screen row Y
-    bool visible;
-};
-
-// Where each video offset o (row r = o / 32, column c = o % 32) lies on the screen.
-// The playfield is stored column by column from the right, 32 cells per column; the
-// two bottom rows are offsets 0x000-0x03F and the two top rows 0x3C0-0x3FF, each stored
-// from the right. The 16 offsets with no place on the screen land on the top-right cell.
-constexpr CellPosition cellPosition(int offset) {
-    const int r = offset / kOffsetsPerRow;
-    const int c = offset % kOffsetsPerRow;
-    const bool edgeColumn = c < 2 || c > 29;
-    if (r >= 2 && r <= 29) return {29 - r, c + 2, true};  // playfield
-    if (edgeColumn) return {kScreenColumns - 1, 0, false};
-    if (r <= 1) return {29 - c, 34 + r, true};  // bottom two rows
-    return {29 - c, r - 30, true};              // top two rows
-}
-
-constexpr std::array<CellPosition, QuarbleBoard::kVideoCells> kCellPositions = [] {
-    std::array<CellPosition, QuarbleBoard::kVideoCells> table{};
-    for (int offset = 0; offset < QuarbleBoard::kVideoCells; ++offset) {
-        table[static_cast<size_t>(offset)] = cellPosition(offset);
-    }
-    return table;
-}();
-
-static_assert(kCellPositions[0x040].x == 27 && kCellPositions[0x040].y == 2);
-static_assert(kCellPositions[0x3FD].x == 0 && kCellPositions[0x3FD].y == 1);
 
 // Division rounding toward minus infinity, for sprite positions left of the screen.
 constexpr int floorDiv(int numerator, int denominator) {
@@ -73,20 +39,18 @@ void QuarbleBoard::renderFrame(Display& target) {
     auto drawCell = [&](int offset) {
         const int tileCode = image[kTileRam + offset];
         const int colour = bits(image[kColourRam + offset], 0, 5);
-        const CellPosition& cell = kCellPositions[static_cast<size_t>(offset)];
+        const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = tileCell(tileCode, colour);
         blit(target.backgroundSurface, kTileCellPixels * cell.x, kTileCellPixels * cell.y,
              kTileCellPixels, kTileCellPixels, target.tileSheet, source.x, source.y,
              RasterOp::srcCopy);
     };
 
-    // The changed cells, read now: a cell listed twice is drawn twice, with the bytes
-    // it holds at drawing time.
-    // After an overflow of the list, every cell; the 16 unseen offsets go first so
-    // that the top-right cell ends with its own tile.
-    drawListedCells(
-        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
-        [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
+    // The changed cells, read now: a cell marked twice is drawn twice, with the bytes
+    // it holds at drawing time. After a dropped list, every cell; the 16 unseen offsets
+    // go first so that the top-right cell ends with its own tile.
+    dirtyList.drawAndEmpty(
+        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; }, drawCell);
 
     {
         std::lock_guard lock(target.presentLock);

@@ -1,10 +1,6 @@
 // The Trovel board: memory map, the two latches, the interrupt hook and the ROM set.
 #include "boards/trovel/trovel_board.h"
 
-#include <algorithm>
-
-#include "machine/dropped_cell_list.h"
-
 namespace zoop {
 
 namespace {
@@ -35,10 +31,8 @@ constexpr bool isLatch(int address) {
 
 TrovelBoard::TrovelBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
     addBindings(kKeyBindings, /*pressSets=*/false);
-    std::fill_n(memory.get(), 0x10000, static_cast<uint8_t>(0xFF));
     writeLatch(kLatch0, 0xFF);
     writeLatch(kLatch1, 0xFF);
-    dirtyCount = 0;
     renderDivisor = kRenderDivisor;
     irqEnable = 0;
     tileBank = 0;
@@ -46,8 +40,8 @@ TrovelBoard::TrovelBoard() : ArcadeMachine(kClockMHz, kFullKeyLayout) {
 
 // Memory map:
 //   0000-7FFF  program ROM (eight 4 KB files); writes ignored
-//   8000-83FF  tile-code RAM, one byte per video cell; a change lists the cell
-//   8400-87FF  colour RAM, same cell order (low five bits); a change lists the cell
+//   8000-83FF  tile-code RAM, one byte per video cell; a change marks the cell dirty
+//   8400-87FF  colour RAM, same cell order (low five bits); a change marks the cell dirty
 //   8800-8FEF  work RAM
 //   8FF0-8FFF  sprite attribute and colour bytes, slots 0..7
 //   9000-901F  write: sound registers, low four bits stored
@@ -78,8 +72,8 @@ void TrovelBoard::writeByte(int address, int value) {
     const auto byte = static_cast<uint8_t>(value);
     if (address < kRomEnd) return;  // program ROM
     if (address < kWorkRam) {
-        // Tile-code and colour RAM: a cell is listed whenever either byte changes.
-        if (memory[address] != byte) listChangedCell((address - kTileRam) % kVideoCells);
+        // Tile-code and colour RAM: a cell is marked whenever either byte changes.
+        if (memory[address] != byte) dirtyList.markDirty((address - kTileRam) % kVideoCells);
         memory[address] = byte;
         return;
     }
@@ -102,16 +96,14 @@ void TrovelBoard::writeByte(int address, int value) {
     memory[address] = byte;
 }
 
-void TrovelBoard::listChangedCell(int offset) {
-    listCellOrDropList(dirtyCells, dirtyCount, redrawAllCells, offset);
-}
-
 // Called at the end of every 60000 T-state slice. While the interrupt-enable latch
 // holds 0 nothing happens: no count, no frame, no interrupt. Otherwise every slice end
 // interrupts, whatever DI or EI the program executed; iff1 is not consulted.
 int TrovelBoard::interruptCheck() {
-    if (irqEnable == 0) return 0;
-    if (countHookCall() && display != nullptr) renderFrame(*display);
+    return endSliceMaskable(*this, irqEnable, [this] { return takeInterrupt(); });
+}
+
+int TrovelBoard::takeInterrupt() {
     switch (interruptMode) {
     case 0:
     case 1: return acceptInterrupt(kRestartTarget, kMode01Cycles);
@@ -128,12 +120,12 @@ int TrovelBoard::interruptCheck() {
 }
 
 bool TrovelBoard::loadRoms() {
-    // The bytes go straight into the memory image, so nothing is listed for redrawing.
+    // The bytes go straight into the memory image, so nothing is marked dirty.
     const bool complete = loadRomTable(kRomTable);
     // The files fill tile-code and colour RAM behind the background surface's back:
     // the next frame draws every cell, so the screen shows what video RAM holds even
     // where the program never writes, or writes the byte that is already there.
-    redrawAllCells = true;
+    dirtyList.redrawEveryCell();
     return complete;
 }
 

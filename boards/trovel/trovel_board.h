@@ -20,6 +20,7 @@
 #include <cstdint>
 
 #include "machine/arcade_machine.h"
+#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
@@ -53,8 +54,7 @@ public:
     };
 
     static constexpr double kClockMHz = 3.0;
-    static constexpr int kVideoCells = 1024;     // offsets 0..1023 of tile and colour RAM
-    static constexpr int kDirtyCapacity = 4096;  // entries of dirtyCells
+    static constexpr int kVideoCells = 1024;  // offsets 0..1023 of tile and colour RAM
     static constexpr int kSwitches0Value = 0xFF;
     static constexpr int kSwitches1Value = 0xA0;
     static constexpr int kInput1AlwaysHigh = 0x10;  // bit 4 of the second input byte reads 1
@@ -96,17 +96,15 @@ public:
     // and paces it.
     void renderFrame(Display& target);
 
-    // Offsets of the video cells changed since the last frame, in order of change.
-    std::array<int32_t, kDirtyCapacity> dirtyCells{};
-    int32_t dirtyCount = 0;
-    // Set when a change found dirtyCells full: the list was dropped and the next frame
+    // The video cells changed since the last frame, in order of change (dirtyCells,
+    // dirtyCount). A change that finds the list full drops it, and the next frame
     // redraws all 1024 cells.
-    bool redrawAllCells = false;
+    DirtyCellList dirtyList{DirtyCellList::WhenFull::dropList};
     int32_t irqEnable = 0;  // the last value written at kInterruptEnable
     int32_t tileBank = 0;   // 1 when the last value written at kTileBankLatch was non-zero
 
 private:
-    void listChangedCell(int offset);
+    int takeInterrupt();
 };
 
 }  // namespace zoop

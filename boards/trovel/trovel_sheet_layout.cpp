@@ -7,12 +7,14 @@
 //                its bank-0 cell with pens 0 and 1 exchanged and pens 2 and 3 exchanged
 //                (text in inverse): every pixel of the cell changes, so a change of bank
 //                is always visible.
-#include "boards/trovel/trovel_sheets.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
-#include "tools/sheetgen/sheet_painter.h"
+#include <array>
 
-namespace zoop::sheetgen {
+#include "boards/trovel/trovel_descriptor.h"
+#include "boards/trovel/trovel_sheets.h"
+#include "paint/reduce.h"
+#include "paint/sheet_painter.h"
+
+namespace zoop::paint {
 
 namespace {
 
@@ -80,14 +82,14 @@ bool buildSpriteSheet(const ArtSet& art, IndexedImage& sheet, std::string& error
 
 }  // namespace
 
-Layout trovelLayout() {
-    return {"trovel",
-            {
-                {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, kSheetFormat,
-                 "sprites: code n, flip bits f, colour k at (4n, 4(32f + k))", buildSpriteSheet},
-                {kTileSheetId, kTileSheetWidth, kTileSheetHeight, kSheetFormat,
-                 "tiles: code c in colour k of bank b at (2c, 2(32b + k))", buildTileSheet},
-            }};
+std::span<const SheetRecipe> trovelSheetRecipes() {
+    static constexpr std::array<SheetRecipe, 2> kRecipes{{
+        {kSpriteSheetId, kSpriteSheetWidth, kSpriteSheetHeight, kSheetFormat,
+         "sprites: code n, flip bits f, colour k at (4n, 4(32f + k))", buildSpriteSheet},
+        {kTileSheetId, kTileSheetWidth, kTileSheetHeight, kSheetFormat,
+         "tiles: code c in colour k of bank b at (2c, 2(32b + k))", buildTileSheet},
+    }};
+    return kRecipes;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -6,18 +6,15 @@
 #include <array>
 #include <mutex>
 
+#include "boards/common/bit_fields.h"
+#include "boards/common/half_pixel_rect.h"
+#include "boards/common/portrait_cells.h"
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_sheets.h"
-#include "machine/dropped_cell_list.h"
 
 namespace zoop {
 
 namespace {
-
-constexpr int bits(int value, int low, int count) { return (value >> low) & ((1 << count) - 1); }
-
-constexpr int kScreenColumns = 28;  // sx = 0 at the left .. 27
-constexpr int kOffsetsPerRow = 32;  // tile RAM is 32 rows r of 32 columns c
 
 // Sprite registers count in arcade pixels toward the left and toward the top: X = 239
 // puts a sprite's left edge at the screen's left edge, and Y = 272 (one beyond its 8
@@ -34,51 +31,6 @@ constexpr int kUnitsPerWindowPixelShift = 3;
 // not change the picture.
 constexpr std::array<int, 6> kSpriteSlotsDrawn{6, 5, 4, 3, 2, 1};
 
-struct Rect {
-    int left, top, right, bottom;
-};
-
-// Half-arcade-pixel units to window pixels, each coordinate rounded toward minus
-// infinity, so a sprite partly off the left edge keeps its width.
-constexpr Rect scaleRect(Rect units) {
-    return {units.left >> kUnitsPerWindowPixelShift, units.top >> kUnitsPerWindowPixelShift,
-            units.right >> kUnitsPerWindowPixelShift, units.bottom >> kUnitsPerWindowPixelShift};
-}
-static_assert(scaleRect({-2, -16, 30, 16}).left == -1 && scaleRect({-2, -16, 30, 16}).top == -2);
-
-struct CellPosition {
-    int x;         // screen column sx
-    int y;         // screen row sy
-    bool visible;  // false for the 16 corner offsets, which share the top-right cell
-};
-
-// Where each video offset o (row r = o / 32, column c = o % 32) lies on the screen.
-// The playfield is stored turned a quarter: row r runs down screen column 29 - r. Rows
-// 30 and 31 are the top two screen rows and rows 0 and 1 the bottom two, each read from
-// column 29 at the left to column 2 at the right. The 16 corner offsets have no place
-// of their own and land on the top-right cell.
-constexpr CellPosition cellPosition(int offset) {
-    const int r = offset / kOffsetsPerRow;
-    const int c = offset % kOffsetsPerRow;
-    const bool edgeColumn = c < 2 || c > 29;
-    if (r >= 2 && r <= 29) return {29 - r, c + 2, true};  // playfield
-    if (edgeColumn) return {kScreenColumns - 1, 0, false};
-    if (r <= 1) return {29 - c, r + 34, true};  // bottom two rows
-    return {29 - c, r - 30, true};              // top two rows
-}
-
-constexpr std::array<CellPosition, TrovelBoard::kVideoCells> kCellPositions = [] {
-    std::array<CellPosition, TrovelBoard::kVideoCells> table{};
-    for (int offset = 0; offset < TrovelBoard::kVideoCells; ++offset) {
-        table[static_cast<size_t>(offset)] = cellPosition(offset);
-    }
-    return table;
-}();
-
-static_assert(kCellPositions[5 * 32 + 10].x == 24 && kCellPositions[5 * 32 + 10].y == 12);
-static_assert(kCellPositions[0x3C2].x == 27 && kCellPositions[0x3C2].y == 0);
-static_assert(kCellPositions[0x3FF].x == 27 && kCellPositions[0x3FF].y == 0);
-
 }  // namespace
 
 void TrovelBoard::renderFrame(Display& target) {
@@ -86,20 +38,18 @@ void TrovelBoard::renderFrame(Display& target) {
     auto drawCell = [&](int offset) {
         const int tileCode = image[kTileRam + offset];
         const int colour = bits(image[kColourRam + offset], 0, 5);
-        const CellPosition& cell = kCellPositions[static_cast<size_t>(offset)];
+        const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = trovel::tileCell(tileCode, colour, tileBank);
         blit(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
              trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels, trovel::kTileCellPixels,
              target.tileSheet, source.x, source.y, RasterOp::srcCopy);
     };
 
-    // The changed cells, with the bytes and the bank as they are now: a cell listed
-    // twice is drawn twice.
-    // After an overflow of the list or a ROM load, every cell; the 16 corner offsets go first so
-    // that the top-right cell ends with its own tile.
-    drawListedCells(
-        dirtyCells, dirtyCount, redrawAllCells, kVideoCells,
-        [](int offset) { return kCellPositions[static_cast<size_t>(offset)].visible; }, drawCell);
+    // The changed cells, with the bytes and the bank as they are now: a cell marked
+    // twice is drawn twice. After a dropped list or a ROM load, every cell; the 16
+    // corner offsets go first so that the top-right cell ends with its own tile.
+    dirtyList.drawAndEmpty(
+        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; }, drawCell);
 
     // The background as it stands, then the sprites ORed over it: the sheet keeps the
     // pixels around each sprite black, so the background shows there.
@@ -118,12 +68,12 @@ void TrovelBoard::renderFrame(Display& target) {
 
         const int left = kUnitsPerArcadePixel * (kSpriteLeftEdgeX - x);
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
-        const Rect destination = scaleRect(
+        const HalfPixelRect destination = scaleRect(
             {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
         const SheetCell cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
-        const Rect source = scaleRect(
+        const HalfPixelRect source = scaleRect(
             {sourceLeft, sourceTop, sourceLeft + kUnitsPerSprite, sourceTop + kUnitsPerSprite});
 
         blit(composite, destination.left, destination.top, destination.right - destination.left,

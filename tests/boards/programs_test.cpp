@@ -3,23 +3,39 @@
 // the splash, and a font colour for sheetgen.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
+#include <string_view>
 
-#include "boards/listed_programs.h"
+#include "boards/board_table.h"
 
 namespace zoop {
 namespace {
 
+struct ListedProgram {
+    std::string_view board;
+    const ProgramTable* program;
+};
+
+// Copied out of the board table at compile time: the test links the program tables
+// alone (a Windows build holds each program's resources in its own executable).
+constexpr auto kPrograms = [] {
+    std::array<ListedProgram, kBoardTable.size()> programs{};
+    for (size_t i = 0; i < programs.size(); ++i) {
+        programs[i] = {kBoardTable[i].name, kBoardTable[i].program};
+    }
+    return programs;
+}();
+
 TEST(ProgramTables, AreSoundAndDistinct) {
-    ASSERT_FALSE(listedPrograms().empty());
-    for (const ListedProgram& listed : listedPrograms()) {
+    for (const ListedProgram& listed : kPrograms) {
         const ProgramTable& program = *listed.program;
         SCOPED_TRACE(std::string(listed.board));
         EXPECT_EQ(programTableProblem(program), "");
         EXPECT_EQ(program.cornerOffsetX * 2, program.windowWidth);
         EXPECT_EQ(program.cornerOffsetY * 2, program.windowHeight);
         EXPECT_FALSE(program.fontStrip.litColours.empty());
-        for (const ListedProgram& other : listedPrograms()) {
+        for (const ListedProgram& other : kPrograms) {
             if (&other != &listed) {
                 EXPECT_NE(program.windowClassName, other.program->windowClassName);
             }

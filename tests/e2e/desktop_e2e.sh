@@ -134,8 +134,13 @@ for board in "$@"; do
     done
     open "$board" $((screen_w / 2)) $((screen_h / 2)) --zoom 8
     expect_in_area "$board at --zoom 8"
-    grep -q "does not fit" <<<"$(e2e_stderr_of "$PID")" && e2e_log "ok: $board at --zoom 8 says it is smaller" ||
-        e2e_fail "$board at --zoom 8 did not say that the zoom does not fit: $(e2e_stderr_of "$PID")"
+    if [ $((width * 8)) -gt "$area_w" ] || [ $((height * 8)) -gt "$area_h" ]; then
+        grep -q "does not fit" <<<"$(e2e_stderr_of "$PID")" && e2e_log "ok: $board at --zoom 8 says it is smaller" ||
+            e2e_fail "$board at --zoom 8 did not say that the zoom does not fit: $(e2e_stderr_of "$PID")"
+    else
+        e2e_expect_eq "$board at --zoom 8: the whole size, nothing said" "$((width * 8))x$((height * 8)) " \
+            "${WIDTH}x$HEIGHT $(e2e_stderr_of "$PID")"
+    fi
     close "$board at --zoom 8"
 
     # --- Drags -----------------------------------------------------------------------

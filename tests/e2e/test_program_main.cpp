@@ -1,8 +1,8 @@
 // The test board as a real program, for the end-to-end tests of the shell. Built
 // twice: with ZOOP_TEST_ALL_KEYS it is a second program (its own class name, all keys).
 #include "shell/program_main.h"
-#include "tools/run/test_board.h"
-#include "tools/run/test_program.h"
+#include "tests/support/test_board/test_board.h"
+#include "tests/support/test_board/test_program.h"
 
 #ifdef ZOOP_TEST_ALL_KEYS
 zoop::TestBoard board(zoop::kFullKeyLayout);
@@ -12,7 +12,8 @@ zoop::TestBoard board;
 const zoop::ProgramTable& program = zoop::testProgram;
 #endif
 
-const zoop::ProgramAbout about{"zoop-test-program", "0", "keys: arrows\n"};
+const zoop::ProgramAbout about{"zoop-test-program", "0", "keys: arrows\n",
+                               zoop::TestBoard::kRomTable};
 
 int main(int argc, char** argv) {
     return zoop::runProgram(argc, argv, about, program, zoop::testResources(), board);

@@ -12,8 +12,8 @@
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
 #include "tests/support/scratch_folder.h"
-#include "tools/run/test_board.h"
-#include "tools/run/test_program.h"
+#include "tests/support/test_board/test_board.h"
+#include "tests/support/test_board/test_program.h"
 
 namespace zoop::testing {
 

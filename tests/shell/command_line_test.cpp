@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "shell/command_line.h"
-#include "tools/run/test_program.h"
+#include "tests/support/test_board/test_program.h"
 
 namespace zoop {
 namespace {
 
-const ProgramAbout kAbout{"zoop-test", "1.2",
-                          "keys: arrows move\nROM files: zooptest.rom (256 bytes)\n"};
+constexpr ArcadeMachine::RomChunk kRoms[] = {{"zooptest.rom", 0x0000, 0x100}};
+const ProgramAbout kAbout{"zoop-test", "1.2", "keys: arrows move\n", kRoms};
 
 CommandLine parse(std::vector<const char*> arguments) {
     return parseCommandLine(testProgram, kAbout, arguments);
@@ -63,7 +63,8 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
         EXPECT_NE(help.output.find("--true-clock  every 20 ms time slice"), std::string::npos);
         EXPECT_NE(help.output.find("Without it each drawn frame"), std::string::npos);
         EXPECT_NE(help.output.find("--on-top      the window stays above"), std::string::npos);
-        EXPECT_NE(help.output.find(kAbout.help), std::string::npos);
+        EXPECT_NE(help.output.find("keys: arrows move\nROM files: zooptest.rom (256 bytes)\n"),
+                  std::string::npos);
         EXPECT_NE(help.output.find("README.TXT"), std::string::npos);
     }
 }

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/sheetgen/pen_grid.h"
+#include "paint/pen_grid.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 
 inline PenGrid gridFromRows(const std::vector<std::string>& rows) {
     PenGrid grid(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()));
@@ -31,4 +31,4 @@ inline std::vector<std::string> rowsOf(const PenGrid& grid) {
     return rows;
 }
 
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -12,7 +12,7 @@
 #include "shell/host/bitmap_decode.h"
 #include "shell/probe_sheet.h"
 #include "shell/programs.h"
-#include "tools/run/test_program.h"
+#include "tests/support/test_board/test_program.h"
 
 namespace zoop::testing {
 

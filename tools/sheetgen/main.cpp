@@ -1,28 +1,97 @@
 // sheetgen — makes a program's bitmaps and the C++ that embeds them. Run by the
 // build (cmake/ZoopResources.cmake); see `sheetgen --help`.
+#include <array>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "boards/board_table.h"
 #include "machine/arcade_machine.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/bmp_info.h"
-#include "tools/sheetgen/bmp_writer.h"
+#include "paint/art.h"
+#include "paint/bmp_info.h"
+#include "paint/bmp_writer.h"
+#include "paint/font_strip.h"
+#include "paint/reduce.h"
+#include "paint/sheet_recipe.h"
 #include "tools/sheetgen/embed.h"
-#include "tools/sheetgen/font_strip.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
 #include "tools/sheetgen/resource_script.h"
 #include "tools/sheetgen/sheet_decodes.h"
 
 namespace fs = std::filesystem;
+using namespace zoop::paint;
 using namespace zoop::sheetgen;
 
 namespace {
+
+// What sheetgen reads of each listed board, copied out of the board table at compile
+// time: the table's resources are what sheetgen makes, so they are not linked in.
+struct BoardPart {
+    std::string_view name;
+    const zoop::ProgramTable* program;
+    std::span<const SheetRecipe> (*sheetRecipes)();
+};
+
+constexpr auto kBoards = [] {
+    std::array<BoardPart, zoop::kBoardTable.size()> parts{};
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const zoop::BoardDescriptor& board = zoop::kBoardTable[i];
+        parts[i] = {board.name, board.program, board.sheetRecipes};
+    }
+    return parts;
+}();
+
+// A board's sheet recipes, named by the board ("quarble").
+struct Layout {
+    std::string_view name;
+    std::span<const SheetRecipe> sheets;
+};
+
+const std::vector<Layout>& allLayouts() {
+    static const std::vector<Layout> layouts = [] {
+        std::vector<Layout> made;
+        for (const BoardPart& board : kBoards) made.push_back({board.name, board.sheetRecipes()});
+        return made;
+    }();
+    return layouts;
+}
+
+const Layout* findLayout(std::string_view name) {
+    for (const Layout& layout : allLayouts()) {
+        if (layout.name == name) return &layout;
+    }
+    return nullptr;
+}
+
+// The listed boards' programs, in list order; found by program name ("Zoop Quarble")
+// or by board ("quarble").
+const std::vector<ProgramStyle>& allPrograms() {
+    static const std::vector<ProgramStyle> programs = [] {
+        std::vector<ProgramStyle> styles;
+        for (const BoardPart& board : kBoards) styles.push_back(programStyle(*board.program));
+        return styles;
+    }();
+    return programs;
+}
+
+const ProgramStyle* findProgram(std::string_view name) {
+    for (const ProgramStyle& program : allPrograms()) {
+        if (program.name == name) return &program;
+    }
+    return nullptr;
+}
+
+const ProgramStyle* findBoardProgram(std::string_view board) {
+    for (const BoardPart& part : kBoards) {
+        if (part.name == board) return findProgram(part.program->programName);
+    }
+    return nullptr;
+}
 
 void printHelp() {
     // clang-format off
@@ -55,6 +124,7 @@ void printHelp() {
         "               '.' (0) and '1'..'9'; 'tile CODE blank'; 'sprite CODE 2x2' for a\n"
         "               32 x 32 picture split into CODE, CODE+1 (top), CODE+2, CODE+3.\n"
         "               '#' starts a comment. Codes without art get a generated pattern.\n"
+        "               'include FILE' adds the pictures of FILE, relative to the folder.\n"
         "\n"
               << kReductionRuleText << "\nPrograms:";
     // clang-format on
@@ -62,9 +132,9 @@ void printHelp() {
         std::cout << " \"" << program.name << "\"";
     }
     std::cout << "\nLayouts:\n";
-    for (const Layout* layout : allLayouts()) {
-        for (const SheetRecipe& sheet : layout->sheets) {
-            std::cout << "  " << layout->name << " " << sheet.id << ": " << sheet.width << " x "
+    for (const Layout& layout : allLayouts()) {
+        for (const SheetRecipe& sheet : layout.sheets) {
+            std::cout << "  " << layout.name << " " << sheet.id << ": " << sheet.width << " x "
                       << sheet.height << ", " << describe(sheet.format) << "; " << sheet.contents
                       << "\n";
         }

@@ -65,8 +65,8 @@ std::string resourceScript(std::string_view string1, const std::vector<ScriptBit
     return script;
 }
 
-std::vector<uint8_t> programIcon(const ProgramStyle& program) {
-    const IndexedImage strip = makeFontStrip(program);
+std::vector<uint8_t> programIcon(const paint::ProgramStyle& program) {
+    const paint::IndexedImage strip = paint::makeFontStrip(program);
     const int glyph = glyphIndex(programInitial(program.name));
     const int glyphX = glyphStartX(glyph);
     const int glyphWidth = glyphTable[static_cast<size_t>(glyph)].width;
@@ -80,7 +80,7 @@ std::vector<uint8_t> programIcon(const ProgramStyle& program) {
             const int gx = (x - left) / kIconGlyphScale;
             const int gy = (y - top) / kIconGlyphScale;
             if (x < left || y < top || gx >= glyphWidth || gy >= kGlyphHeight) continue;
-            const Rgb colour = strip.colourAt(glyphX + gx, gy);
+            const paint::Rgb colour = strip.colourAt(glyphX + gx, gy);
             pixels[static_cast<size_t>((kIconSize - 1 - y) * kIconSize + x)] =
                 0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
         }

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tools/sheetgen/font_strip.h"
+#include "paint/font_strip.h"
 
 namespace zoop::sheetgen {
 
@@ -34,6 +34,6 @@ std::string rcStringLiteral(std::string_view text);
 // A 32 x 32 icon file (.ico, one 32-bit image): the program's initial, the first
 // letter of the word after "Zoop", drawn from the font glyphs five times their size in
 // the program's font colours, on black.
-std::vector<uint8_t> programIcon(const ProgramStyle& program);
+std::vector<uint8_t> programIcon(const paint::ProgramStyle& program);
 
 }  // namespace zoop::sheetgen

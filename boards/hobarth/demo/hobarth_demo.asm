@@ -177,7 +177,7 @@ check_ctrl:
         LD (repaint_offset),HL
         RET
 
-; Writes the next 64 video cells with the codes they hold: each write lists the cell,
+; Writes the next 64 video cells with the codes they hold: each write marks the cell dirty,
 ; and the next frame draws it in the current bank.
 repaint_some:
         LD HL,(repaint_offset)

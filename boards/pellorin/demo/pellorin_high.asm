@@ -4,7 +4,7 @@
 
         ORG HIGH_ROM
 ; The lamps of Ctrl and '1' and the digits of the tile and palette banks. The board
-; lists a cell only when its byte changes, so writing them every step costs nothing.
+; marks a cell dirty only when its byte changes, so writing them every step costs nothing.
 show_status:
         LD A,(IN0)
         LD B,A

@@ -37,7 +37,12 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     AppOptions options;
     options.zoom = line.zoom;
     options.trueClock = line.trueClock;
-    if (prepareSheets) options.prepareSheets = prepareSheets;
+    options.onTop = line.onTop;
+    if (prepareSheets) {
+        options.prepareSheets = [&machine, prepareSheets](Display& display) {
+            prepareSheets(machine, display);
+        };
+    }
     return runApp(host, program, ownResources, machine, options);
 }
 

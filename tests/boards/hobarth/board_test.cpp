@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "tests/boards/hobarth/hobarth_fixture.h"
-#include "tests/support/changed_cells.h"
+#include "tests/support/dirty_cells.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zoop {
@@ -15,9 +15,7 @@ namespace {
 
 using testing::HobarthRig;
 
-std::vector<int> listedCells(const HobarthBoard& board) {
-    return testing::listedCells(board.changedCells);
-}
+using testing::dirtyCellsOf;
 
 TEST(HobarthBoard, StartsWithReleasedInputsAndAllBytesFF) {
     HobarthBoard board;
@@ -26,7 +24,7 @@ TEST(HobarthBoard, StartsWithReleasedInputsAndAllBytesFF) {
     EXPECT_EQ(board.irqEnable, 0);
     EXPECT_EQ(board.paletteBank, 0);
     EXPECT_EQ(board.hookCalls, 0u);
-    EXPECT_EQ(board.changedCells.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.memory[0xF100], 0x00);
     EXPECT_EQ(board.memory[0xF101], 0x00);
     for (int address : {0x0000, 0x3FFF, 0x4000, 0x7400, 0x7D84, 0x8000, 0xF0FF, 0xF102, 0xFFFF}) {
@@ -98,7 +96,7 @@ TEST(HobarthBoard, ReadTableAnswersOverWhatWasStored) {
     EXPECT_EQ(board.memory[0x7C00], 0x55);
     EXPECT_EQ(board.irqEnable, 0x02);
     EXPECT_EQ(board.paletteBank, 3);
-    EXPECT_EQ(board.changedCells.dirtyCount, 0);  // none of these is a video cell
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // none of these is a video cell
 }
 
 TEST(HobarthBoard, PaletteBankTakesBitZeroOfEachLatch) {
@@ -123,35 +121,35 @@ TEST(HobarthBoard, PaletteBankTakesBitZeroOfEachLatch) {
     }
 }
 
-TEST(HobarthBoard, EveryVideoWriteIsListedChangedOrNot) {
+TEST(HobarthBoard, EveryVideoWriteMarksItsCellChangedOrNot) {
     HobarthBoard board;
     board.writeByte(0x7412, 0x41);
-    board.writeByte(0x7412, 0x41);  // the same code again: listed again
+    board.writeByte(0x7412, 0x41);  // the same code again: marked again
     board.writeByte(0x7400, 0x01);
     board.writeByte(0x77FF, 0x02);
-    board.writeByte(0x73FF, 0x03);  // work RAM on either side: not listed
+    board.writeByte(0x73FF, 0x03);  // work RAM on either side: not marked
     board.writeByte(0x7800, 0x04);
-    EXPECT_EQ(listedCells(board), (std::vector<int>{0x012, 0x012, 0x000, 0x3FF}));
+    EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0x012, 0x012, 0x000, 0x3FF}));
     EXPECT_EQ(board.memory[0x7412], 0x41);
     EXPECT_EQ(board.memory[0x77FF], 0x02);
 }
 
 TEST(HobarthBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
     HobarthBoard board;
-    for (int write = 0; write < ChangedCellList::kMaxListed; ++write) {
+    for (int write = 0; write < 4095; ++write) {
         board.writeByte(0x7400 + 1 + write % 1023, 0x20);
     }
-    EXPECT_EQ(board.changedCells.dirtyCount, 4095);
-    EXPECT_FALSE(board.changedCells.redrawAllCells);
-    board.changedCells.dirtyCells[4095] = -7;  // the spare entry, never used
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
+    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    board.dirtyList.dirtyCells[4095] = -7;  // the spare entry, never used
 
     board.writeByte(0x7400, 0x20);
-    EXPECT_EQ(board.changedCells.dirtyCount, 4095);
-    EXPECT_EQ(board.changedCells.dirtyCells[4094], 0);
-    EXPECT_EQ(board.changedCells.dirtyCells[4093], 1 + 4093 % 1023);
-    EXPECT_EQ(board.changedCells.dirtyCells[4095], -7);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4094], 0);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4093], 1 + 4093 % 1023);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4095], -7);
     // The cell whose entry was replaced is drawn with all the others next frame.
-    EXPECT_TRUE(board.changedCells.redrawAllCells);
+    EXPECT_TRUE(board.dirtyList.redrawAllCells);
 }
 
 // While the enable latch is 0 the hook does nothing at all; otherwise every slice end
@@ -238,7 +236,7 @@ TEST(HobarthBoard, LoadsTheTenFilesAndAttemptsAllWhenOneIsMissing) {
     // clang-format on
     for (const auto& l : loaded)
         EXPECT_EQ(board.memory[l.address], l.value) << std::hex << l.address;
-    EXPECT_EQ(board.changedCells.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
 
     folder.writeRom("hobarth.7c", 2047, 3);  // one byte short fails
     EXPECT_FALSE(HobarthBoard().loadRoms());

@@ -2,9 +2,9 @@
 // run the interrupt hook, count the frames it draws and read where every pixel came from.
 #pragma once
 
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "boards/hobarth/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
 

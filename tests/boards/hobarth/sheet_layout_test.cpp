@@ -6,12 +6,13 @@
 #include <map>
 #include <string>
 
+#include "boards/hobarth/hobarth_descriptor.h"
 #include "boards/hobarth/hobarth_sheets.h"
+#include "paint/art.h"
+#include "paint/sheet_recipe.h"
 #include "tests/support/sheet_checks.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/layout.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 namespace {
 
 using namespace zoop::hobarth;
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_HOBARTH_ART_DIR, art, error)) << error;
-        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet("hobarth", art, sheets));
+        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet(hobarthSheetRecipes(), art, sheets));
         for (const auto& [id, sheet] : sheets) {
             EXPECT_EQ(sheet.format, (BmpFormat{8, Compression::rle})) << id;
         }
@@ -102,4 +103,4 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
 }
 
 }  // namespace
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -50,7 +50,7 @@ TEST(HobarthVideo, EachOffsetLandsOnItsCellInItsColumnsColour) {
             expectTile(rig.display.presentSurface, c.x, c.y, 0x41,
                        tileColourRow(bank, c.colourCode));
             EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
-            EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
+            EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
         }
     }
     // Code 0x41 at 0x7400 comes from sheet pixel (130, 32 x bank).
@@ -69,7 +69,7 @@ TEST(HobarthVideo, BankChangeRecoloursOnlyCellsDrawnAfterIt) {
     expectTile(present, 62, 0, 0x41, tileColourRow(0, 0));  // still as drawn
 
     rig.board.writeByte(0x7421, 0x42);  // row 1, column 1
-    rig.board.writeByte(0x7400, 0x41);  // the same code again is listed and redrawn
+    rig.board.writeByte(0x7400, 0x41);  // the same code again is marked and redrawn
     rig.renderFrame();
     expectTile(present, 60, 2, 0x42, tileColourRow(1, 1));
     expectTile(present, 62, 0, 0x41, tileColourRow(1, 0));
@@ -83,7 +83,7 @@ TEST(HobarthVideo, CellsAreDrawnWithTheCodeTheyHoldAtDrawingTime) {
     rig.board.memory[0x7400] = 0x43;  // changed behind the list's back
     rig.renderFrame();
     expectTile(rig.display.presentSurface, 62, 0, 0x43, 0);
-    // The background keeps the cell in later frames without listing it again.
+    // The background keeps the cell in later frames without marking it again.
     rig.renderFrame();
     expectTile(rig.display.presentSurface, 62, 0, 0x43, 0);
     expectTile(rig.display.backgroundSurface, 62, 0, 0x43, 0);
@@ -92,7 +92,7 @@ TEST(HobarthVideo, CellsAreDrawnWithTheCodeTheyHoldAtDrawingTime) {
 TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     HobarthRig rig;
     rig.clearSprites();
-    for (int write = 0; write < ChangedCellList::kMaxListed - 1; ++write) {
+    for (int write = 0; write < 4095 - 1; ++write) {
         rig.board.writeByte(0x7400, 0x20);
     }
     rig.board.writeByte(0x7405, 0x45);  // the last entry ...
@@ -102,8 +102,8 @@ TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     expectTile(present, 62, 10, 0x45, tileColourRow(0, 6));
     expectTile(present, 62, 12, 0x46, tileColourRow(0, 4));
     expectTile(present, 0, 62, 0xFF, tileColourRow(0, 3));  // a cell never written
-    EXPECT_FALSE(rig.board.changedCells.redrawAllCells);
-    EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
+    EXPECT_FALSE(rig.board.dirtyList.redrawAllCells);
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
 }
 
 TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {

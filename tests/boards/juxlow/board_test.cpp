@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/boards/juxlow/juxlow_fixture.h"
-#include "tests/support/changed_cells.h"
+#include "tests/support/dirty_cells.h"
 #include "tests/support/rom_folder.h"
 
 namespace zoop {
@@ -14,7 +14,7 @@ namespace {
 
 using testing::JuxlowRig;
 
-using testing::listedCells;
+using testing::dirtyCellsOf;
 
 std::vector<int> columnCells(int column) {
     std::vector<int> cells;
@@ -27,7 +27,7 @@ TEST(JuxlowBoard, StartsWithAllBytesFFAndTheLatchesClear) {
     EXPECT_EQ(board.sliceCycles, 30000);
     EXPECT_EQ(board.renderDivisor, 3);
     EXPECT_EQ(board.irqEnable, 0);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     for (int address : {0x0000, 0x4000, 0x8000, 0xA800, 0xB001, 0xB808, 0xF0FF, 0xF109, 0xFFFF}) {
         EXPECT_EQ(board.memory[address], 0xFF) << std::hex << address;
     }
@@ -101,7 +101,7 @@ TEST(JuxlowBoard, WritesFollowTheMemoryMap) {
         board.writeByte(address, 0x34);
         EXPECT_EQ(board.readByte(address), 0x34) << std::hex << address;
     }
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
 }
 
 TEST(JuxlowBoard, InterruptLatchIsWrittenWholeAndNotReadable) {
@@ -113,48 +113,49 @@ TEST(JuxlowBoard, InterruptLatchIsWrittenWholeAndNotReadable) {
     EXPECT_EQ(board.irqEnable, 0);
 }
 
-TEST(JuxlowBoard, EveryTileWriteIsListed) {
+TEST(JuxlowBoard, EveryTileWriteMarksItsCell) {
     JuxlowBoard board;
     board.writeByte(0xA805, 0x22);
     board.writeByte(0xA805, 0x22);  // the same code again
     board.writeByte(0xABFF, 0x01);
-    EXPECT_EQ(listedCells(board), (std::vector<int>{5, 5, 1023}));
+    EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{5, 5, 1023}));
     EXPECT_EQ(board.readByte(0xA805), 0x22);
 }
 
-TEST(JuxlowBoard, AColourChangeListsItsColumnAndScrollListsNothing) {
+TEST(JuxlowBoard, AColourChangeMarksItsColumnAndScrollMarksNothing) {
     JuxlowBoard board;
     board.writeByte(0xB003, 0x03);  // from 0xFF: low bits 7 -> 3
-    EXPECT_EQ(listedCells(board), columnCells(1));
-    board.dirtyCount = 0;
+    EXPECT_EQ(dirtyCellsOf(board), columnCells(1));
+    board.dirtyList.dirtyCount = 0;
 
     board.writeByte(0xB003, 0x0B);  // low three bits unchanged
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.readByte(0xB003), 0x0B);
     board.writeByte(0xB003, 0x02);
-    EXPECT_EQ(listedCells(board), columnCells(1));
-    board.dirtyCount = 0;
+    EXPECT_EQ(dirtyCellsOf(board), columnCells(1));
+    board.dirtyList.dirtyCount = 0;
 
     board.writeByte(0xB002, 0x40);  // a scroll value
     board.writeByte(0xB03E, 0x12);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.readByte(0xB002), 0x40);
     board.writeByte(0xB03F, 0x00);  // the last column's colour
-    EXPECT_EQ(listedCells(board), columnCells(31));
+    EXPECT_EQ(dirtyCellsOf(board), columnCells(31));
 }
 
 TEST(JuxlowBoard, AFullListKeepsItsNewestEntryLast) {
     JuxlowBoard board;
     for (int write = 0; write < 5000; ++write) board.writeByte(0xA800 + write % 1024, write);
-    EXPECT_EQ(board.dirtyCount, 4095);
-    EXPECT_EQ(board.dirtyCells[4093], 4093 % 1024);
-    EXPECT_EQ(board.dirtyCells[4094], 4999 % 1024);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4093], 4093 % 1024);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4094], 4999 % 1024);
 
     // A column change first cuts the list back to 4014 entries.
     board.writeByte(0xB001 + 2 * 7, 0x00);
-    EXPECT_EQ(board.dirtyCount, 4014 + 32);
-    EXPECT_EQ(board.dirtyCells[4013], 4013 % 1024);
-    EXPECT_EQ(std::vector<int>(board.dirtyCells.begin() + 4014, board.dirtyCells.begin() + 4046),
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4014 + 32);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4013], 4013 % 1024);
+    EXPECT_EQ(std::vector<int>(board.dirtyList.dirtyCells.begin() + 4014,
+                               board.dirtyList.dirtyCells.begin() + 4046),
               columnCells(7));
 }
 
@@ -226,7 +227,7 @@ TEST_F(RomFolder, LoadsSixFilesAndExchangesBitsZeroAndOneOfTheFirstDataFile) {
     EXPECT_EQ(board.memory[0x8800], 0x01);  // the second data file is loaded as it is
     EXPECT_EQ(board.memory[0x8FFF], 0x01);
     EXPECT_EQ(board.memory[0x9000], 0xFF);
-    EXPECT_EQ(board.dirtyCount, 0);  // loading lists nothing
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // loading marks nothing
 }
 
 TEST_F(RomFolder, AMissingOrShortFileFailsTheSetAfterEveryFileIsTried) {

@@ -5,12 +5,13 @@
 
 #include <string>
 
+#include "boards/juxlow/juxlow_descriptor.h"
 #include "boards/juxlow/juxlow_sheets.h"
+#include "paint/art.h"
+#include "paint/sheet_recipe.h"
 #include "tests/support/sheet_checks.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/layout.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 namespace {
 
 using namespace zoop::juxlow;
@@ -24,9 +25,10 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_JUXLOW_ART_DIR, art, error)) << error;
-        ASSERT_NE(findLayout("juxlow"), nullptr);
     }
-    const SheetRecipe& recipe(int id) const { return testing::sheetRecipe("juxlow", id); }
+    const SheetRecipe& recipe(int id) const {
+        return testing::sheetRecipe(juxlowSheetRecipes(), id);
+    }
     bool build(int id, IndexedImage& image, std::string& error) const {
         return recipe(id).build(art, image, error);
     }
@@ -97,4 +99,4 @@ TEST_F(JuxlowSheets, AColourWithABlackOrDarkBluePenIsRefused) {
 }
 
 }  // namespace
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

@@ -51,13 +51,13 @@ TEST(JuxlowVideo, TilesLandOnTheirCellsFromTheirQuarterAndBand) {
         JuxlowRig rig;
         rig.clearRegisters();
         rig.setColour(c.offset % 32, c.colourField);
-        rig.board.dirtyCount = 0;
+        rig.board.dirtyList.dirtyCount = 0;
         rig.setTile(c.offset, c.tileCode);
         rig.renderFrame();
         const Surface& background = rig.display.backgroundSurface;
         expectBlock(background, c.x, c.y, 2, 2, c.sx, c.sy);
         EXPECT_EQ(litPixels(background), 4);
-        EXPECT_EQ(rig.board.dirtyCount, 0);
+        EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
         // Unscrolled, the window shows background column x at x - 4.
         expectBlock(rig.present(), c.x - 4, c.y, 2, 2, c.sx, c.sy, kWindowWidth);
         const bool visible = c.x >= 4 && c.x < 60;
@@ -70,14 +70,60 @@ TEST(JuxlowVideo, TilesAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
     rig.clearRegisters();
     rig.setColour(20, 0);
     rig.setTile(32 * 10 + 20, 0x4D);
-    rig.setTile(32 * 10 + 20, 0x11);  // listed twice, drawn twice with the last code
-    rig.setColour(20, 2);             // and the column relisted in colour 1
+    rig.setTile(32 * 10 + 20, 0x11);  // marked twice, drawn twice with the last code
+    rig.setColour(20, 2);             // and the column marked again in colour 1
     rig.renderFrame();
     expectBlock(rig.display.backgroundSurface, 42, 40, 2, 2, 18, 6);
-    // Kept in later frames without being listed again.
+    // Kept in later frames without being marked again.
     rig.renderFrame();
     expectBlock(rig.display.backgroundSurface, 42, 40, 2, 2, 18, 6);
     EXPECT_EQ(rig.framesPaced, 2);
+}
+
+// Once the list is full, a tile write replaces its last entry; the cells of the entries
+// replaced are drawn all the same, because the next frame then redraws every cell with
+// the codes and column colours it finds.
+TEST(JuxlowVideo, AFrameAfterAReplacedEntryDrawsEveryCell) {
+    JuxlowRig rig;
+    rig.clearRegisters();
+    for (int column = 0; column < 32; ++column) rig.setColour(column, 0);
+    rig.board.dirtyList.empty();
+    for (int round = 0; round < 8; ++round) {
+        for (int offset = 0; offset < 512; ++offset) rig.setTile(offset, 0x00);
+    }
+    for (int offset = 600; offset < 610; ++offset) rig.setTile(offset, 0x41);
+    ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4095);  // only 609 is left of the ten
+    rig.renderFrame();
+    // Code 0x41 is the bottom-right quarter of group 16: x 66, y 2 in colour 0, 34 on
+    // the dark ground of columns 0..15.
+    for (int offset = 600; offset < 610; ++offset) {
+        SCOPED_TRACE(offset);
+        const int row = offset / 32;
+        const int column = offset % 32;
+        expectBlock(rig.display.backgroundSurface, 2 * (31 - row), 2 * column, 2, 2, 66,
+                    column < 16 ? 34 : 2);
+    }
+}
+
+// A colour change on a full list first cuts it back; the cells cut are drawn as well.
+TEST(JuxlowVideo, AFrameAfterACutListDrawsEveryCell) {
+    JuxlowRig rig;
+    rig.clearRegisters();
+    for (int column = 0; column < 32; ++column) rig.setColour(column, 0);
+    rig.board.dirtyList.empty();
+    // A full list, nothing replaced: 4014 entries, then 81 of code 0x41 at 600..680.
+    for (int entry = 0; entry < 4014; ++entry) rig.setTile(entry % 512, 0x00);
+    for (int offset = 600; offset <= 680; ++offset) rig.setTile(offset, 0x41);
+    ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4095);
+    ASSERT_FALSE(rig.board.dirtyList.redrawAllCells);
+    // A colour change cuts the 81 entries before it marks column 20.
+    rig.setColour(20, 1);
+    ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4014 + 32);
+    rig.renderFrame();
+    // Cell 640 (row 20, column 0) on the dark ground, cell 660 (row 20, column 20) in
+    // colour field 1, that is colour 4.
+    expectBlock(rig.display.backgroundSurface, 22, 0, 2, 2, 66, 34);
+    expectBlock(rig.display.backgroundSurface, 22, 40, 2, 2, 66, 4 * 4 + 2);
 }
 
 TEST(JuxlowVideo, EachLaneTurnsRightByItsOwnScroll) {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "tests/boards/pellorin/pellorin_fixture.h"
-#include "tests/support/changed_cells.h"
+#include "tests/support/dirty_cells.h"
 #include "tests/support/scratch_folder.h"
 
 namespace zoop {
@@ -16,9 +16,7 @@ namespace {
 
 using testing::PellorinRig;
 
-std::vector<int> listedCells(const PellorinBoard& board) {
-    return testing::listedCells(board.changedCells);
-}
+using testing::dirtyCellsOf;
 
 std::vector<int> everyCell() {
     std::vector<int> cells(1024);
@@ -33,7 +31,7 @@ TEST(PellorinBoard, StartsWithReleasedInputsAndAllBytesFF) {
     EXPECT_EQ(board.irqEnable, 0);
     EXPECT_EQ(board.tileBank, 0);
     EXPECT_EQ(board.paletteBank, 0);
-    EXPECT_EQ(board.changedCells.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.memory[0x8100], 0x80);
     EXPECT_EQ(board.memory[0x8101], 0x00);
     for (int address : {0x0000, 0x5FFF, 0x6000, 0x7400, 0x7E84, 0x8000, 0x8102, 0xF000, 0xFFFF}) {
@@ -103,31 +101,31 @@ TEST(PellorinBoard, WritesFollowTheMemoryMap) {
     EXPECT_EQ(board.paletteBank, 1);
 }
 
-TEST(PellorinBoard, OnlyAVideoWriteThatChangesTheByteIsListed) {
+TEST(PellorinBoard, OnlyAVideoWriteThatChangesTheByteMarksItsCell) {
     PellorinBoard board;
     board.writeByte(0x7412, 0x41);
-    board.writeByte(0x7412, 0x41);  // the same code: not listed again
-    board.writeByte(0x7412, 0x42);  // a different one: listed again
+    board.writeByte(0x7412, 0x41);  // the same code: not marked again
+    board.writeByte(0x7412, 0x42);  // a different one: marked again
     board.writeByte(0x7400, 0xFF);  // what the cell already holds
     board.writeByte(0x77FF, 0x00);
-    EXPECT_EQ(listedCells(board), (std::vector<int>{0x012, 0x012, 0x3FF}));
+    EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0x012, 0x012, 0x3FF}));
     EXPECT_EQ(board.memory[0x7412], 0x42);
 }
 
-TEST(PellorinBoard, ATileBankChangeListsEveryCellInPlaceOfTheList) {
+TEST(PellorinBoard, ATileBankChangeMarksEveryCellInPlaceOfTheList) {
     PellorinBoard board;
     board.writeByte(0x7412, 0x41);
     board.writeByte(0x7E80, 0x01);  // bank 1: the entry before is discarded
     EXPECT_EQ(board.tileBank, 1);
-    EXPECT_EQ(listedCells(board), everyCell());
-    board.changedCells.clear();
+    EXPECT_EQ(dirtyCellsOf(board), everyCell());
+    board.dirtyList.empty();
     board.writeByte(0x7E80, 0x03);  // bit 0 unchanged: nothing happens
     EXPECT_EQ(board.tileBank, 1);
-    EXPECT_EQ(board.changedCells.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     board.writeByte(0x7413, 0x41);
     board.writeByte(0x7E80, 0x00);
     EXPECT_EQ(board.tileBank, 0);
-    EXPECT_EQ(listedCells(board), everyCell());
+    EXPECT_EQ(dirtyCellsOf(board), everyCell());
 
     // Palette bank: bit 0 of the value.
     board.writeByte(0x7E83, 0xFF);
@@ -138,17 +136,17 @@ TEST(PellorinBoard, ATileBankChangeListsEveryCellInPlaceOfTheList) {
 
 TEST(PellorinBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
     PellorinBoard board;
-    for (int change = 0; change < ChangedCellList::kMaxListed; ++change) {
+    for (int change = 0; change < 4095; ++change) {
         board.writeByte(0x7400 + 1 + change % 1023, change / 1023);
     }
-    EXPECT_EQ(board.changedCells.dirtyCount, 4095);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
     board.writeByte(0x7400, 0x20);
-    EXPECT_EQ(board.changedCells.dirtyCount, 4095);
-    EXPECT_EQ(board.changedCells.dirtyCells[4094], 0);
-    EXPECT_TRUE(board.changedCells.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
+    EXPECT_EQ(board.dirtyList.dirtyCells[4094], 0);
+    EXPECT_TRUE(board.dirtyList.redrawAllCells);
     board.writeByte(0x7E80, 0x01);  // a bank change leaves the complete list
-    EXPECT_EQ(listedCells(board), everyCell());
-    EXPECT_FALSE(board.changedCells.redrawAllCells);
+    EXPECT_EQ(dirtyCellsOf(board), everyCell());
+    EXPECT_FALSE(board.dirtyList.redrawAllCells);
 }
 
 TEST(PellorinBoard, HookIsTheHobarthOne) {
@@ -208,11 +206,11 @@ TEST(PellorinBoard, LoadsTheTwelveFilesThenReleasesTheLatches) {
     EXPECT_EQ(complete.readByte(0x7C00), 0x80);
     EXPECT_EQ(complete.readByte(0x7C80), 0x00);
     // Video RAM holds the loaded picture: every cell is drawn at the first frame, and a
-    // write of the byte a cell already holds lists nothing more.
-    EXPECT_EQ(listedCells(complete), everyCell());
-    complete.changedCells.clear();
+    // write of the byte a cell already holds marks nothing more.
+    EXPECT_EQ(dirtyCellsOf(complete), everyCell());
+    complete.dirtyList.empty();
     complete.writeByte(0x7400, 6);
-    EXPECT_EQ(complete.changedCells.dirtyCount, 0);
+    EXPECT_EQ(complete.dirtyList.dirtyCount, 0);
 }
 
 }  // namespace

@@ -6,12 +6,13 @@
 #include <map>
 #include <string>
 
+#include "boards/pellorin/pellorin_descriptor.h"
 #include "boards/pellorin/pellorin_sheets.h"
+#include "paint/art.h"
+#include "paint/sheet_recipe.h"
 #include "tests/support/sheet_checks.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/layout.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 namespace {
 
 using namespace zoop::pellorin;
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(loadArtDir(ZOOP_PELLORIN_ART_DIR, art, error)) << error;
-        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet("pellorin", art, sheets));
+        ASSERT_NO_FATAL_FAILURE(testing::paintEverySheet(pellorinSheetRecipes(), art, sheets));
         ASSERT_EQ(sheets.size(), 2u);
     }
     const IndexedImage& tiles() { return sheets.at(kTileSheetId).image; }
@@ -83,4 +84,4 @@ TEST_F(PellorinSheetsTest, VariantsAreFlippedCopiesOfTheFirst) {
 }
 
 }  // namespace
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

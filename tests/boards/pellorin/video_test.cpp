@@ -44,7 +44,7 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
                          std::to_string(bank));
             PellorinRig rig;
             rig.board.writeByte(0x7E80, bank);
-            rig.board.changedCells.clear();
+            rig.board.dirtyList.empty();
             rig.board.paletteBank = 1;  // tiles take no palette bank
             rig.board.writeByte(0x7400 + c.offset, 0x41);
             rig.renderFrame();
@@ -83,7 +83,7 @@ TEST(PellorinVideo, ATileBankChangeRedrawsThePictureInTheOtherSet) {
     rig.renderFrame();
     expectTile(rig.display.presentSurface, 62, 54, 0x141);
     expectTile(rig.display.presentSurface, 60, 54, 0x142);
-    EXPECT_EQ(rig.board.changedCells.dirtyCount, 0);
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
 }
 
 TEST(PellorinVideo, SpritesLandByTheirBytes) {

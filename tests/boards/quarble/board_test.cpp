@@ -7,7 +7,7 @@
 
 #include "machine/virtual_keys.h"
 #include "tests/boards/quarble/quarble_fixture.h"
-#include "tests/support/changed_cells.h"
+#include "tests/support/dirty_cells.h"
 #include "tests/support/rom_folder.h"
 
 namespace zoop {
@@ -15,13 +15,13 @@ namespace {
 
 using testing::QuarbleRig;
 
-using testing::listedCells;
+using testing::dirtyCellsOf;
 
 TEST(QuarbleBoard, StartsWithReleasedInputsAndAllBytesFF) {
     QuarbleBoard board;
     EXPECT_EQ(board.renderDivisor, 2);
     EXPECT_EQ(board.vectorSelect, 1);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.sliceCycles, 60000);
     for (int address : {0x0000, 0x4000, 0x47FF, 0x4800, 0x5001, 0xF100, 0xF101, 0xFFFF}) {
         EXPECT_EQ(board.memory[address], 0xFF) << std::hex << address;
@@ -102,48 +102,48 @@ TEST(QuarbleBoard, WritesFollowTheMemoryMap) {
         EXPECT_EQ(board.memory[c.address], c.stored) << std::hex << c.address;
     }
     EXPECT_EQ(board.readByte(0x5045), 0x0C);
-    EXPECT_EQ(board.dirtyCount, 0);  // none of these is a video cell
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // none of these is a video cell
 }
 
-TEST(QuarbleBoard, ListsACellOncePerChangeOfItsCodeOrColour) {
+TEST(QuarbleBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
     QuarbleBoard board;
     board.writeByte(0x4000, 0x40);
-    board.writeByte(0x4000, 0x40);  // same value: not listed again
-    EXPECT_EQ(listedCells(board), std::vector<int>{0});
+    board.writeByte(0x4000, 0x40);  // same value: not marked again
+    EXPECT_EQ(dirtyCellsOf(board), std::vector<int>{0});
     board.writeByte(0x4400, 0x05);  // the same cell's colour
     board.writeByte(0x47FF, 0x01);  // last colour byte
     board.writeByte(0x43FF, 0x01);  // last tile byte
     board.writeByte(0x4000, 0x41);
-    EXPECT_EQ(listedCells(board), (std::vector<int>{0, 0, 1023, 1023, 0}));
+    EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0, 0, 1023, 1023, 0}));
     EXPECT_EQ(board.memory[0x4000], 0x41);
     EXPECT_EQ(board.memory[0x4400], 0x05);
 }
 
 TEST(QuarbleBoard, AFullListIsDroppedForARedrawOfEveryCell) {
     QuarbleBoard board;
-    for (int change = 0; change < QuarbleBoard::kDirtyCapacity; ++change) {
+    for (int change = 0; change < DirtyCellList::kCapacity; ++change) {
         board.writeByte(0x4000 + change % 1024, change / 1024);
     }
-    EXPECT_EQ(board.dirtyCount, QuarbleBoard::kDirtyCapacity);
-    EXPECT_FALSE(board.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
+    EXPECT_FALSE(board.dirtyList.redrawAllCells);
 
     // The 4097th change has no room: the list is given up, nothing is written past it.
-    const int guard = board.dirtyCells.back();
+    const int guard = board.dirtyList.dirtyCells.back();
     board.writeByte(0x4400 + 7, 0x03);
-    EXPECT_TRUE(board.redrawAllCells);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     board.writeByte(0x4400 + 8, 0x03);
-    EXPECT_EQ(board.dirtyCount, 0);
-    EXPECT_EQ(board.dirtyCells.back(), guard);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCells.back(), guard);
     EXPECT_EQ(board.memory[0x4400 + 8], 0x03);  // the bytes themselves are stored
 
     // The next frame redraws everything and starts a fresh list.
     QuarbleRig rig;
-    rig.board.redrawAllCells = true;
+    rig.board.dirtyList.redrawAllCells = true;
     rig.renderFrame();
-    EXPECT_FALSE(rig.board.redrawAllCells);
+    EXPECT_FALSE(rig.board.dirtyList.redrawAllCells);
     rig.board.writeByte(0x4001, 0x20);
-    EXPECT_EQ(listedCells(rig.board), std::vector<int>{1});
+    EXPECT_EQ(dirtyCellsOf(rig.board), std::vector<int>{1});
 }
 
 TEST(QuarbleBoard, PortZeroChoosesTheModeTwoTarget) {

@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "boards/quarble/quarble_descriptor.h"
 #include "boards/quarble/quarble_sheets.h"
+#include "paint/art.h"
+#include "paint/reduce.h"
+#include "paint/sheet_recipe.h"
 #include "tests/support/grid_text.h"
 #include "tests/support/sheet_checks.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/layout.h"
-#include "tools/sheetgen/reduce.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 namespace {
 
 // Four colours; colour code k maps pens 1..3 to colours k % 3 + 1 onwards, so the
@@ -38,7 +39,7 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetRecipe& sheet(int id) { return testing::sheetRecipe("quarble", id); }
+const SheetRecipe& sheet(int id) { return testing::sheetRecipe(quarbleSheetRecipes(), id); }
 
 using namespace zoop::quarble;
 
@@ -127,7 +128,7 @@ TEST_F(QuarbleArt, DrawsEveryCodeTheDemoUses) {
 }
 
 TEST_F(QuarbleArt, FitsTheLayout) {
-    for (const SheetRecipe& sheet : findLayout("quarble")->sheets) {
+    for (const SheetRecipe& sheet : quarbleSheetRecipes()) {
         IndexedImage image;
         std::string error;
         EXPECT_TRUE(sheet.build(art, image, error)) << sheet.id << ": " << error;
@@ -152,4 +153,4 @@ TEST_F(QuarbleArt, QuarterSizeKeepsWallsThinAndDotsApart) {
 }
 
 }  // namespace
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

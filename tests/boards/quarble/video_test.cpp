@@ -47,7 +47,7 @@ TEST(QuarbleVideo, EachOffsetLandsOnItsScreenCell) {
         expectTile(rig.display.presentSurface, c.column, c.row, 0x5A, 0x07);
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
         EXPECT_EQ(rig.display.backgroundSurface, rig.display.presentSurface);
-        EXPECT_EQ(rig.board.dirtyCount, 0);
+        EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
     }
 }
 
@@ -55,13 +55,13 @@ TEST(QuarbleVideo, CellsAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
     QuarbleRig rig;
     rig.setCell(0x100, 0x41, 0x02);
     rig.board.writeByte(0x4100, 0x42);
-    rig.board.writeByte(0x4100, 0x41);  // changed and changed back: listed again
-    EXPECT_EQ(rig.board.dirtyCount, 4);
+    rig.board.writeByte(0x4100, 0x41);  // changed and changed back: marked again
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 4);
     rig.renderFrame();
     const int column = 29 - 0x100 / 32, row = 0x100 % 32 + 2;
     expectTile(rig.display.presentSurface, column, row, 0x41, 0x02);
 
-    // The background keeps the cell in later frames without listing it again.
+    // The background keeps the cell in later frames without marking it again.
     rig.renderFrame();
     expectTile(rig.display.presentSurface, column, row, 0x41, 0x02);
     EXPECT_EQ(rig.framesPaced, 2);
@@ -143,8 +143,8 @@ TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
     QuarbleRig listed, overflowed;
     fillScreen(listed, 1);
     fillScreen(overflowed, 5);
-    ASSERT_FALSE(listed.board.redrawAllCells);
-    ASSERT_TRUE(overflowed.board.redrawAllCells);
+    ASSERT_FALSE(listed.board.dirtyList.redrawAllCells);
+    ASSERT_TRUE(overflowed.board.dirtyList.redrawAllCells);
     listed.renderFrame();
     overflowed.renderFrame();
 
@@ -157,7 +157,7 @@ TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
     expectTile(overflowed.display.presentSurface, 27, 0, 0xC2, 2);
     expectTile(overflowed.display.presentSurface, 0, 35, 0x3D, 0x1D);
     EXPECT_EQ(listed.display.presentSurface, overflowed.display.presentSurface);
-    EXPECT_EQ(overflowed.board.dirtyCount, 0);
+    EXPECT_EQ(overflowed.board.dirtyList.dirtyCount, 0);
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "tests/boards/trovel/trovel_fixture.h"
-#include "tests/support/changed_cells.h"
+#include "tests/support/dirty_cells.h"
 #include "tests/support/rom_folder.h"
 
 namespace zoop {
@@ -14,7 +14,7 @@ namespace {
 
 using testing::TrovelRig;
 
-using testing::listedCells;
+using testing::dirtyCellsOf;
 
 TEST(TrovelBoard, StartsWithTheLatchesClearAndAllBytesFF) {
     TrovelBoard board;
@@ -22,7 +22,7 @@ TEST(TrovelBoard, StartsWithTheLatchesClearAndAllBytesFF) {
     EXPECT_EQ(board.renderDivisor, 2);
     EXPECT_EQ(board.irqEnable, 0);
     EXPECT_EQ(board.tileBank, 0);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.hookCalls, 0u);
     EXPECT_EQ(board.bindingLayout.slotCount, 256);
     for (int address : {0x0000, 0x7FFF, 0x8000, 0x87FF, 0x9040, 0xA000, 0xF100, 0xF101, 0xFFFF}) {
@@ -118,7 +118,7 @@ TEST(TrovelBoard, WritesFollowTheMemoryMap) {
         EXPECT_EQ(board.memory[c.address], c.stored) << c.what;
     }
     EXPECT_EQ(board.readByte(0xF100), 0x5A);
-    EXPECT_EQ(board.dirtyCount, 0);  // none of these is a video cell
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // none of these is a video cell
 }
 
 TEST(TrovelBoard, TheLatchesTakeTheirValues) {
@@ -134,16 +134,16 @@ TEST(TrovelBoard, TheLatchesTakeTheirValues) {
     }
 }
 
-TEST(TrovelBoard, ListsACellOncePerChangeOfItsCodeOrColour) {
+TEST(TrovelBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
     TrovelBoard board;
     board.writeByte(0x8123, 0x41);
-    board.writeByte(0x8123, 0x41);  // same value: not listed again
-    EXPECT_EQ(listedCells(board), std::vector<int>{0x123});
+    board.writeByte(0x8123, 0x41);  // same value: not marked again
+    EXPECT_EQ(dirtyCellsOf(board), std::vector<int>{0x123});
     board.writeByte(0x8523, 0x05);  // the same cell's colour
     board.writeByte(0x87FF, 0x01);  // last colour byte
     board.writeByte(0x83FF, 0x01);  // last tile byte
     board.writeByte(0x8000, 0x41);
-    EXPECT_EQ(listedCells(board), (std::vector<int>{0x123, 0x123, 0x3FF, 0x3FF, 0x000}));
+    EXPECT_EQ(dirtyCellsOf(board), (std::vector<int>{0x123, 0x123, 0x3FF, 0x3FF, 0x000}));
     EXPECT_EQ(board.memory[0x8123], 0x41);
     EXPECT_EQ(board.memory[0x8523], 0x05);
 }
@@ -162,15 +162,15 @@ TEST(TrovelBoard, ManyChangesBeforeTheFirstFrameRedrawEveryCell) {
     }
     EXPECT_EQ(rig.framesPaced, 0);
     EXPECT_EQ(board.hookCalls, 0u);
-    EXPECT_TRUE(board.redrawAllCells);
-    EXPECT_LE(board.dirtyCount, TrovelBoard::kDirtyCapacity);
+    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_LE(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
 
     board.writeByte(0x9040, 1);
     board.interruptCheck();
     board.interruptCheck();
     EXPECT_EQ(rig.framesPaced, 1);
-    EXPECT_FALSE(board.redrawAllCells);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     // Cell (24, 12) is offset 5 * 32 + 10; the last pass gave it code 0xAF, colour 5.
     int x = -1, y = -1;
     ASSERT_TRUE(decodeProbePixel(rig.display.backgroundSurface.getPixel(48, 24),
@@ -184,19 +184,19 @@ TEST(TrovelBoard, ManyChangesBeforeTheFirstFrameRedrawEveryCell) {
 
     // A fresh list after that frame.
     board.writeByte(0x8001, 0x20);
-    EXPECT_EQ(listedCells(board), std::vector<int>{1});
+    EXPECT_EQ(dirtyCellsOf(board), std::vector<int>{1});
 }
 
 TEST(TrovelBoard, ExactlyAFullListIsKept) {
     TrovelBoard board;
-    for (int change = 0; change < TrovelBoard::kDirtyCapacity; ++change) {
+    for (int change = 0; change < DirtyCellList::kCapacity; ++change) {
         board.writeByte(0x8000 + change % 1024, change / 1024);
     }
-    EXPECT_EQ(board.dirtyCount, TrovelBoard::kDirtyCapacity);
-    EXPECT_FALSE(board.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
+    EXPECT_FALSE(board.dirtyList.redrawAllCells);
     board.writeByte(0x8400 + 7, 0x03);  // the 4097th change has no room
-    EXPECT_TRUE(board.redrawAllCells);
-    EXPECT_EQ(board.dirtyCount, 0);
+    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.memory[0x8400 + 7], 0x03);  // the byte itself is stored
 }
 
@@ -314,7 +314,7 @@ TEST_F(RomFolder, LoadsTheTenFilesInOrderAndAttemptsAllWhenOneIsMissing) {
     };
     for (const auto& b : bytes)
         EXPECT_EQ(board.memory[b.address], b.value) << std::hex << b.address;
-    EXPECT_EQ(board.dirtyCount, 0);  // loaded straight into the image
+    EXPECT_EQ(board.dirtyList.dirtyCount, 0);  // loaded straight into the image
     EXPECT_EQ(board.missingFiles(), std::vector<std::string>{"trovel.u14"});
 
     writeRom("trovel.u14", 4095, 6);  // one byte short fails
@@ -335,8 +335,8 @@ TEST_F(RomFolder, TheFirstFrameAfterLoadingShowsVideoRamAsLoaded) {
     }
     TrovelRig rig;
     ASSERT_TRUE(rig.board.loadRoms());
-    rig.board.writeByte(0x8000 + 5 * 32 + 10, 0x07);  // as loaded: not listed
-    EXPECT_EQ(rig.board.dirtyCount, 0);
+    rig.board.writeByte(0x8000 + 5 * 32 + 10, 0x07);  // as loaded: not marked
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
     rig.renderFrame();
     for (const auto& [x, y] : {std::pair{48, 24}, std::pair{0, 0}, std::pair{55, 71}}) {
         int px = -1, py = -1;

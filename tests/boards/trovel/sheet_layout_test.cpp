@@ -7,12 +7,13 @@
 #include <array>
 #include <string>
 
+#include "boards/trovel/trovel_descriptor.h"
 #include "boards/trovel/trovel_sheets.h"
+#include "paint/art.h"
+#include "paint/sheet_recipe.h"
 #include "tests/support/sheet_checks.h"
-#include "tools/sheetgen/art.h"
-#include "tools/sheetgen/layout.h"
 
-namespace zoop::sheetgen {
+namespace zoop::paint {
 namespace {
 
 using namespace zoop::trovel;
@@ -44,7 +45,7 @@ ArtSet fixtureArt() {
     return art;
 }
 
-const SheetRecipe& sheet(int id) { return testing::sheetRecipe("trovel", id); }
+const SheetRecipe& sheet(int id) { return testing::sheetRecipe(trovelSheetRecipes(), id); }
 
 IndexedImage paint(int id, const ArtSet& art) {
     IndexedImage image;
@@ -131,7 +132,7 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
     ArtSet art;
     std::string error;
     ASSERT_TRUE(loadArtDir(ZOOP_TROVEL_ART_DIR, art, error)) << error;
-    for (const SheetRecipe& recipe : findLayout("trovel")->sheets) {
+    for (const SheetRecipe& recipe : trovelSheetRecipes()) {
         IndexedImage image;
         EXPECT_TRUE(recipe.build(art, image, error)) << recipe.id << ": " << error;
     }
@@ -157,4 +158,4 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
 }
 
 }  // namespace
-}  // namespace zoop::sheetgen
+}  // namespace zoop::paint

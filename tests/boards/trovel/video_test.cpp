@@ -43,7 +43,7 @@ TEST(TrovelVideo, EachOffsetLandsOnItsScreenCell) {
         EXPECT_EQ(litPixels(rig.display.presentSurface), 4);
         EXPECT_EQ(rig.display.backgroundSurface, rig.display.presentSurface);
         EXPECT_EQ(rig.display.compositeSurface, rig.display.presentSurface);
-        EXPECT_EQ(rig.board.dirtyCount, 0);
+        EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
         EXPECT_EQ(rig.framesPaced, 1);
     }
 }
@@ -62,7 +62,7 @@ TEST(TrovelVideo, CellsTakeTheirBytesAndTheBankAtDrawingTime) {
     EXPECT_EQ(rig.display.backgroundSurface, before);
 
     // A cell drawn now comes from bank 1; the cell drawn before keeps bank 0. A cell
-    // listed in bank 1 but drawn after a switch back takes bank 0 and its newest bytes.
+    // marked in bank 1 but drawn after a switch back takes bank 0 and its newest bytes.
     rig.setCell(0x101, 0x42, 0x03);
     rig.renderFrame();
     expectTile(rig.display.presentSurface, column, row + 1, 0x42, 0x03, 1);

@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "tools/sheetgen/bmp_writer.h"
+#include "paint/bmp_writer.h"
 
 namespace zoop {
 namespace {
 
-using sheetgen::BmpFormat;
-using sheetgen::Compression;
-using sheetgen::IndexedImage;
-using sheetgen::Rgb;
+using paint::BmpFormat;
+using paint::Compression;
+using paint::IndexedImage;
+using paint::Rgb;
 
 uint32_t packed(Rgb c) { return uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b; }
 
@@ -52,7 +52,7 @@ TEST_P(BitmapRoundTrip, DecodesEveryPixelAsWritten) {
     const IndexedImage image = fixture(c.colours);
     std::vector<uint8_t> bytes;
     std::string error;
-    ASSERT_TRUE(sheetgen::writeBmp(image, c.format, bytes, error)) << error;
+    ASSERT_TRUE(paint::writeBmp(image, c.format, bytes, error)) << error;
 
     Surface decoded;
     ASSERT_TRUE(decodeBitmap(bytes, decoded, error)) << error;
@@ -61,7 +61,7 @@ TEST_P(BitmapRoundTrip, DecodesEveryPixelAsWritten) {
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             ASSERT_EQ(decoded.getPixel(x, y), packed(image.colourAt(x, y)))
-                << "pixel (" << x << ", " << y << ") of " << sheetgen::describe(c.format);
+                << "pixel (" << x << ", " << y << ") of " << paint::describe(c.format);
         }
     }
 }
@@ -90,7 +90,7 @@ std::vector<uint8_t> withSize(std::vector<uint8_t> bytes, uint32_t headerSize, u
 TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
     std::vector<uint8_t> good;
     std::string error;
-    ASSERT_TRUE(sheetgen::writeBmp(fixture(16), {8, Compression::none}, good, error)) << error;
+    ASSERT_TRUE(paint::writeBmp(fixture(16), {8, Compression::none}, good, error)) << error;
 
     const std::vector<std::vector<uint8_t>> bad = {
         {},

@@ -2,9 +2,10 @@
 # zoop-run on the test board: frames counted exactly, keys applied between frames
 # through the program's window procedure, identical output on every run, and clear
 # failures for an unknown board, a bad key script and a missing ROM.
-# usage: zoop_run_test.sh ZOOP_RUN
+# usage: zoop_run_test.sh ZOOP_RUN_TEST ZOOP_RUN
+# (ZOOP_RUN_TEST: zoop-run with the test board added; ZOOP_RUN: zoop-run itself)
 set -uo pipefail
-run="$1"
+run="$1" users_run="$2"
 work=$(mktemp -d "${TMPDIR:-/tmp}/zoop-run-test.XXXXXX")
 trap 'rm -rf "$work"' EXIT
 failures=0
@@ -93,8 +94,8 @@ if ! touch "$work/locked/probe" 2>/dev/null; then
     check_failure "PNG into a read-only folder" "Permission denied" test --png "$work/locked/a.png"
 fi
 
-# The internal test board runs by name but is not offered to users.
-listing=$("$run" --help; "$run" nosuch 2>&1)
+# The test board runs in the tests' runner; the users' zoop-run does not offer it.
+listing=$("$users_run" --help; "$users_run" nosuch 2>&1)
 grep -q 'quarble' <<<"$listing" || fail "quarble not listed in: $listing"
 grep -qw 'test' <<<"$(grep -E '^boards:|unknown board' <<<"$listing")" && fail "the test board is listed: $listing"
 

@@ -34,7 +34,8 @@ TEST(ResourceScript, NamesStringOneEveryBitmapAndTheIcon) {
 }
 
 TEST(ResourceScript, TheIconShowsTheProgramsInitialInItsColour) {
-    const ProgramStyle style{"Zoop Quarble", {{255, 255, 255}}, {4, Compression::none}};
+    const paint::ProgramStyle style{
+        "Zoop Quarble", {{255, 255, 255}}, {4, paint::Compression::none}};
     const std::vector<uint8_t> icon = programIcon(style);
     constexpr size_t kImageAt = 22;  // after the directory of one entry
     constexpr size_t kPixelsAt = kImageAt + 40;

@@ -1,0 +1,70 @@
+// The frame of the boards that keep their tiles in one video RAM of 32 x 32 codes and
+// their sprites in 96 slots at 0x6900, drawn at a quarter of the arcade size:
+//   1. the dirty cells are copied from the tile sheet onto the background, which
+//      persists between frames;
+//   2. the background is copied to the composite;
+//   3. the 96 sprite slots at 0x6900 are ORed over it from the sprite sheet, in slot
+//      order, skipping slots whose first byte is 0;
+//   4. a window-sized part of the composite goes to presentSurface, under its lock;
+//   5. the pacing ends the frame.
+// A board says only where one cell and one sprite land and which sheet cell they show:
+//
+//     drawTileSpriteFrame(display, memory.get(), dirtyList, kPresentTopRow,
+//         [&](int offset) { return sheetBlock(cellRect(offset), tileRect(code)); },
+//         [&](const SpriteSlot& slot) { return sheetBlock(spriteRect(slot), cellRect(slot)); });
+//
+// Rectangles are worked out in half-arcade-pixel units (boards/common/half_pixel_rect.h).
+#pragma once
+
+#include <cstdint>
+#include <mutex>
+
+#include "boards/common/half_pixel_rect.h"
+#include "machine/dirty_cell_list.h"
+#include "shell/display.h"
+#include "shell/surface.h"
+
+namespace zoop {
+
+inline constexpr int kSpriteTable = 0x6900;  // 96 slots of four bytes, 0x6900-0x6A7F
+inline constexpr int kSpriteSlots = 96;
+inline constexpr int kSpriteSlotBytes = 4;
+
+struct SpriteSlot {
+    int b0, b1, b2, b3;
+};
+
+template <class PlaceCell, class PlaceSprite>
+void drawTileSpriteFrame(Display& target, const uint8_t* image, DirtyCellList& dirtyList,
+                         int presentTopRow, PlaceCell placeCell, PlaceSprite placeSprite) {
+    auto copy = [](Surface& to, const Surface& sheet, const SheetBlock& block, RasterOp op) {
+        blit(to, block.x, block.y, block.width, block.height, sheet, block.sheetX, block.sheetY,
+             op);
+    };
+
+    // Each cell with the code it holds now; a cell marked twice is drawn twice.
+    dirtyList.drawAndEmpty([&](int offset) {
+        copy(target.backgroundSurface, target.tileSheet, placeCell(offset), RasterOp::srcCopy);
+    });
+
+    Surface& composite = target.compositeSurface;
+    blit(composite, 0, 0, composite.width(), composite.height(), target.backgroundSurface, 0, 0,
+         RasterOp::srcCopy);
+    // Black sheet pixels leave what lies below; later slots are ORed over earlier ones.
+    for (int slot = 0; slot < kSpriteSlots; ++slot) {
+        const uint8_t* bytes = image + kSpriteTable + kSpriteSlotBytes * slot;
+        if (bytes[0] == 0) continue;  // an empty slot
+        const SpriteSlot sprite{bytes[0], bytes[1], bytes[2], bytes[3]};
+        copy(composite, target.spriteSheet, placeSprite(sprite), RasterOp::srcPaint);
+    }
+
+    {
+        std::lock_guard lock(target.presentLock);
+        Surface& present = target.presentSurface;
+        blit(present, 0, 0, present.width(), present.height(), composite, 0, presentTopRow,
+             RasterOp::srcCopy);
+    }
+    target.paceFrame();
+}
+
+}  // namespace zoop
