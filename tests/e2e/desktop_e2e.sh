@@ -116,6 +116,10 @@ storm_then() {
     kill "$storm" 2>/dev/null
     wait "$storm" 2>/dev/null
     xdotool mouseup 1
+    # The rest of the storm and the release went to the desktop: fluxbox takes the
+    # pointer for a moment then, and maps no new window until it lets go.
+    _pointer_free() { xdotool mousemove 7 7; [ "$(xdotool getmouselocation | cut -d' ' -f1-2)" = "x:7 y:7" ]; }
+    e2e_poll _pointer_free || e2e_log "$board: the pointer stays held after the storm"
     e2e_expect_eq "$board: $how in a storm of motion ends with 0" 0 "$E2E_EXIT"
     [ "$took" -le "$quit_limit_ms" ] && e2e_log "ok: $board: $how ended it in a storm of motion after $took ms" ||
         e2e_fail "$board: $how in a storm of motion took $took ms"

@@ -51,7 +51,7 @@ void reportNoDisplay(const std::string& why) {
         named = std::string(" \"") + x11 + "\"";
     }
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
-        named += (named.empty() ? " " : " or") + std::string(" Wayland \"") + wayland + "\"";
+        named += (named.empty() ? "" : " or") + std::string(" Wayland \"") + wayland + "\"";
     }
     if (named.empty()) named = ": DISPLAY is not set";
     std::fprintf(stderr, "cannot open display%s (%s)\n", named.c_str(), why.c_str());
@@ -176,7 +176,8 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     windowHeight = height;
     // Without a surface to draw into, nothing would ever be shown: end instead.
     if (!SDL_GetWindowSurface(window)) {
-        std::fprintf(stderr, "cannot show a window on the \"%s\" display: %s\n",
+        std::fprintf(stderr,
+                     "cannot show a window on the \"%s\" display: no surface to draw in (%s)\n",
                      SDL_GetCurrentVideoDriver(), SDL_GetError());
         destroyWindow();
         return false;
