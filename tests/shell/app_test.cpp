@@ -322,28 +322,30 @@ TEST(WindowProcedure, DragFollowsTheScreenPositionOfMotionThatQueued) {
     }
 }
 
-// A drag let go with little of the window left in the work area puts it back far
-// enough to be grabbed; one that leaves enough inside is not touched.
+// A drag ends with the grabbed pixel under the cursor where the button went up (the
+// motion before may not have said so) and, when little of the window is left in the
+// work area, puts it back far enough to be grabbed.
 TEST(WindowProcedure, TheEndOfADragLeavesTheWindowGrabbable) {
     struct Case {
         const char* what;
+        Point motion;
         Point release;
         std::vector<Point> moves;
     };
     const Point grab{28, 36};
     // The work area is 640 x 450; the window 56 x 72, grabbed at its middle.
     const std::vector<Case> cases = {
-        {"into the corner", {0, 0}, {{-28, -36}}},
-        {"under the panel", {300, 479}, {{272, 443}, {272, 426}}},
-        {"off the right", {10000, 200}, {{9972, 164}, {616, 164}}},
+        {"into the corner", {0, 0}, {0, 0}, {{-28, -36}}},
+        {"under the panel", {300, 479}, {300, 479}, {{272, 443}, {272, 426}}},
+        {"off the right", {10000, 200}, {10000, 200}, {{9972, 164}, {616, 164}}},
+        {"let go past the last motion", {100, 100}, {130, 90}, {{72, 64}, {102, 54}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         RomFolder folder(true);
         HeadlessHost host({.cursor = {320, 240}, .workArea = {0, 0, 640, 450}});
         host.postAt(10, HeadlessHost::mouse(HostEventType::leftButtonDown, grab.x, grab.y, true));
-        host.postAt(11,
-                    HeadlessHost::mouse(HostEventType::mouseMove, c.release.x, c.release.y, true),
+        host.postAt(11, HeadlessHost::mouse(HostEventType::mouseMove, c.motion.x, c.motion.y, true),
                     true);
         host.postAt(
             12, HeadlessHost::mouse(HostEventType::leftButtonUp, c.release.x, c.release.y, false),
