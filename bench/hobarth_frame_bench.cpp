@@ -2,6 +2,7 @@
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/tile_sprite_frame_rig.h"
 #include "boards/hobarth/hobarth_board.h"
+#include "boards/hobarth/hobarth_program.h"
 #include "boards/hobarth/hobarth_sheets.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kVideoCells = HobarthBoard::kVideoRamEnd - HobarthBoard::kVideoRam
 struct HobarthRig : zoop::bench::TileSpriteFrameRig<HobarthBoard> {
     HobarthRig()
         : TileSpriteFrameRig(
-              64, {sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight},
+              zoop::hobarthProgram,
+              {sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight},
               {sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight},
               [](int slot) { return slot | (slot & 1) << 7; }) {}
 };

@@ -3,6 +3,7 @@
 // scrolls all 32 lanes and masks eight sprites.
 #include "bench/frame_bench_rig.h"
 #include "boards/juxlow/juxlow_board.h"
+#include "boards/juxlow/juxlow_program.h"
 #include "boards/juxlow/juxlow_sheets.h"
 #include "shell/probe_sheet.h"
 
@@ -13,9 +14,7 @@ namespace juxlow = zoop::juxlow;
 
 struct JuxlowRig : zoop::bench::FrameRig<JuxlowBoard> {
     JuxlowRig() {
-        display.presentSurface = zoop::Surface(64, 64);
-        display.backgroundSurface = zoop::Surface(64, 64);
-        display.compositeSurface = zoop::Surface(64, 64);
+        zoop::makeFrameSurfaces(zoop::juxlowProgram, display);
         juxlow::objectSheet(display) = zoop::makeProbeSheet(
             juxlow::kObjectSheetId, juxlow::kObjectSheetWidth, juxlow::kObjectSheetHeight);
         juxlow::maskSheet(display) = zoop::makeProbeSheet(

@@ -2,6 +2,7 @@
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/tile_sprite_frame_rig.h"
 #include "boards/pellorin/pellorin_board.h"
+#include "boards/pellorin/pellorin_program.h"
 #include "boards/pellorin/pellorin_sheets.h"
 
 namespace {
@@ -14,7 +15,8 @@ constexpr int kVideoCells = PellorinBoard::kVideoRamEnd - PellorinBoard::kVideoR
 struct PellorinRig : zoop::bench::TileSpriteFrameRig<PellorinBoard> {
     PellorinRig()
         : TileSpriteFrameRig(
-              56, {sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight},
+              zoop::pellorinProgram,
+              {sheets::kTileSheetId, sheets::kTileSheetWidth, sheets::kTileSheetHeight},
               {sheets::kSpriteSheetId, sheets::kSpriteSheetWidth, sheets::kSpriteSheetHeight},
               [](int slot) { return slot | (slot & 3) << 6; }) {}
 };

@@ -2,6 +2,7 @@
 // frame of the demo program (two time slices of emulation plus the drawing).
 #include "bench/frame_bench_rig.h"
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_program.h"
 #include "boards/quarble/quarble_sheets.h"
 #include "shell/probe_sheet.h"
 
@@ -12,8 +13,7 @@ namespace sheets = zoop::quarble;
 
 struct QuarbleRig : zoop::bench::FrameRig<QuarbleBoard> {
     QuarbleRig() {
-        display.presentSurface = zoop::Surface(56, 72);
-        display.backgroundSurface = zoop::Surface(56, 72);
+        zoop::makeFrameSurfaces(zoop::quarbleProgram, display);
         display.tileSheet = zoop::makeProbeSheet(sheets::kTileSheetId, sheets::kTileSheetWidth,
                                                  sheets::kTileSheetHeight);
         display.spriteSheet = zoop::makeProbeSheet(

@@ -1,15 +1,18 @@
 // The frame-bench rig of the boards drawn through boards/common/tile_sprite_frame.h: a
-// display of the board's present size over probe sheets of its sheet geometry, and
+// display with the frame surfaces of the board's program table over probe sheets of
+// its sheet geometry, and
 // eight sprites on screen with the other slots empty, as in play.
 //
 //     struct PellorinRig : TileSpriteFrameRig<PellorinBoard> {
-//         PellorinRig() : TileSpriteFrameRig(56, {id, width, height}, {...}, spriteByte1) {}
+//         PellorinRig()
+//             : TileSpriteFrameRig(pellorinProgram, {id, width, height}, {...}, spriteByte1) {}
 //     };
 #pragma once
 
 #include "bench/frame_bench_rig.h"
 #include "boards/common/tile_sprite_frame.h"
 #include "shell/probe_sheet.h"
+#include "shell/programs.h"
 
 namespace zoop::bench {
 
@@ -22,12 +25,10 @@ struct TileSpriteFrameRig : FrameRig<Board> {
     static constexpr int kSlotsInPlay = 8;
 
     // spriteByte1(slot): the second byte of each shown slot (its code and flip bits).
-    TileSpriteFrameRig(int presentHeight, ProbeSheetSize tiles, ProbeSheetSize sprites,
+    TileSpriteFrameRig(const ProgramTable& program, ProbeSheetSize tiles, ProbeSheetSize sprites,
                        int (*spriteByte1)(int slot)) {
         Display& target = this->display;
-        target.presentSurface = Surface(64, presentHeight);
-        target.backgroundSurface = Surface(64, 64);
-        target.compositeSurface = Surface(64, 64);
+        makeFrameSurfaces(program, target);
         target.tileSheet = makeProbeSheet(tiles.id, tiles.width, tiles.height);
         target.spriteSheet = makeProbeSheet(sprites.id, sprites.width, sprites.height);
         for (int slot = 0; slot < kSpriteSlots; ++slot) {

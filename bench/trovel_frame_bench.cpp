@@ -2,6 +2,7 @@
 // of the demo program (two time slices of emulation plus the drawing).
 #include "bench/frame_bench_rig.h"
 #include "boards/trovel/trovel_board.h"
+#include "boards/trovel/trovel_program.h"
 #include "boards/trovel/trovel_sheets.h"
 #include "shell/probe_sheet.h"
 
@@ -12,9 +13,7 @@ namespace trovel = zoop::trovel;
 
 struct TrovelRig : zoop::bench::FrameRig<TrovelBoard> {
     TrovelRig() {
-        display.presentSurface = zoop::Surface(56, 72);
-        display.backgroundSurface = zoop::Surface(56, 72);
-        display.compositeSurface = zoop::Surface(56, 72);
+        zoop::makeFrameSurfaces(zoop::trovelProgram, display);
         display.tileSheet = zoop::makeProbeSheet(trovel::kTileSheetId, trovel::kTileSheetWidth,
                                                  trovel::kTileSheetHeight);
         display.spriteSheet = zoop::makeProbeSheet(

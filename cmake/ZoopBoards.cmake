@@ -15,9 +15,9 @@
 # zoop_add_board(<name>
 #                SOURCES <file.cpp>...          the board and its video
 #                SHEETS <id>...                 the sheet bitmap ids, as <name>_sheets.h has them
-#                DEMO <main.asm> [<file.asm>...] the demo program; the others are INCLUDEd by it
-#                ROMS <rom>... [ROM_SIZE <bytes>])  <name>:<load address>:<bytes> each,
-#                                               or bare names of ROM_SIZE bytes from 0
+#                DEMO <main.asm> [<file.asm>...]) the demo program; the others are INCLUDEd
+#                                               by it; it is cut into the ROM files of
+#                                               the board's ROM table
 #
 # called once from boards/<name>/CMakeLists.txt, makes:
 #   zoop_<name>            the board library (SOURCES), with zoop_<name>_program
@@ -97,11 +97,11 @@ function(zoop_add_keys board)
 endfunction()
 
 function(zoop_add_board board)
-  cmake_parse_arguments(ARG "" "ROM_SIZE" "SOURCES;SHEETS;DEMO;ROMS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;SHEETS;DEMO" ${ARGN})
   if(ARG_UNPARSED_ARGUMENTS)
     message(FATAL_ERROR "zoop_add_board(${board}): unknown arguments ${ARG_UNPARSED_ARGUMENTS}")
   endif()
-  foreach(required IN ITEMS SOURCES SHEETS DEMO ROMS)
+  foreach(required IN ITEMS SOURCES SHEETS DEMO)
     if(NOT ARG_${required})
       message(FATAL_ERROR "zoop_add_board(${board}): ${required} is required")
     endif()
@@ -123,8 +123,7 @@ function(zoop_add_board board)
   target_link_libraries(zoop_${board}_sheets PUBLIC zoop_paint zoop_machine zoop_raster)
 
   list(POP_FRONT ARG_DEMO demo_main)
-  zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO}
-                ROMS ${ARG_ROMS} ROM_SIZE ${ARG_ROM_SIZE})  # ROM_SIZE may be empty
+  zoop_add_demo(${board} SOURCE ${demo_main} INCLUDES ${ARG_DEMO})
 
   zoop_add_resources(${board} LAYOUT ${board}
                      ART_DIR ${CMAKE_CURRENT_SOURCE_DIR}/art BITMAPS ${ARG_SHEETS})

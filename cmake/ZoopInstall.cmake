@@ -10,9 +10,14 @@
 #                                                      folder it starts in, where the ROM
 #                                                      files go: ZOOP_ROM_ROOT/<board>
 #   share/zoop/roms/<board>/                           that folder, made empty (by default)
-#   share/man/man6/zoop-<board>.6                      its manual page, from its help text
-#                                                      and ROM table
+#   share/man/man6/zoop-<board>.6                      its manual page, from the template
+#                                                      cmake/zoop.6.in
 # and, once, share/doc/zoop/README.TXT.
+#
+# The manual page and the desktop entry (cmake/zoop.desktop.in) are templates that
+# zoop-docs (tools/docs/) fills in at build time with the program's name, keys and
+# ROM files from the board table; the desktop entry's Exec= and Path= are filled in
+# when installing.
 #
 # ZOOP_ROM_ROOT (default: <prefix>/share/zoop/roms, worked out when installing, so
 # `cmake --install build --prefix DIR` moves it too) sets the folder under which each
@@ -24,48 +29,6 @@ set(ZOOP_ROM_ROOT "" CACHE PATH
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
 set(ZOOP_ICON_FRAME 60)  # the demo frame the icons are made from
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
-
-# The manual page of a program, written when CMake configures.
-function(zoop_write_man_page board file)
-  string(SUBSTRING ${board} 0 1 first)
-  string(TOUPPER ${first} first)
-  string(SUBSTRING ${board} 1 -1 rest)
-  set(name "Zoop ${first}${rest}")
-  string(TOUPPER "zoop-${board}" upper)
-  file(READ ${PROJECT_SOURCE_DIR}/boards/${board}/help.txt help)
-  string(REGEX REPLACE "(^|\n)ROM files:.*$" "" keys "${help}")
-  string(REGEX REPLACE "^keys: *" "" keys "${keys}")
-  string(REGEX REPLACE "[ \n]+" " " keys "${keys}")
-  string(STRIP "${keys}" keys)
-  get_property(table GLOBAL PROPERTY ZOOP_ROM_TABLE_${board})
-  set(roms "")
-  foreach(entry IN LISTS table)
-    string(REGEX REPLACE "=[0-9]+$" "" rom "${entry}")
-    string(REGEX REPLACE "^.*=" "" bytes "${entry}")
-    string(APPEND roms ".TP\n.B ${rom}\n${bytes} bytes\n")
-  endforeach()
-  set(text "")
-  string(APPEND text ".TH ${upper} 6 \"\" \"Zoop ${PROJECT_VERSION}\" \"Games\"\n")
-  string(APPEND text ".SH NAME\nzoop-${board} \\- ${name}, an arcade machine emulator in a small window\n")
-  string(APPEND text ".SH SYNOPSIS\n.B zoop-${board}\n.RB [ \\-\\-zoom\n.IR N ]\n.RB [ \\-\\-true\\-clock ]\n")
-  string(APPEND text ".br\n.B zoop-${board}\n.BR \\-\\-help \" | \" \\-\\-version\n")
-  string(APPEND text ".SH DESCRIPTION\n.B zoop-${board}\nemulates one Z80 arcade machine and plays its game in a small borderless window,\n")
-  string(APPEND text "a quarter of the arcade size, from the machine's ROM files, which it does not carry.\n")
-  string(APPEND text "It reads them from the current directory, under the names below written in any case;\n")
-  string(APPEND text "a file that is not there is also looked for as an entry of that name in the zip archives there.\n")
-  string(APPEND text "It shows a splash for three seconds, then the game.\n")
-  string(APPEND text "Without a complete set it shows a box \\(lqError\\(rq and names the missing files on standard error.\n")
-  string(APPEND text ".PP\nDrag the window with the left mouse button. Escape quits. Keys: ${keys}.\n")
-  string(APPEND text ".SH OPTIONS\n.TP\n.BI \\-\\-zoom \" N\"\nShow the window\n.I N\ntimes larger, 1 to 8 (default 1); the pixels stay square and sharp.\n")
-  string(APPEND text ".TP\n.B \\-\\-true\\-clock\nHold every 20 ms time slice of the machine to 20 ms of real time, so that it runs at its own clock.\n")
-  string(APPEND text "Without it each drawn frame waits 20 ms: a machine that draws on every second slice runs\ntwo slices per 20 ms, twice its clock (on every third, three times).\n")
-  string(APPEND text ".TP\n.B \\-\\-help\nThe options, the keys and the ROM files.\n.TP\n.B \\-\\-version\nThe program's name and version.\n")
-  string(APPEND text ".SH FILES\nThe ROM files, in the current directory:\n${roms}")
-  string(APPEND text ".PP\nThe desktop entry\n.I zoop-${board}.desktop\nstarts the program in the folder named by its\n.B Path=\nline.\n")
-  string(APPEND text "README.TXT, in share/doc/zoop under the installation prefix, says where to put the ROM files.\n")
-  string(APPEND text ".SH EXIT STATUS\n0 when the program ends, also when another copy is already running; 1 without a display;\n2 for an unknown argument.\n")
-  file(WRITE ${file} "${text}")
-endfunction()
 
 function(zoop_install_program board)
   set(program zoop-${board})
@@ -88,18 +51,27 @@ function(zoop_install_program board)
   endforeach()
   add_custom_target(zoop_${board}_icons ALL DEPENDS ${icons})
 
-  set(man_page ${CMAKE_CURRENT_BINARY_DIR}/${board}/${program}.6)
-  zoop_write_man_page(${board} ${man_page})
+  # The manual page, and the desktop entry but for what is known only when installing.
+  set(page_dir ${CMAKE_CURRENT_BINARY_DIR}/${board})
+  set(man_template ${page_dir}/zoop.6.in)
+  configure_file(${ZOOP_INSTALL_MODULE_DIR}/zoop.6.in ${man_template} @ONLY)
+  set(man_page ${page_dir}/${program}.6)
+  set(desktop_template ${page_dir}/${program}.desktop.in)
+  set(keys_file ${PROJECT_SOURCE_DIR}/boards/${board}/help.txt)
+  add_custom_command(
+    OUTPUT ${man_page} ${desktop_template}
+    COMMAND zoop-docs one ${board} ${man_template} ${man_page} ${PROJECT_SOURCE_DIR}/boards
+    COMMAND zoop-docs one ${board} ${ZOOP_INSTALL_MODULE_DIR}/zoop.desktop.in ${desktop_template}
+            ${PROJECT_SOURCE_DIR}/boards
+    DEPENDS zoop-docs ${man_template} ${ZOOP_INSTALL_MODULE_DIR}/zoop.desktop.in ${keys_file}
+    COMMENT "zoop-docs: the manual page and desktop entry of ${program}"
+    VERBATIM)
+  add_custom_target(zoop_${board}_pages ALL DEPENDS ${man_page} ${desktop_template})
   install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
   # The desktop entry names the installed program and its ROM folder, both under the
   # prefix given when installing.
-  string(SUBSTRING ${board} 0 1 first)
-  string(TOUPPER ${first} first)
-  string(SUBSTRING ${board} 1 -1 rest)
   install(CODE "
-    set(ZOOP_DESKTOP_BOARD \"${board}\")
-    set(ZOOP_DESKTOP_NAME \"Zoop ${first}${rest}\")
     set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
     set(executable \"\${prefix}/${CMAKE_INSTALL_BINDIR}/${program}\")
     # Exec= holds the path in double quotes, so that spaces are kept; these characters
@@ -115,7 +87,7 @@ function(zoop_install_program board)
     set(ZOOP_DESKTOP_PATH \"\${rom_root}/${board}\")
     set(entry \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/applications/${program}.desktop\")
     message(STATUS \"Installing: \${entry}\")
-    configure_file(\"${ZOOP_INSTALL_MODULE_DIR}/zoop.desktop.in\" \"\${entry}\" @ONLY)
+    configure_file(\"${desktop_template}\" \"\${entry}\" @ONLY)
     if(NOT EXISTS \"\$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}\")
       message(STATUS \"Installing: \$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}/ (the ROM folder)\")
       file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}\")

@@ -1,84 +1,33 @@
-# zoop_write_readme_txt(<file>): README.TXT, the text the programs' missing-ROM message
-# sends the user to. For every board of boards/boards.list: the program, its keys
-# (boards/<board>/help.txt) and its ROM files with their sizes (the ROM table its
-# zoop_add_board() call gives, kept by zoop_add_demo() in ZOOP_ROM_TABLE_<board>), then
-# where to put them. Written when CMake configures, so a new board adds itself.
+# zoop_add_readme_txt(<file> [COPIES <file>...]): README.TXT, the text the programs'
+# missing-ROM message sends the user to, from its template cmake/README.TXT.in. CMake
+# fills in the title when it configures; zoop-docs (tools/docs/) fills in, at build
+# time, every listed program: its name, its keys (boards/<board>/help.txt) and its ROM
+# files with their sizes, from the board table. COPIES are made beside it. Target:
+# zoop_readme_txt, built by default.
 
-function(zoop_readme_size variable bytes)
-  math(EXPR kilobytes "${bytes} / 1024")
-  math(EXPR rest "${bytes} % 1024")
-  if(rest EQUAL 0 AND kilobytes GREATER 0)
-    set(${variable} "${bytes} bytes (${kilobytes} KB)" PARENT_SCOPE)
-  else()
-    set(${variable} "${bytes} bytes" PARENT_SCOPE)
-  endif()
-endfunction()
-
-function(zoop_write_readme_txt file)
-  set(text "")
-  set(title "ZOOP ${PROJECT_VERSION}: TINY ARCADE EMULATORS FOR THE DESKTOP")
-  string(LENGTH "${title}" title_length)
-  string(REPEAT "=" ${title_length} underline)
-  string(APPEND text "${title}\n${underline}\n\n")
-  string(APPEND text "Each Zoop program emulates one Z80 arcade machine and plays its game in a\n")
-  string(APPEND text "small borderless window, a quarter of the arcade size (--zoom N makes it N\n")
-  string(APPEND text "times larger). Drag the window with the left mouse button; Escape quits.\n\n")
-  string(APPEND text "A program is an EMULATOR: it carries no game code. It needs the arcade\n")
-  string(APPEND text "machine's ROM files, which cannot be supplied with it for copyright reasons.\n")
-  string(APPEND text "Without all of them it shows a box \"Error\" and names the missing files on\n")
-  string(APPEND text "standard error. The files each program needs are listed below.\n\n")
-
-  string(APPEND text "WHERE TO PUT THE ROM FILES\n--------------------------\n\n")
-  string(APPEND text "A program reads its ROM files from the folder it is started in (its current\n")
-  string(APPEND text "folder), under the names listed below, written in any case. Keep each game's\n")
-  string(APPEND text "files in a folder of their own, loose or in zip archives there: a file not in\n")
-  string(APPEND text "the folder is looked for as an entry of that name in the folder's .zip files\n")
-  string(APPEND text "(not in the Windows build yet: unpack the archive there).\n\n")
-  string(APPEND text "  From a terminal:  cd ~/roms/quarble && zoop-quarble\n")
-  string(APPEND text "  From the desktop: an installed program's menu entry starts it in the folder\n")
-  string(APPEND text "                    named by the Path= line of its desktop entry,\n")
-  string(APPEND text "                    <prefix>/share/applications/zoop-<name>.desktop; by\n")
-  string(APPEND text "                    default <prefix>/share/zoop/roms/<name> (with\n")
-  string(APPEND text "                    ./zoop install: ~/.local/share/zoop/roms/<name>). Put\n")
-  string(APPEND text "                    the files there, or change Path= to your own folder.\n\n")
-
-  string(APPEND text "THE PROGRAMS AND THEIR ROM FILES\n--------------------------------\n")
+function(zoop_add_readme_txt file)
+  cmake_parse_arguments(ARG "" "" "COPIES" ${ARGN})
+  set(ZOOP_README_TITLE "ZOOP ${PROJECT_VERSION}: TINY ARCADE EMULATORS FOR THE DESKTOP")
+  string(LENGTH "${ZOOP_README_TITLE}" title_length)
+  string(REPEAT "=" ${title_length} ZOOP_README_UNDERLINE)
+  set(template ${CMAKE_CURRENT_BINARY_DIR}/README.TXT.in)
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/README.TXT.in ${template} @ONLY)
+  set(keys_files "")
   foreach(board IN LISTS ZOOP_BOARDS)
-    string(SUBSTRING ${board} 0 1 first)
-    string(TOUPPER ${first} first)
-    string(SUBSTRING ${board} 1 -1 rest)
-    get_property(table GLOBAL PROPERTY ZOOP_ROM_TABLE_${board})
-    if(NOT table)
-      message(FATAL_ERROR "README.TXT: board '${board}' has no ROM table (zoop_add_board ROMS)")
-    endif()
-    list(LENGTH table count)
-    set(total 0)
-    set(lines "")
-    foreach(entry IN LISTS table)
-      string(REGEX REPLACE "=[0-9]+$" "" name "${entry}")
-      string(REGEX REPLACE "^.*=" "" bytes "${entry}")
-      math(EXPR total "${total} + ${bytes}")
-      zoop_readme_size(size ${bytes})
-      string(LENGTH "${name}" name_length)
-      set(padding "")
-      if(name_length LESS 16)
-        math(EXPR pad "16 - ${name_length}")
-        string(REPEAT " " ${pad} padding)
-      endif()
-      string(APPEND lines "    ${name}${padding}${size}\n")
-    endforeach()
-    file(READ ${PROJECT_SOURCE_DIR}/boards/${board}/help.txt help)
-    # The keys; the ROM files are listed from the table instead.
-    string(REGEX REPLACE "(^|\n)ROM files:.*$" "" help "${help}")
-    string(REGEX REPLACE "\n$" "" help "${help}")
-    zoop_readme_size(total_size ${total})
-    string(APPEND text "\nZoop ${first}${rest} (program zoop-${board})\n")
-    string(APPEND text "${help}\n")
-    string(APPEND text "Its ${count} ROM files, ${total_size} in all:\n${lines}")
+    list(APPEND keys_files ${PROJECT_SOURCE_DIR}/boards/${board}/help.txt)
   endforeach()
-
-  string(APPEND text "\nA file longer than its size is read only up to that size; a shorter one counts\n")
-  string(APPEND text "as missing. Each program's --help says the same, and how --zoom and\n")
-  string(APPEND text "--true-clock change the window and the speed of play.\n")
-  file(WRITE ${file} "${text}")
+  set(copy_commands "")
+  foreach(copy IN LISTS ARG_COPIES)
+    get_filename_component(copy_dir ${copy} DIRECTORY)
+    list(APPEND copy_commands COMMAND ${CMAKE_COMMAND} -E make_directory ${copy_dir}
+                              COMMAND ${CMAKE_COMMAND} -E copy ${file} ${copy})
+  endforeach()
+  add_custom_command(
+    OUTPUT ${file} ${ARG_COPIES}
+    COMMAND zoop-docs all ${template} ${file} ${PROJECT_SOURCE_DIR}/boards
+    ${copy_commands}
+    DEPENDS zoop-docs ${template} ${keys_files}
+    COMMENT "zoop-docs: README.TXT"
+    VERBATIM)
+  add_custom_target(zoop_readme_txt ALL DEPENDS ${file} ${ARG_COPIES})
 endfunction()

@@ -93,11 +93,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
         replaceByProbe(display.spriteSheet, program.secondSheetBitmapId);
     }
 
-    display.presentSurface = Surface(program.present.width, program.present.height);
-    display.backgroundSurface = Surface(program.background.width, program.background.height);
-    if (program.composite.exists()) {
-        display.compositeSurface = Surface(program.composite.width, program.composite.height);
-    }
+    makeFrameSurfaces(program, display);
     FramePacer pacer(host, [&host] { host.invalidate(); });
     display.pacer = &pacer;
     SlicePacing slicePacing(pacer);

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "machine/arcade_machine.h"
+#include "shell/display.h"
 
 namespace zoop {
 
@@ -65,5 +66,15 @@ struct ProgramTable {
 
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.
 std::string programTableProblem(const ProgramTable& program);
+
+// The display's frame surfaces at the sizes the table gives: presentSurface,
+// backgroundSurface and, where the program has one, compositeSurface.
+inline void makeFrameSurfaces(const ProgramTable& program, Display& display) {
+    display.presentSurface = Surface(program.present.width, program.present.height);
+    display.backgroundSurface = Surface(program.background.width, program.background.height);
+    if (program.composite.exists()) {
+        display.compositeSurface = Surface(program.composite.width, program.composite.height);
+    }
+}
 
 }  // namespace zoop

@@ -3,7 +3,7 @@
 // from it, sizes the surfaces, hangs its probe sheets and attaches the display:
 //
 //     struct QuarbleRig : BoardRig<QuarbleBoard> {
-//         QuarbleRig() { display.presentSurface = Surface(56, 72); ...; attachDisplay(); }
+//         QuarbleRig() { makeFrameSurfaces(quarbleProgram, display); ...; attachDisplay(); }
 //     };
 #pragma once
 

@@ -1,24 +1,67 @@
 // zoop-romsplit: cuts an assembled program image into a board's ROM files.
 //
 //     zoop-romsplit IMAGE FILE:ADDRESS:SIZE...
+//     zoop-romsplit --board BOARD IMAGE FOLDER
+//     zoop-romsplit --list BOARD
 //
 // The image starts at address 0 (every board's program ROM does), as the assembler
 // writes it with the gaps between ROMs zero-filled. Each FILE receives the SIZE bytes
 // of the image from ADDRESS on (decimal, or hexadecimal with 0x). The image must end
 // exactly where the highest ROM ends, and no two ROMs may overlap; nothing is written
-// unless all of that holds.
+// unless all of that holds. With --board the files are the board's ROM table (from
+// the board table, boards/board_table.h), written into FOLDER, made afresh: the
+// files already there are removed first, so none is left from an older table.
+// --list prints the board's ROM table, FILE:ADDRESS:SIZE a line.
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "boards/board_table.h"
+
 namespace {
+
+namespace fs = std::filesystem;
+
+// What zoop-romsplit reads of each listed board, copied out of the board table at
+// compile time: its name and ROM table, and nothing that would have to be linked.
+struct BoardRoms {
+    std::string_view name;
+    std::span<const zoop::ArcadeMachine::RomChunk> roms;
+};
+
+constexpr auto kBoards = [] {
+    std::array<BoardRoms, zoop::kBoardTable.size()> boards{};
+    for (size_t i = 0; i < boards.size(); ++i) {
+        boards[i] = {zoop::kBoardTable[i].name, zoop::kBoardTable[i].roms};
+    }
+    return boards;
+}();
+
+const BoardRoms* findBoard(std::string_view name) {
+    for (const BoardRoms& board : kBoards) {
+        if (board.name == name) return &board;
+    }
+    return nullptr;
+}
+
+std::string boardNames() {
+    std::string names;
+    for (const BoardRoms& board : kBoards) {
+        if (!names.empty()) names += ", ";
+        names += board.name;
+    }
+    return names;
+}
 
 int fail(const std::string& message) {
     std::fprintf(stderr, "zoop-romsplit: %s\n", message.c_str());
@@ -54,21 +97,11 @@ bool parseRomFile(const std::string& text, RomFile& rom) {
            parseNumber(view.substr(sizeColon + 1), rom.size) && rom.size > 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc < 3) return fail("usage: zoop-romsplit IMAGE FILE:ADDRESS:SIZE...");
-    const std::string imagePath = argv[1];
-    std::vector<RomFile> roms;
-    for (int i = 2; i < argc; ++i) {
-        RomFile rom;
-        if (!parseRomFile(argv[i], rom)) {
-            return fail("expected FILE:ADDRESS:SIZE with a size above 0, not '" +
-                        std::string(argv[i]) + "'");
-        }
-        roms.push_back(rom);
-    }
-
+// Writes each ROM's bytes of the image to its file, once the image and the ROMs agree.
+// With folder, the files already in it are removed first.
+int split(const std::string& imagePath, const std::vector<RomFile>& roms,
+          const fs::path& folder = {}) {
+    if (roms.empty()) return fail("no ROM files to write");
     std::vector<RomFile> byAddress = roms;
     std::sort(byAddress.begin(), byAddress.end(),
               [](const RomFile& a, const RomFile& b) { return a.address < b.address; });
@@ -91,6 +124,17 @@ int main(int argc, char** argv) {
                     ", so it must hold exactly that many");
     }
 
+    if (!folder.empty()) {
+        std::error_code error;
+        fs::create_directories(folder, error);
+        if (error) return fail("cannot make " + folder.string() + ": " + error.message());
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+            if (entry.is_regular_file() || entry.is_symlink()) fs::remove(entry.path(), error);
+            if (error)
+                return fail("cannot remove " + entry.path().string() + ": " + error.message());
+        }
+        if (error) return fail("cannot read " + folder.string() + ": " + error.message());
+    }
     for (const RomFile& rom : roms) {
         std::ofstream out(rom.path, std::ios::binary | std::ios::trunc);
         out.write(bytes.data() + rom.address, rom.size);
@@ -98,4 +142,47 @@ int main(int argc, char** argv) {
         if (!out) return fail("cannot write " + rom.path);
     }
     return 0;
+}
+
+std::vector<RomFile> boardRomFiles(const BoardRoms& board, const fs::path& folder) {
+    std::vector<RomFile> files;
+    for (const zoop::ArcadeMachine::RomChunk& rom : board.roms) {
+        files.push_back({(folder / rom.fileName).string(), rom.loadAddress, rom.size});
+    }
+    return files;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string usage =
+        "usage: zoop-romsplit IMAGE FILE:ADDRESS:SIZE...\n"
+        "       zoop-romsplit --board BOARD IMAGE FOLDER\n"
+        "       zoop-romsplit --list BOARD";
+    const std::string first = argc > 1 ? argv[1] : "";
+    if (first == "--board" || first == "--list") {
+        if (argc != (first == "--board" ? 5 : 3)) return fail(usage);
+        const BoardRoms* board = findBoard(argv[2]);
+        if (!board) {
+            return fail("no board '" + std::string(argv[2]) + "' (boards: " + boardNames() + ")");
+        }
+        if (first == "--list") {
+            for (const zoop::ArcadeMachine::RomChunk& rom : board->roms) {
+                std::printf("%s:0x%04X:%d\n", rom.fileName, rom.loadAddress, rom.size);
+            }
+            return 0;
+        }
+        return split(argv[3], boardRomFiles(*board, argv[4]), argv[4]);
+    }
+    if (argc < 3) return fail(usage);
+    std::vector<RomFile> roms;
+    for (int i = 2; i < argc; ++i) {
+        RomFile rom;
+        if (!parseRomFile(argv[i], rom)) {
+            return fail("expected FILE:ADDRESS:SIZE with a size above 0, not '" +
+                        std::string(argv[i]) + "'");
+        }
+        roms.push_back(rom);
+    }
+    return split(argv[1], roms);
 }

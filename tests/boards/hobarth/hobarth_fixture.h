@@ -4,6 +4,7 @@
 
 #include "boards/common/tile_sprite_frame.h"
 #include "boards/hobarth/hobarth_board.h"
+#include "boards/hobarth/hobarth_program.h"
 #include "boards/hobarth/hobarth_sheets.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
@@ -12,9 +13,7 @@ namespace zoop::testing {
 
 struct HobarthRig : BoardRig<HobarthBoard> {
     HobarthRig() {
-        display.presentSurface = Surface(64, 64);
-        display.backgroundSurface = Surface(64, 64);
-        display.compositeSurface = Surface(64, 64);
+        makeFrameSurfaces(hobarthProgram, display);
         display.tileSheet = makeProbeSheet(hobarth::kTileSheetId, hobarth::kTileSheetWidth,
                                            hobarth::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(hobarth::kSpriteSheetId, hobarth::kSpriteSheetWidth,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "boards/juxlow/juxlow_board.h"
+#include "boards/juxlow/juxlow_program.h"
 #include "boards/juxlow/juxlow_sheets.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
@@ -11,9 +12,7 @@ namespace zoop::testing {
 
 struct JuxlowRig : BoardRig<JuxlowBoard> {
     JuxlowRig() {
-        display.presentSurface = Surface(64, 64);
-        display.backgroundSurface = Surface(64, 64);
-        display.compositeSurface = Surface(64, 64);
+        makeFrameSurfaces(juxlowProgram, display);
         juxlow::objectSheet(display) = makeProbeSheet(
             juxlow::kObjectSheetId, juxlow::kObjectSheetWidth, juxlow::kObjectSheetHeight);
         juxlow::maskSheet(display) = makeProbeSheet(juxlow::kMaskSheetId, juxlow::kMaskSheetWidth,

@@ -4,6 +4,7 @@
 
 #include "boards/common/tile_sprite_frame.h"
 #include "boards/pellorin/pellorin_board.h"
+#include "boards/pellorin/pellorin_program.h"
 #include "boards/pellorin/pellorin_sheets.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
@@ -12,9 +13,7 @@ namespace zoop::testing {
 
 struct PellorinRig : BoardRig<PellorinBoard> {
     PellorinRig() {
-        display.presentSurface = Surface(64, 56);
-        display.backgroundSurface = Surface(64, 64);
-        display.compositeSurface = Surface(64, 64);
+        makeFrameSurfaces(pellorinProgram, display);
         display.tileSheet = makeProbeSheet(pellorin::kTileSheetId, pellorin::kTileSheetWidth,
                                            pellorin::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(pellorin::kSpriteSheetId, pellorin::kSpriteSheetWidth,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "boards/quarble/quarble_board.h"
+#include "boards/quarble/quarble_program.h"
 #include "boards/quarble/quarble_sheets.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
@@ -11,8 +12,7 @@ namespace zoop::testing {
 
 struct QuarbleRig : BoardRig<QuarbleBoard> {
     QuarbleRig() {
-        display.presentSurface = Surface(56, 72);
-        display.backgroundSurface = Surface(56, 72);
+        makeFrameSurfaces(quarbleProgram, display);
         display.tileSheet = makeProbeSheet(quarble::kTileSheetId, quarble::kTileSheetWidth,
                                            quarble::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(quarble::kSpriteSheetId, quarble::kSpriteSheetWidth,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "boards/trovel/trovel_board.h"
+#include "boards/trovel/trovel_program.h"
 #include "boards/trovel/trovel_sheets.h"
 #include "shell/probe_sheet.h"
 #include "tests/support/board_rig.h"
@@ -11,9 +12,7 @@ namespace zoop::testing {
 
 struct TrovelRig : BoardRig<TrovelBoard> {
     TrovelRig() {
-        display.presentSurface = Surface(56, 72);
-        display.backgroundSurface = Surface(56, 72);
-        display.compositeSurface = Surface(56, 72);
+        makeFrameSurfaces(trovelProgram, display);
         display.tileSheet = makeProbeSheet(trovel::kTileSheetId, trovel::kTileSheetWidth,
                                            trovel::kTileSheetHeight);
         display.spriteSheet = makeProbeSheet(trovel::kSpriteSheetId, trovel::kSpriteSheetWidth,

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zoop-romsplit cuts an image that starts at address 0 into ROM files by load address
 # and size, gaps included; a wrong image length, overlapping ROMs and a malformed
-# entry fail with a message and write nothing.
+# entry fail with a message and write nothing. With --board the files are a board's
+# ROM table, in a folder made afresh.
 # usage: romsplit_test.sh ZOOP_ROMSPLIT
 set -uo pipefail
 split="$1"
@@ -31,5 +32,18 @@ check_failure "image too short" "holds 12 bytes; its ROM files end at 16" "$work
 check_failure "overlap" "overlap" "$work/x:0:8" "$work/y:4:8"
 check_failure "no address" "expected FILE:ADDRESS:SIZE" "$work/x:12"
 check_failure "size 0" "expected FILE:ADDRESS:SIZE" "$work/x:0:0" "$work/y:0:12"
+
+# A board's ROM table: --list prints it, --board cuts an image of its size into its
+# files and leaves no file of an older table in the folder.
+table=$("$split" --list quarble) || fail "--list quarble failed"
+[ "$(head -n 1 <<<"$table")" == "quarble.6E:0x0000:4096" ] || fail "--list quarble said: $table"
+head -c 16384 /dev/zero > "$work/quarble.bin"
+mkdir -p "$work/demo" && touch "$work/demo/quarble.6K" "$work/demo/quarble.6E"
+"$split" --board quarble "$work/quarble.bin" "$work/demo" || fail "--board quarble failed"
+files=$(ls "$work/demo" | sort | tr '\n' ' ')
+[ "$files" == "quarble.6E quarble.6F quarble.6H quarble.6J " ] || fail "the folder after --board holds $files"
+[ "$(stat -c %s "$work/demo/quarble.6J")" == 4096 ] || fail "quarble.6J is not 4096 bytes"
+message=$("$split" --board nosuch "$work/quarble.bin" "$work/demo" 2>&1) && fail "an unknown board was cut"
+grep -qF "no board 'nosuch' (boards: quarble" <<<"$message" || fail "unknown board: $message"
 
 finish zoop-romsplit
