@@ -8,7 +8,8 @@
 # - 50 fast drags (motion events back to back, whole drags in one xdotool call) each
 #   end with the grabbed pixel under the cursor, to the pixel;
 # - a flick past the screen's edges leaves the window where it can be grabbed again;
-# - Escape and SIGTERM end the program at once in the middle of a storm of motion.
+# - Escape and SIGTERM end the program at once in the middle of a storm of motion;
+# - and once, with --on-top, the window stays above a window raised over it.
 # usage: desktop_e2e.sh WINDOW_MANAGER BUILD_DIR CONF_DIR BOARD...
 source "$(dirname "$0")/harness.sh"
 wm="$1" build="$2" confs="$3"
@@ -124,6 +125,28 @@ storm_then() {
     [ "$took" -le "$quit_limit_ms" ] && e2e_log "ok: $board: $how ended it in a storm of motion after $took ms" ||
         e2e_fail "$board: $how in a storm of motion took $took ms"
 }
+
+# --on-top: the window stays above another window that is raised over it (the first
+# board's program).
+source "$confs/$1.conf"
+read -r fx fy fcolour <<<"${frame_pixels[0]}"
+open "$1" $((screen_w / 2)) $((screen_h / 2)) --on-top
+on_top=$WID
+e2e_wait_pixel "$on_top" "$fx" "$fy" "$fcolour" || e2e_fail "--on-top: no first game frame"
+xmessage -geometry 200x150+$((X - 50))+$((Y - 40)) -title zoop-cover "a window over the program" &
+cover=$!
+E2E_PIDS+=("$cover")
+_cover() { cover_wid=$(xdotool search --onlyvisible --name '^zoop-cover$' 2>/dev/null | head -n 1); [ -n "$cover_wid" ]; }
+e2e_poll _cover || e2e_abort "no covering window"
+xdotool windowactivate --sync "$cover_wid" 2>/dev/null || xdotool windowraise "$cover_wid"
+# The first game frame's pixel still shows where the other window lies over it.
+if e2e_wait_pixel "$on_top" "$fx" "$fy" "$fcolour"; then
+    e2e_log "ok: --on-top: the window shows its picture over the window raised over it"
+else
+    e2e_fail "--on-top: ($fx, $fy) shows $(e2e_window_pixel "$on_top" "$fx" "$fy"), not the frame's $fcolour, under the other window ($(xprop -id "$on_top" _NET_WM_STATE))"
+fi
+kill "$cover"
+close "--on-top"
 
 for board in "$@"; do
     source "$confs/$board.conf"

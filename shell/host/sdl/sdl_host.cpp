@@ -64,11 +64,15 @@ SDL_HitTestResult dragAnywhere(SDL_Window*, const SDL_Point*, void*) {
 }
 
 // Events that stand between two motion events of one batch without changing what
-// the shell sees: the X events that SDL passes on, SDL's own motion events beside
-// them, and notes of the window's moves.
+// the shell sees: the X events that SDL passes on (but for a press or release of the
+// button), SDL's own motion events beside them, and notes of the window's moves.
 bool passesInsideMotion(const SDL_Event& event) {
     switch (event.type) {
-    case SDL_SYSWMEVENT:
+    case SDL_SYSWMEVENT: {
+        X11PointerReport report;  // a press or release of the button ends the batch
+        return !readX11Pointer(event.syswm.msg, report) ||
+               report.kind == X11PointerReport::Kind::motion;
+    }
     case SDL_MOUSEMOTION: return true;
     case SDL_WINDOWEVENT:
         return event.window.event != SDL_WINDOWEVENT_EXPOSED &&
