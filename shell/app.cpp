@@ -1,10 +1,13 @@
 #include "shell/app.h"
 
+#include <cctype>
 #include <cstdio>
 #include <string>
 
 #include "shell/emulation.h"
 #include "shell/pacing.h"
+#include "shell/pause.h"
+#include "shell/player_keys.h"
 #include "shell/probe_sheet.h"
 #include "shell/splash.h"
 #include "shell/window_placement.h"
@@ -32,15 +35,31 @@ void loadBitmap(Host& host, const ProgramTable& program, const ResourceTable& re
     }
 }
 
-// Holds every time slice of the machine to the pacer's period.
-class SlicePacing final : public SliceObserver {
+// At each slice end: a paused machine stands still here, and with pacesSlices every
+// time slice is held to the pacer's period.
+class SliceEnd final : public SliceObserver {
 public:
-    explicit SlicePacing(FramePacer& slicePacer) : pacer(slicePacer) {}
-    void sliceEnded() override { pacer.paceSlice(); }
+    SliceEnd(const Z80& slicedMachine, FramePacer& slicePacer, const PauseGate& gate)
+        : machine(slicedMachine), pacer(slicePacer), pause(gate) {}
+    void sliceEnded() override {
+        pause.holdWhilePaused(machine, pacer);
+        pacer.paceSlice();
+    }
 
 private:
+    const Z80& machine;
     FramePacer& pacer;
+    const PauseGate& pause;
 };
+
+// "Zoop Quarble" -> "zoop-quarble", the name screenshots start with.
+std::string fileStemOf(std::string_view programName) {
+    std::string stem;
+    for (const char c : programName) {
+        stem += c == ' ' ? '-' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    return stem;
+}
 
 void replaceByProbe(Surface& sheet, int id) {
     const int width = sheet.empty() ? kFallbackSheetSize : sheet.width();
@@ -65,12 +84,16 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     // Another copy runs: end at once, leaving it alone.
     if (!host.acquireSingleInstance(program.windowClassName)) return 0;
 
-    // The window opens centred on the cursor, zoom times larger, inside the work area.
-    const Point cursor = host.cursorPosition();
-    const Rect area = host.workArea(cursor);
+    // The window opens centred on the cursor (or at its remembered place), zoom times
+    // larger, inside the work area of that place's monitor.
+    const Point anchor = options.openAt
+                             ? Point{options.openAt->x + program.cornerOffsetX * options.zoom,
+                                     options.openAt->y + program.cornerOffsetY * options.zoom}
+                             : host.cursorPosition();
+    const Rect area = host.workArea(anchor);
     const OpeningPlacement opening = placeOpeningWindow(
         {program.windowWidth, program.windowHeight}, {program.cornerOffsetX, program.cornerOffsetY},
-        options.zoom, cursor, area);
+        options.zoom, anchor, area);
     const int zoom = opening.zoom;
     if (zoom < options.zoom) {
         report(program, "--zoom " + std::to_string(options.zoom) + " does not fit the screen (" +
@@ -96,18 +119,26 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     makeFrameSurfaces(program, display);
     FramePacer pacer(host, [&host] { host.invalidate(); });
     display.pacer = &pacer;
-    SlicePacing slicePacing(pacer);
-    if (options.trueClock) {
-        pacer.pacesSlices = true;
-        machine.sliceObserver = &slicePacing;
-    }
+    PauseGate pause;
+    SliceEnd sliceEnd(machine, pacer, pause);
+    pacer.pacesSlices = options.trueClock;
+    machine.sliceObserver = &sliceEnd;
     // The board takes its surfaces (and completes its sheets, where it does) here.
     machine.attachDisplay(display);
     if (options.prepareSheets) options.prepareSheets(display);
 
     EmulationThread emulation(host, machine, program.programName, resources.string1);
+    PlayerKeys playerKeys(host, machine, display, pause,
+                          {.windowWidth = program.windowWidth,
+                           .windowHeight = program.windowHeight,
+                           .windowZoom = zoom,
+                           .scale = options.screenshotScale,
+                           .fileStem = fileStemOf(program.programName),
+                           .programName = std::string(program.programName),
+                           .folder = options.picturesFolder});
     WindowProcedure procedure(host, machine, display, program.keyLayout, emulation,
-                              {program.windowWidth, program.windowHeight, zoom});
+                              {program.windowWidth, program.windowHeight, zoom}, &playerKeys,
+                              &pause);
     drawSplash(display, program, host);
 
     HostEvent event;
@@ -117,9 +148,10 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
 
     // The emulation thread stops before the surfaces and the machine go.
     emulation.stop();
-    if (machine.sliceObserver == &slicePacing) machine.sliceObserver = nullptr;
+    if (machine.sliceObserver == &sliceEnd) machine.sliceObserver = nullptr;
     if (options.beforeRelease) options.beforeRelease(display);
     host.killTimer();
+    if (options.windowLeftAt) options.windowLeftAt(host.windowPosition());
     host.destroyWindow();
     return 0;
 }

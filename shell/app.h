@@ -9,12 +9,15 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "machine/arcade_machine.h"
 #include "shell/display.h"
 #include "shell/host/host.h"
 #include "shell/programs.h"
 #include "shell/resources.h"
+#include "shell/settings.h"
 
 namespace zoop {
 
@@ -35,6 +38,14 @@ struct AppOptions {
     // Called on the user-interface thread once the emulation thread has stopped and
     // before the surfaces are released.
     std::function<void(const Display&)> beforeRelease;
+    // The window's corner, in place of the place centred on the cursor (a remembered
+    // place).
+    std::optional<Point> openAt{};
+    // Called with the window's corner when the message loop has ended.
+    std::function<void(Point)> windowLeftAt{};
+    // F12's folder, asked at each screenshot; none: F12 saves nothing.
+    std::function<std::string()> picturesFolder{};
+    ScreenshotScale screenshotScale{};
 };
 
 int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,

@@ -4,6 +4,9 @@
 #include <string_view>
 
 #include "machine/rom_set_text.h"
+#include "shell/game_pad.h"
+#include "shell/settings.h"
+#include "shell/user_files.h"
 
 namespace zoop {
 
@@ -52,10 +55,25 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
     text += about.keys;
     if (!about.roms.empty()) text += romFilesText(about.roms);
     text +=
+        "P or Pause pauses the machine and resumes it (the picture dims while it stands\n"
+        "still); F12 saves the picture as a PNG file in your pictures folder.\n";
+    text += kGamePadHelp;
+    const std::string settingsFile = settingsFilePath();
+    text += "\nSettings are read from " + (settingsFile.empty() ? "zoop/zoop.ini" : settingsFile) +
+            ", a [common] section and one\nfor each program ([" + settingsSection(about) +
+            "] here); the command line wins over the file:\n";
+    text += settingsHelp();
+    text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
         "looked for in the zip archives there. README.TXT says more: beside the program\n"
         "in the build, in share/doc/zoop where it is installed.\n";
     return text;
+}
+
+std::string settingsSection(const ProgramAbout& about) {
+    std::string_view command = about.command;
+    if (command.starts_with("zoop-")) command.remove_prefix(5);
+    return std::string(command);
 }
 
 CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& about,
@@ -95,6 +113,7 @@ CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& ab
                                           std::to_string(kMaxZoom) + ", not '" +
                                           std::string(value) + "'");
             }
+            line.zoomGiven = true;
         } else {
             return refusal(about, "unknown argument '" + std::string(argument) + "'");
         }

@@ -29,6 +29,7 @@ struct CommandLine {
     int exitCode = 0;
     std::string output;
     int zoom = 1;            // window pixels per pixel of the picture, 1 to kMaxZoom
+    bool zoomGiven = false;  // --zoom was on the line (it wins over the settings file)
     bool trueClock = false;  // every time slice takes 20 ms of real time
     bool onTop = false;      // the window stays above the other windows
 };
@@ -38,5 +39,8 @@ CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& ab
 
 // The text of --help.
 std::string programHelp(const ProgramTable& program, const ProgramAbout& about);
+
+// The program's section of the settings file: its command without "zoop-" ("quarble").
+std::string settingsSection(const ProgramAbout& about);
 
 }  // namespace zoop

@@ -17,6 +17,11 @@ void FramePacer::paceFrame() {
     if (invalidateWindow) invalidateWindow();
 }
 
+void FramePacer::paceIdle() {
+    waitOutPeriod();
+    if (invalidateWindow) invalidateWindow();
+}
+
 void FramePacer::paceSlice() {
     if (pacesSlices) waitOutPeriod();
 }

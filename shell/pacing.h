@@ -30,6 +30,9 @@ public:
 
     void paceFrame();
     void paceSlice();
+    // A period in which the machine stands still (paused): waited out in either mode,
+    // then the repaint.
+    void paceIdle();
 
     uint32_t lastFrameTick = 0;  // the end of the last wait, frame's or slice's
     bool pacesSlices = false;

@@ -13,13 +13,16 @@ bool layoutPassesKey(BindingLayout layout, int key) {
 
 WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachine, Display& frames,
                                  BindingLayout keys, EmulationThread& emulationThread,
-                                 PaintZoom paintZoom)
+                                 PaintZoom paintZoom, PlayerKeys* players,
+                                 const PauseGate* pauseGate)
     : host(windowHost),
       machine(emulatedMachine),
       display(frames),
       keyLayout(keys),
       emulation(emulationThread),
-      zoom(paintZoom) {}
+      zoom(paintZoom),
+      playerKeys(players),
+      pause(pauseGate) {}
 
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
@@ -44,24 +47,30 @@ void WindowProcedure::handle(const HostEvent& event) {
     switch (event.type) {
     case HostEventType::paint: {
         std::lock_guard held(display.presentLock);
+        const Surface* picture = &display.presentSurface;
+        if (pause && pause->paused()) {
+            dimPicture(display.presentSurface, dimmed);
+            picture = &dimmed;
+        }
         if (zoom.factor > 1) {
             // Drag and keys work in window pixels as they come; only the picture grows.
-            zoomPicture(display.presentSurface, zoom.windowWidth, zoom.windowHeight, zoom.factor,
-                        zoomed);
+            zoomPicture(*picture, zoom.windowWidth, zoom.windowHeight, zoom.factor, zoomed);
             host.present(zoomed);
         } else {
-            host.present(display.presentSurface);
+            host.present(*picture);
         }
         break;
     }
     case HostEventType::keyDown:
         if (event.key == kKeyEscape) {
             host.postQuit();
-        } else {
+        } else if (!(playerKeys && playerKeys->handle(event))) {
             handleKey(KeyEvent::press, event.key);
         }
         break;
-    case HostEventType::keyUp: handleKey(KeyEvent::release, event.key); break;
+    case HostEventType::keyUp:
+        if (!(playerKeys && playerKeys->handle(event))) handleKey(KeyEvent::release, event.key);
+        break;
     case HostEventType::timer:
         host.killTimer();
         emulation.start();

@@ -1,13 +1,17 @@
 // The window procedure: repaints from presentSurface under its lock, passes keys to
 // the machine's bindings (those of the program's key layout; '3' never),
 // quits on Escape and on the system's close command, starts the emulation thread on
-// the first timer tick, and drags the borderless window with the left button.
+// the first timer tick, and drags the borderless window with the left button. The
+// player's keys (pause, screenshot) go to PlayerKeys first; a paused machine's picture
+// is painted dimmed.
 #pragma once
 
 #include "machine/arcade_machine.h"
 #include "shell/display.h"
 #include "shell/emulation.h"
 #include "shell/host/host.h"
+#include "shell/pause.h"
+#include "shell/player_keys.h"
 #include "shell/programs.h"
 #include "shell/surface.h"
 
@@ -27,7 +31,8 @@ bool layoutPassesKey(BindingLayout layout, int key);
 class WindowProcedure {
 public:
     WindowProcedure(Host& host, ArcadeMachine& machine, Display& display, BindingLayout keyLayout,
-                    EmulationThread& emulation, PaintZoom zoom = {});
+                    EmulationThread& emulation, PaintZoom zoom = {},
+                    PlayerKeys* playerKeys = nullptr, const PauseGate* pause = nullptr);
 
     void handle(const HostEvent& event);
 
@@ -45,7 +50,10 @@ private:
     BindingLayout keyLayout;
     EmulationThread& emulation;
     PaintZoom zoom;
+    PlayerKeys* playerKeys;
+    const PauseGate* pause;
     Surface zoomed;      // the zoomed picture, when the factor is above 1
+    Surface dimmed;      // the paused picture
     Point windowCorner;  // where the window stands on the screen, during a drag
 };
 

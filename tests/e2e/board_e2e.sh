@@ -21,15 +21,6 @@ program="$1"
 roms="$2"
 source "$3"
 
-_wait_all() {  # _wait_all WID WHAT "x y rrggbb"...
-    local wid="$1" what="$2"; shift 2
-    local pixel
-    for pixel in "$@"; do
-        set -- $pixel
-        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
-    done
-}
-
 e2e_start_xvfb
 xdotool mousemove 200 150
 width=${window_size%x*}
@@ -43,11 +34,11 @@ e2e_geometry "$wid"
 e2e_expect_eq "window centred on the cursor, at its size" \
     "$((200 - width / 2)),$((150 - height / 2)) $window_size" "$X,$Y ${WIDTH}x$HEIGHT"
 
-_wait_all "$wid" "splash" "${splash_pixels[@]}"
-_wait_all "$wid" "first game frame" "${frame_pixels[@]}"
-_wait_all "$wid" "before the key" "${before_key_pixels[@]}"
+e2e_wait_pixels "$wid" "splash" "${splash_pixels[@]}"
+e2e_wait_pixels "$wid" "first game frame" "${frame_pixels[@]}"
+e2e_wait_pixels "$wid" "before the key" "${before_key_pixels[@]}"
 xdotool keydown "$key"
-_wait_all "$wid" "$key held" "${key_pixels[@]}"
+e2e_wait_pixels "$wid" "$key held" "${key_pixels[@]}"
 xdotool keyup "$key"
 for pixel in "${after_key_pixels[@]}"; do
     set -- $pixel
@@ -134,7 +125,7 @@ started=$SECONDS
 e2e_launch "$empty" "$program"
 bare=$E2E_PID
 wid=$(e2e_find_window "$bare") || e2e_abort "no window: $(e2e_stderr_of "$bare")"
-_wait_all "$wid" "splash without ROMs" "${splash_pixels[0]}"
+e2e_wait_pixels "$wid" "splash without ROMs" "${splash_pixels[0]}"
 _error_box() { e2e_window_titles | grep -qx "Error"; }
 if _error_box; then e2e_fail "the Error box came with the splash"; fi
 e2e_poll _error_box && e2e_log "ok: Error box shown" || e2e_fail "no Error box"

@@ -82,9 +82,12 @@ e2e_start_xvfb() {
     # and a client sets them only when it exists: name it, so borderless shows.
     xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 && xprop -root -remove _MOTIF_WM_HINTS
     unset WAYLAND_DISPLAY
-    # Each test has its own lock folder, so copies elsewhere do not count.
+    # Each test has its own lock folder, so copies elsewhere do not count, and its own
+    # (empty) settings folder, so the user's settings file does not count either.
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+    export XDG_CONFIG_HOME="$E2E_WORK/config"
+    mkdir -p "$XDG_CONFIG_HOME"
     e2e_log "Xvfb on $DISPLAY"
 }
 
@@ -176,6 +179,16 @@ e2e_wait_pixel() {
     local wid="$1" x="$2" y="$3" colour="$4"
     _e2e_pixel_is() { [ "$(e2e_window_pixel "$wid" "$x" "$y")" == "$colour" ]; }
     e2e_poll _e2e_pixel_is
+}
+
+# e2e_wait_pixels WID WHAT "X Y COLOUR"...: waits for each pixel in turn, logging each.
+e2e_wait_pixels() {
+    local wid="$1" what="$2"; shift 2
+    local pixel
+    for pixel in "$@"; do
+        set -- $pixel
+        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
+    done
 }
 
 # e2e_drag WID GRAB_X GRAB_Y DX DY: presses the left button on client (GRAB_X, GRAB_Y),

@@ -15,7 +15,8 @@ const char* const kRunUsage =
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
     "                  a key between frame N and the next, in frame order; keys LEFT UP\n"
-    "                  RIGHT DOWN CTRL ESCAPE, 0 to 9, A to Z\n"
+    "                  RIGHT DOWN CTRL ESCAPE PAUSE F12, 0 to 9, A to Z (P and PAUSE\n"
+    "                  pause and resume the machine)\n"
     "  --png FILE      the present surface after the last frame, K times larger with --scale K\n"
     "  --icon N        with --png: the window's picture fitted to an N x N icon on black\n"
     "  --paced         run in real time (default: as fast as the host can)\n"
@@ -35,8 +36,9 @@ struct NamedKey {
 };
 
 // clang-format off
-constexpr std::array<NamedKey, 6> kNamedKeys = {{
+constexpr std::array<NamedKey, 8> kNamedKeys = {{
     {"LEFT", 37}, {"UP", 38}, {"RIGHT", 39}, {"DOWN", 40}, {"CTRL", 17}, {"ESCAPE", 27},
+    {"PAUSE", 19}, {"F12", 123},
 }};
 // clang-format on
 
@@ -85,7 +87,7 @@ std::optional<std::vector<ScriptedKey>> parseKeyScript(std::string_view script,
         const int virtualKey = keyNameToVirtualKey(name);
         if (virtualKey < 0) {
             error = "unknown key '" + std::string(name) + "' in '" + std::string(entry) +
-                    "' (keys: LEFT UP RIGHT DOWN CTRL ESCAPE 0-9 A-Z)";
+                    "' (keys: LEFT UP RIGHT DOWN CTRL ESCAPE PAUSE F12 0-9 A-Z)";
             return std::nullopt;
         }
         if (!keys.empty() && frame < keys.back().frame) {

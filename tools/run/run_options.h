@@ -7,7 +7,8 @@
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
-// before the first). KEY is LEFT, UP, RIGHT, DOWN, CTRL, ESCAPE, 0 to 9 or A to Z.
+// before the first). KEY is LEFT, UP, RIGHT, DOWN, CTRL, ESCAPE, PAUSE, F12, 0 to 9 or
+// A to Z.
 #pragma once
 
 #include <cstdint>

@@ -7,6 +7,7 @@
 #include "shell/app.h"
 #include "shell/command_line.h"
 #include "shell/host/sdl/sdl_host.h"
+#include "shell/program_options.h"
 
 namespace zoop {
 
@@ -23,10 +24,9 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     SdlHost host;
     // Without a desktop's display SDL would run on unseen; end at once, holding nothing.
     if (!host.openDisplay()) return 1;
-    AppOptions options;
-    options.zoom = line.zoom;
-    options.trueClock = line.trueClock;
-    options.onTop = line.onTop;
+    const ProgramSettings settings = readProgramSettings(about, program.programName);
+    AppOptions options = programOptions(line, settings.file.settings);
+    useUserFiles(settings, options);
     if (prepareSheets) {
         options.prepareSheets = [&machine, prepareSheets](Display& display) {
             prepareSheets(machine, display);

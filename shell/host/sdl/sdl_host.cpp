@@ -87,6 +87,7 @@ SdlHost::SdlHost() : clockStart(std::chrono::steady_clock::now()) {}
 
 SdlHost::~SdlHost() {
     destroyWindow();
+    gamePads.stop();
     if (arrowCursor) SDL_FreeCursor(arrowCursor);
     // SDL stays up while a box is open on another thread; the process exit ends both.
     if (videoStarted && openMessageBoxes.load() == 0) SDL_Quit();
@@ -120,6 +121,7 @@ bool SdlHost::openDisplay() {
         // follows its idea of the keyboard focus and lets go of the pointer with it.
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     }
+    gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
@@ -295,6 +297,11 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
 
 bool SdlHost::waitEvent(HostEvent& event) {
     for (;;) {
+        if (!padKeys.empty()) {
+            event = padKeys.front();
+            padKeys.pop_front();
+            return true;
+        }
         int timeout = -1;
         if (timerArmed) {
             const uint32_t now = tickCount();
@@ -323,6 +330,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         }
+        if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) {
             if (event.type == HostEventType::mouseMove) {
                 takeRestOfMotion(event);

@@ -2,7 +2,7 @@
 // presented through its window surface (no accelerated renderer), keys mapped to
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
 // message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM and
-// the close command arrive as quit and close.
+// the close command arrive as quit and close. Game pads arrive as keys (game_pads.h).
 //
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).
@@ -21,8 +21,10 @@
 
 #include <atomic>
 #include <chrono>
+#include <deque>
 
 #include "shell/host/host.h"
+#include "shell/host/sdl/game_pads.h"
 #include "shell/host/sdl/instance_lock.h"
 #include "shell/host/sdl/x11_window.h"
 
@@ -96,6 +98,8 @@ private:
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;
     InstanceLock instanceLock;
+    SdlGamePads gamePads;
+    std::deque<HostEvent> padKeys;  // made by a pad, not yet handed out
     const std::chrono::steady_clock::time_point clockStart;
 };
 

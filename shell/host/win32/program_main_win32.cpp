@@ -11,6 +11,7 @@
 #include "shell/command_line.h"
 #include "shell/host/win32/win32_host.h"
 #include "shell/program_main.h"
+#include "shell/program_options.h"
 
 namespace zoop {
 
@@ -34,10 +35,9 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     const std::string missingRomText = host.loadString(kMissingRomStringId);
     ResourceTable ownResources = resources;
     if (!missingRomText.empty()) ownResources.string1 = missingRomText;
-    AppOptions options;
-    options.zoom = line.zoom;
-    options.trueClock = line.trueClock;
-    options.onTop = line.onTop;
+    const ProgramSettings settings = readProgramSettings(about, program.programName);
+    AppOptions options = programOptions(line, settings.file.settings);
+    useUserFiles(settings, options);
     if (prepareSheets) {
         options.prepareSheets = [&machine, prepareSheets](Display& display) {
             prepareSheets(machine, display);

@@ -91,6 +91,24 @@ bool Win32Host::waitEvent(HostEvent& event) {
     endPaint();  // the picture of the last paint has been presented
     while (pending.empty()) {
         MSG message;
+        if (pads.available()) {
+            std::vector<HostEvent> padKeys;
+            pads.poll(GetTickCount(), padKeys);
+            pending.insert(pending.end(), padKeys.begin(), padKeys.end());
+            if (!pending.empty()) break;
+            if (!PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, pads.msUntilNextPoll(GetTickCount()),
+                                          QS_ALLINPUT);
+                continue;
+            }
+            if (message.message == WM_QUIT) {
+                event = HostEvent{HostEventType::quit};
+                return true;
+            }
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+            continue;
+        }
         const BOOL got = GetMessageA(&message, nullptr, 0, 0);
         if (got == -1) return false;
         if (got == 0) {

@@ -5,7 +5,8 @@
 // bitmaps (LoadBitmapA) and the tick count.
 //
 // waitEvent() runs the message loop (GetMessageA, TranslateMessage,
-// DispatchMessageA); the window procedure queues the events it sees and waitEvent()
+// DispatchMessageA; with XInput's pads, it polls them between messages and their
+// buttons arrive as keys); the window procedure queues the events it sees and waitEvent()
 // hands them out one at a time. A paint is bracketed by BeginPaint in the window
 // procedure and EndPaint when the shell has presented its picture (the next
 // waitEvent()). invalidate(), postQuit() and messageBox() may be called from the
@@ -19,6 +20,7 @@
 #include <string>
 
 #include "shell/host/host.h"
+#include "shell/host/win32/xinput_pads.h"
 
 namespace zoop {
 
@@ -75,6 +77,7 @@ private:
     PAINTSTRUCT paint{};
     std::atomic<DWORD> boxThread{0};  // the thread inside messageBox(), if any
     std::atomic<int> openBoxes{0};
+    XInputPads pads;
 };
 
 }  // namespace zoop

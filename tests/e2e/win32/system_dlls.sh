@@ -4,7 +4,9 @@
 # usage: system_dlls.sh OBJDUMP PROGRAM.exe...
 set -uo pipefail
 objdump="$1"; shift
-system=" KERNEL32.dll USER32.dll GDI32.dll msvcrt.dll "
+# SHELL32 and ole32 name the user's folders (settings, pictures); XInput is loaded
+# while running, when there is one.
+system=" KERNEL32.dll USER32.dll GDI32.dll msvcrt.dll SHELL32.dll ole32.dll "
 failures=0
 for program in "$@"; do
     dlls=$("$objdump" -p "$program" | sed -n 's/^[[:space:]]*DLL Name: //p')

@@ -26,14 +26,6 @@ export WINEDEBUG=-all
 _end_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; e2e_cleanup; }
 trap _end_wine EXIT
 
-_wait_all() {  # _wait_all WID WHAT "x y rrggbb"...
-    local wid="$1" what="$2"; shift 2
-    local pixel
-    for pixel in "$@"; do
-        set -- $pixel
-        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
-    done
-}
 # The visible window of the program's class; fails if there is none in time.
 _find_window() {
     local wid
@@ -63,8 +55,8 @@ e2e_expect_eq "borderless" "0x0" "$(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*
 xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
     e2e_log "ok: off the taskbar" || e2e_fail "the window has a taskbar entry"
 
-_wait_all "$wid" "splash" "${splash_pixels[@]}"
-_wait_all "$wid" "first game frame" "${frame_pixels[@]}"
+e2e_wait_pixels "$wid" "splash" "${splash_pixels[@]}"
+e2e_wait_pixels "$wid" "first game frame" "${frame_pixels[@]}"
 
 # A second copy ends at once, with 0, and leaves the first alone.
 (cd "$roms" && exec wine "$program" 2>/dev/null)
@@ -74,9 +66,9 @@ e2e_geometry "$wid"
 e2e_expect_eq "the first window stays where it is" "$((200 - width / 2)),$((150 - height / 2))" "$X,$Y"
 
 xdotool windowfocus --sync "$wid"
-_wait_all "$wid" "before the key" "${before_key_pixels[@]}"
+e2e_wait_pixels "$wid" "before the key" "${before_key_pixels[@]}"
 xdotool keydown "$key"
-_wait_all "$wid" "$key held" "${key_pixels[@]}"
+e2e_wait_pixels "$wid" "$key held" "${key_pixels[@]}"
 xdotool keyup "$key"
 for pixel in "${after_key_pixels[@]}"; do
     set -- $pixel
@@ -129,7 +121,7 @@ if [ -n "$read_box" ]; then
     e2e_launch "$empty" "$(command -v wine)" "$program"
     bare=$E2E_PID
     wid=$(_find_window) || e2e_abort "no window: $(e2e_stderr_of "$bare")"
-    _wait_all "$wid" "splash without ROMs" "${splash_pixels[0]}"
+    e2e_wait_pixels "$wid" "splash without ROMs" "${splash_pixels[0]}"
     _box_text() { wine "$read_box" Error >"$E2E_WORK/box.txt" 2>/dev/null; }
     e2e_poll _box_text && e2e_log "ok: Error box shown" || e2e_fail "no Error box"
     waited=$((SECONDS - started))

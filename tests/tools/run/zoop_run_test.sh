@@ -38,6 +38,17 @@ expect_eq "'3' alone" ff "$(byte_at "$work/three.bin" $((0x8000)))"
 expect_eq "'1' also presses the '3' bit" df "$(byte_at "$work/one.bin" $((0x8000)))"
 expect_eq "'1' presses its own bit" df "$(byte_at "$work/one.bin" $((0xF101)))"
 
+# Paused after frame 10, a board's machine stands still for a hundred paced slices: the
+# memory as at frame 10, the picture (dimmed) as one slice into the pause. P resumes.
+"$run" quarble --frames 10 --dump "$work/q10.bin" >/dev/null
+"$run" quarble --frames 11 --keys "10:+PAUSE 10:-PAUSE" --dump "$work/q11.bin" --png "$work/q11.png" >/dev/null
+"$run" quarble --frames 110 --keys "10:+PAUSE 10:-PAUSE" --dump "$work/q110.bin" --png "$work/q110.png" >/dev/null
+cmp -s "$work/q10.bin" "$work/q110.bin" || fail "the memory changed while paused"
+cmp -s "$work/q11.bin" "$work/q110.bin" || fail "the memory changed while paused"
+cmp -s "$work/q11.png" "$work/q110.png" || fail "the picture changed while paused"
+"$run" quarble --frames 60 --keys "10:+P 10:-P 40:+P 40:-P" --dump "$work/resumed.bin" >/dev/null
+cmp -s "$work/q10.bin" "$work/resumed.bin" && fail "P did not resume the machine"
+
 # --splash ends on the splash: no frame, no T-state, the splash's picture in the PNG.
 out=$("$run" test --splash --png "$work/splash.png")
 expect_eq "splash: exit code" 0 $?

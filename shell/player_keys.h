@@ -1,0 +1,58 @@
+// The player's own keys, which no board binds: Pause and P pause and resume the
+// machine, F12 saves a screenshot. A key that the board does bind stays the board's,
+// and a held key acts once (its repeats do nothing until it is let go).
+//
+//     PlayerKeys keys(host, machine, display, pause, {.windowWidth = 56, ...});
+//     if (!keys.handle(event)) ... pass the key to the bindings ...
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include "machine/arcade_machine.h"
+#include "shell/display.h"
+#include "shell/host/host.h"
+#include "shell/pause.h"
+#include "shell/settings.h"
+
+namespace zoop {
+
+inline constexpr int kKeyPause = 19;
+inline constexpr int kKeyLetterP = 'P';
+inline constexpr int kKeyF12 = 123;
+
+struct ScreenshotPlan {
+    int windowWidth = 0;  // the window-sized part of presentSurface is the picture
+    int windowHeight = 0;
+    int windowZoom = 1;
+    ScreenshotScale scale;
+    std::string fileStem;     // the program's command, "zoop-quarble"
+    std::string programName;  // heads what is said on standard error
+    // The folder to write into, asked at each screenshot; none: no screenshots.
+    std::function<std::string()> folder;
+};
+
+class PlayerKeys {
+public:
+    PlayerKeys(Host& host, const ArcadeMachine& machine, Display& display, PauseGate& pause,
+               ScreenshotPlan screenshots);
+
+    // True when the key event is the player's (then it goes no further).
+    bool handle(const HostEvent& event);
+    // The picture F12 saves: the window-sized part of presentSurface.
+    Surface picture() const;
+
+private:
+    bool isPlayersKey(int key) const;
+    void saveScreenshot() const;
+
+    Host& host;
+    const ArcadeMachine& machine;
+    Display& display;
+    PauseGate& pause;
+    ScreenshotPlan plan;
+    std::set<int> held;  // the player's keys down now
+};
+
+}  // namespace zoop

@@ -1,0 +1,157 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "shell/user_files.h"
+
+namespace zoop {
+
+namespace {
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::string(value) : std::string();
+}
+
+// $XDG_CONFIG_HOME when it is an absolute path, else ~/.config; empty without a home.
+std::string configHome() {
+    if (std::string set = environment("XDG_CONFIG_HOME"); !set.empty() && set.front() == '/') {
+        return set;
+    }
+    const std::string home = environment("HOME");
+    return home.empty() ? std::string() : home + "/.config";
+}
+
+// XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs, as xdg-user-dir reads it.
+std::string picturesOfUserDirs(const std::string& home) {
+    const std::string config = configHome();
+    if (config.empty()) return "";
+    std::ifstream file(config + "/user-dirs.dirs");
+    std::string found;
+    for (std::string line; std::getline(file, line);) {
+        const std::string prefix = "XDG_PICTURES_DIR=\"";
+        if (line.rfind(prefix, 0) != 0) continue;
+        const size_t close = line.find('"', prefix.size());
+        if (close == std::string::npos) continue;
+        std::string value = line.substr(prefix.size(), close - prefix.size());
+        if (value.rfind("$HOME", 0) == 0) {
+            value = home + value.substr(5);
+        } else if (value.empty() || value.front() != '/') {
+            continue;
+        }
+        found = value;
+    }
+    return found;
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(fd, bytes.data(), bytes.size());
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes.remove_prefix(static_cast<size_t>(written));
+    }
+    return true;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+}  // namespace
+
+std::string settingsFilePath() {
+    const std::string config = configHome();
+    return config.empty() ? std::string() : config + "/zoop/zoop.ini";
+}
+
+std::string picturesFolder() {
+    const std::string home = environment("HOME");
+    if (home.empty()) return "";
+    const std::string named = picturesOfUserDirs(home);
+    return named.empty() ? home + "/Pictures" : named;
+}
+
+bool makeFolders(const std::string& folder, std::string& error) {
+    for (size_t at = 1; at <= folder.size(); ++at) {
+        if (at < folder.size() && folder[at] != '/') continue;
+        const std::string part = folder.substr(0, at);
+        if (::mkdir(part.c_str(), 0777) == 0 || errno == EEXIST) continue;
+        error = part + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        error = folder + ": not a folder";
+        return false;
+    }
+    return true;
+}
+
+bool replaceFile(const std::string& path, std::string_view bytes, std::string& error) {
+    // A link is followed: the file it names is the one replaced.
+    std::string target = path;
+    if (char resolved[PATH_MAX]; ::realpath(path.c_str(), resolved)) target = resolved;
+    std::string made = target + ".new-XXXXXX";
+    std::vector<char> name(made.begin(), made.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) {
+        error = folderOf(target) + ": " + std::strerror(errno);
+        return false;
+    }
+    made = name.data();
+    const auto fail = [&](const std::string& what) {
+        error = what + ": " + std::strerror(errno);
+        ::unlink(made.c_str());
+        return false;
+    };
+    struct stat old {};
+    if (::stat(target.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    if (!writeAll(fd, bytes) || ::fsync(fd) != 0) {
+        const int why = errno;
+        ::close(fd);
+        errno = why;
+        return fail(made);
+    }
+    if (::close(fd) != 0) return fail(made);
+    if (::rename(made.c_str(), target.c_str()) != 0) return fail(target);
+    // The rename itself reaches the disk with the folder.
+    if (const int folder = ::open(folderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        folder >= 0) {
+        ::fsync(folder);
+        ::close(folder);
+    }
+    return true;
+}
+
+CreateResult createNewFile(const std::string& path, std::string_view bytes, std::string& error) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd < 0) {
+        if (errno == EEXIST) return CreateResult::exists;
+        error = path + ": " + std::strerror(errno);
+        return CreateResult::failed;
+    }
+    const bool written = writeAll(fd, bytes);
+    const int why = errno;
+    if (::close(fd) != 0 || !written) {
+        error = path + ": " + std::strerror(written ? errno : why);
+        ::unlink(path.c_str());
+        return CreateResult::failed;
+    }
+    return CreateResult::created;
+}
+
+}  // namespace zoop

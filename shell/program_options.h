@@ -1,0 +1,34 @@
+// What a program runs with: its command line over its settings file. Both program
+// entry points (SDL's and Win32's) start from here.
+//
+//     const CommandLine line = parseCommandLine(program, about, arguments);
+//     ProgramSettings settings = readProgramSettings(about);   // a bad file said on stderr
+//     AppOptions options = programOptions(line, settings.file.settings);
+//     useUserFiles(settings, options);          // remembered place, pictures folder
+#pragma once
+
+#include "shell/app.h"
+#include "shell/command_line.h"
+#include "shell/program_about.h"
+#include "shell/settings_file.h"
+
+namespace zoop {
+
+// The command line wins; what it leaves open comes from the settings.
+AppOptions programOptions(const CommandLine& line, const Settings& settings);
+
+struct ProgramSettings {
+    SettingsFile file;
+    std::string programName;  // heads the messages on standard error
+};
+
+// The user's settings file for the program; a file that cannot be read or parsed is
+// named on standard error, with the line at fault, and no setting is taken from it.
+ProgramSettings readProgramSettings(const ProgramAbout& about, std::string_view programName);
+
+// With remember-place on: the window opens at the place kept in the file and, when the
+// program ends, the place it was left at is written there (a failure is said on
+// standard error). Screenshots go to the user's pictures folder.
+void useUserFiles(const ProgramSettings& settings, AppOptions& options);
+
+}  // namespace zoop

@@ -1,0 +1,251 @@
+#include "shell/settings.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <vector>
+
+#include "shell/command_line.h"
+
+namespace zoop {
+
+namespace {
+
+std::string_view trimmed(std::string_view text) {
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+std::string lowered(std::string_view text) {
+    std::string low(text);
+    for (char& c : low) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return low;
+}
+
+// The file's lines, without their line ends.
+std::vector<std::string_view> linesOf(std::string_view text) {
+    std::vector<std::string_view> lines;
+    while (!text.empty()) {
+        const size_t end = text.find('\n');
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return lines;
+}
+
+bool isComment(std::string_view line) {
+    return line.empty() || line.front() == '#' || line.front() == ';';
+}
+
+// "[name]" -> name; false when the line is not a section line.
+bool sectionOf(std::string_view line, std::string& name) {
+    if (line.size() < 2 || line.front() != '[' || line.back() != ']') return false;
+    name = lowered(trimmed(line.substr(1, line.size() - 2)));
+    return true;
+}
+
+bool parseInt(std::string_view text, int low, int high, int& value) {
+    int parsed = 0;
+    const auto [end, status] = std::from_chars(text.data(), text.data() + text.size(), parsed);
+    if (text.empty() || status != std::errc() || end != text.data() + text.size()) return false;
+    if (parsed < low || parsed > high) return false;
+    value = parsed;
+    return true;
+}
+
+bool parseBool(std::string_view text, bool& value) {
+    const std::string word = lowered(text);
+    for (const char* yes : {"yes", "true", "on", "1"}) {
+        if (word == yes) return value = true, true;
+    }
+    for (const char* no : {"no", "false", "off", "0"}) {
+        if (word == no) return value = false, true;
+    }
+    return false;
+}
+
+bool parsePlace(std::string_view text, WindowPlace& place) {
+    constexpr int kFarthest = 1 << 20;  // beyond any screen, but far from overflow
+    const size_t gap = text.find_first_of(" \t,");
+    if (gap == std::string_view::npos) return false;
+    const std::string_view x = trimmed(text.substr(0, gap));
+    std::string_view y = trimmed(text.substr(gap + 1));
+    if (!y.empty() && y.front() == ',') y = trimmed(y.substr(1));
+    return parseInt(x, -kFarthest, kFarthest, place.x) &&
+           parseInt(y, -kFarthest, kFarthest, place.y);
+}
+
+bool parseScale(std::string_view text, ScreenshotScale& scale) {
+    const std::string word = lowered(text);
+    if (word == "window") {
+        scale = {};
+        return true;
+    }
+    if (word == "arcade") {
+        scale = {ScreenshotScale::Kind::arcade, kArcadePixelsPerWindowPixel};
+        return true;
+    }
+    int factor = 0;
+    if (!parseInt(text, 1, kMaxScreenshotFactor, factor)) return false;
+    scale = {ScreenshotScale::Kind::fixed, factor};
+    return true;
+}
+
+// Reads one key's value into settings; says what is wrong otherwise.
+std::string takeValue(std::string_view key, std::string_view value, bool ownSection,
+                      Settings& settings) {
+    if (key == "zoom") {
+        int zoom = 0;
+        if (!parseInt(value, 1, kMaxZoom, zoom)) {
+            return "zoom needs a whole number from 1 to " + std::to_string(kMaxZoom);
+        }
+        settings.zoom = zoom;
+    } else if (key == "on-top" || key == "true-clock" || key == "remember-place") {
+        bool on = false;
+        if (!parseBool(value, on)) return std::string(key) + " needs yes or no";
+        (key == "on-top"       ? settings.onTop
+         : key == "true-clock" ? settings.trueClock
+                               : settings.rememberPlace) = on;
+    } else if (key == "screenshot-scale") {
+        ScreenshotScale scale;
+        if (!parseScale(value, scale)) {
+            return "screenshot-scale needs window, arcade or a whole number from 1 to " +
+                   std::to_string(kMaxScreenshotFactor);
+        }
+        settings.screenshotScale = scale;
+    } else if (key == "place") {
+        WindowPlace place;
+        if (!parsePlace(value, place)) return "place needs two whole numbers, x and y";
+        if (!ownSection) return "";
+        settings.place = place;
+    } else {
+        return "unknown key '" + std::string(key) +
+               "' (the keys: zoom, on-top, true-clock, remember-place, screenshot-scale, place)";
+    }
+    return "";
+}
+
+// Each key of common that the own section leaves empty.
+void fillFrom(const Settings& common, Settings& own) {
+    if (!own.zoom) own.zoom = common.zoom;
+    if (!own.onTop) own.onTop = common.onTop;
+    if (!own.trueClock) own.trueClock = common.trueClock;
+    if (!own.rememberPlace) own.rememberPlace = common.rememberPlace;
+    if (!own.screenshotScale) own.screenshotScale = common.screenshotScale;
+}
+
+}  // namespace
+
+SettingsParse parseSettings(std::string_view text, std::string_view section) {
+    const std::string own = lowered(section);
+    Settings common;
+    Settings mine;
+    Settings elsewhere;  // other programs' sections: checked, then dropped
+    std::string current;
+    bool inSection = false;
+    const std::vector<std::string_view> lines = linesOf(text);
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = trimmed(lines[index]);
+        const auto fault = [index](std::string why) {
+            SettingsParse bad;
+            bad.problemLine = static_cast<int>(index) + 1;
+            bad.problem = std::move(why);
+            return bad;
+        };
+        if (isComment(line)) continue;
+        if (std::string name; sectionOf(line, name)) {
+            if (name.empty()) return fault("a section needs a name, as in [common]");
+            current = name;
+            inSection = true;
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos) {
+            return fault("not a [section] and not key = value");
+        }
+        if (!inSection) return fault("a setting before the first [section]");
+        const std::string key = lowered(trimmed(line.substr(0, equals)));
+        // A comment may follow the value; no value holds '#' or ';'.
+        std::string_view value = line.substr(equals + 1);
+        value = trimmed(value.substr(0, value.find_first_of("#;")));
+        if (key == "place" && current == kCommonSection) {
+            return fault("place belongs in a program's own section");
+        }
+        Settings& target = current == kCommonSection ? common : current == own ? mine : elsewhere;
+        if (std::string why = takeValue(key, value, current == own, target); !why.empty()) {
+            return fault(why);
+        }
+    }
+    fillFrom(common, mine);
+    SettingsParse parse;
+    parse.settings = mine;
+    return parse;
+}
+
+std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value) {
+    const std::string wanted = lowered(section);
+    const std::string setting = std::string(key) + " = " + std::string(value);
+    std::vector<std::string> lines;
+    for (std::string_view line : linesOf(text)) lines.emplace_back(line);
+    bool inWanted = false;
+    bool sectionFound = false;
+    size_t endOfWanted = 0;  // the line after the last setting line of the section
+    for (size_t index = 0; index < lines.size(); ++index) {
+        const std::string_view line = trimmed(lines[index]);
+        if (std::string name; sectionOf(line, name)) {
+            inWanted = name == wanted;
+            if (inWanted) {
+                sectionFound = true;
+                endOfWanted = index + 1;
+            }
+            continue;
+        }
+        if (!inWanted || isComment(line)) continue;
+        endOfWanted = index + 1;
+        const size_t equals = line.find('=');
+        if (equals != std::string_view::npos &&
+            lowered(trimmed(line.substr(0, equals))) == lowered(key)) {
+            lines[index] = setting;
+            inWanted = false;
+            sectionFound = true;
+            endOfWanted = std::string::npos;  // done
+            break;
+        }
+    }
+    if (endOfWanted != std::string::npos) {
+        if (sectionFound) {
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(endOfWanted), setting);
+        } else {
+            if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
+            std::string header = "[";
+            header.append(section);
+            header += ']';
+            lines.push_back(std::move(header));
+            lines.push_back(setting);
+        }
+    }
+    std::string joined;
+    for (const std::string& line : lines) {
+        joined += line;
+        joined += '\n';
+    }
+    return joined;
+}
+
+std::string settingsHelp() {
+    return "  zoom = N             the window N times larger, 1 to " + std::to_string(kMaxZoom) +
+           "\n"
+           "  on-top = yes|no      the window stays above the others\n"
+           "  true-clock = yes|no  every time slice takes its own time (as --true-clock)\n"
+           "  remember-place = yes|no  open where the window was last left, not at the\n"
+           "                       cursor (the program keeps place = X Y in its section)\n"
+           "  screenshot-scale = window|arcade|N  F12's picture at the window's zoom, at\n"
+           "                       the arcade's full size, or N pixels a window pixel\n";
+}
+
+}  // namespace zoop

@@ -1,0 +1,74 @@
+// The player's settings file, as text: a [common] section and one section per program
+// ([quarble], [trovel], ...), each of lines "key = value". '#' and ';' start a comment,
+// on a line of its own or after a value. A program takes each key from its own section, else from
+// [common], else the default; its command line wins over both (shell/program_options.h).
+//
+//     [common]
+//     zoom = 2
+//     [quarble]
+//     remember-place = yes
+//     place = 120 80          # written by the program when remember-place is on
+//
+// parseSettings() reads the text for one program; a line it cannot take makes the
+// whole text unusable, and the problem names that line. withSetting() gives the text
+// with one key of one section set, every other line kept as it was.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zoop {
+
+inline constexpr std::string_view kCommonSection = "common";
+
+// How large a screenshot is: the window's picture as the window shows it (its zoom),
+// the arcade's full size (four pixels per window pixel), or a fixed number of pixels
+// per window pixel.
+struct ScreenshotScale {
+    enum class Kind { windowZoom, arcade, fixed };
+    Kind kind = Kind::windowZoom;
+    int factor = 1;  // fixed only
+    bool operator==(const ScreenshotScale&) const = default;
+};
+
+inline constexpr int kArcadePixelsPerWindowPixel = 4;
+inline constexpr int kMaxScreenshotFactor = 16;
+
+struct WindowPlace {
+    int x = 0;
+    int y = 0;
+    bool operator==(const WindowPlace&) const = default;
+};
+
+// What a program's section and [common] say; a key neither names stays empty.
+struct Settings {
+    std::optional<int> zoom{};
+    std::optional<bool> onTop{};
+    std::optional<bool> trueClock{};
+    std::optional<bool> rememberPlace{};
+    std::optional<ScreenshotScale> screenshotScale{};
+    std::optional<WindowPlace> place{};  // the program's own section only
+    bool operator==(const Settings&) const = default;
+};
+
+struct SettingsParse {
+    Settings settings;    // empty when problem is set
+    int problemLine = 0;  // 1-based; 0: no problem
+    std::string problem;  // what is wrong with that line
+    bool ok() const { return problemLine == 0; }
+};
+
+// section: the program's own section name ("quarble").
+SettingsParse parseSettings(std::string_view text, std::string_view section);
+
+// The text with key = value in the section: the first such line replaced, or a line
+// added at the end of the section (the section added at the end of the text when it
+// has none).
+std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
+                        std::string_view value);
+
+// The keys and their values, for --help.
+std::string settingsHelp();
+
+}  // namespace zoop
