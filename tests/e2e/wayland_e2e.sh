@@ -80,7 +80,9 @@ for board in "${boards[@]}"; do
     # A drag from the splash's title: the compositor moves the window by as much as the
     # pointer moves once the program has asked it to (after the press reached it).
     xdotool mousemove $((sx + 1)) $((sy + 1)) mousedown 1
-    sleep 0.5
+    _asked_to_move() { grep -q 'xdg_toplevel@[0-9]*\.move(' "$E2E_WORK/stderr.$program"; }
+    e2e_poll _asked_to_move || e2e_log "$board: the press did not ask the compositor to move the window"
+    sleep 0.3  # for the compositor to take the request
     xdotool mousemove $((sx + 30)) $((sy + 20))
     sleep 0.1
     xdotool mousemove $((sx + 71)) $((sy + 43))
