@@ -28,7 +28,8 @@ struct AppOptions {
     // this many times larger (1 to kMaxZoom of shell/command_line.h); lowered to the
     // largest that the work area takes.
     int zoom = 1;
-    // Every time slice is paced to 20 ms of real time, not every drawn frame.
+    // Every time slice is paced to 20 ms of real time, not every drawn frame, and a board
+    // draws at every slice end it counts (ArcadeMachine::drawsBetweenFrames).
     bool trueClock = false;
     // The window stays above the other windows.
     bool onTop = false;
