@@ -137,9 +137,14 @@ e2e_stderr_of() { cat "$E2E_WORK/stderr.$1" 2>/dev/null; }
 
 # Prints the id of the visible window of a process; fails if there is none in time.
 e2e_find_window() {
-    local wid
-    wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] || return 1
+    local wid deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+        [ -n "$wid" ] && break
+        # xdotool ends on an X error when a window goes away while it looks: look again.
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
     echo "$wid"
 }
 
