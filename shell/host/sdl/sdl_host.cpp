@@ -13,10 +13,13 @@
 #include <thread>
 
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/child_guard.h"
 #include "shell/host/sdl/child_processes.h"
 #include "shell/host/sdl/display_connection.h"
+#include "shell/host/sdl/display_loss.h"
 #include "shell/host/sdl/key_map.h"
 #include "shell/host/sdl/message_box.h"
+#include "shell/host/sdl/quit_signals.h"
 #include "shell/host/sdl/x11_window.h"
 
 namespace zoop {
@@ -98,6 +101,8 @@ bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Before SDL can fork the process of a message box.
+    guardChildProcesses();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reportNoDisplay(SDL_GetError());
         return false;
@@ -121,6 +126,8 @@ bool SdlHost::openDisplay() {
         // follows its idea of the keyboard focus and lets go of the pointer with it.
         SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
     }
+    endOnHangupAsOnTerm();
+    if (x11) endAtOnceOnLostDisplay();
     gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
@@ -132,12 +139,13 @@ bool SdlHost::openDisplay() {
 
 bool SdlHost::acquireSingleInstance(std::string_view className) {
     std::string error;
-    switch (instanceLock.acquire(className, {}, error)) {
+    switch (instanceLock.acquire(className, InstanceLockPlaces::fromEnvironment(), error)) {
     case InstanceLockResult::acquired: return true;
     case InstanceLockResult::heldElsewhere: return false;
     case InstanceLockResult::unavailable:
         // Whether another copy runs cannot be told; this one runs.
-        std::fprintf(stderr, "single-instance lock unavailable (%s)\n", error.c_str());
+        std::fprintf(stderr, "single-instance lock unavailable, running anyway (%s)\n",
+                     error.c_str());
         return true;
     }
     return true;
