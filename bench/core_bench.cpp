@@ -76,17 +76,10 @@ public:
     std::string output;
 };
 
-// ZOOP_EXERCISER, else the shared test folder beside the source tree (found from this
-// file's own path), else the fixed shared location.
+// ZOOP_EXERCISER, else the exerciser of the source tree (tests/core/data/).
 std::string exerciserPath() {
     if (const char* env = std::getenv("ZOOP_EXERCISER")) return env;
-    std::string sourceDir = __FILE__;
-    sourceDir = sourceDir.substr(0, sourceDir.rfind("/bench/"));
-    for (const std::string& candidate : {sourceDir + "/../shared/z80-tests/zexdoc.com",
-                                         std::string("/work/shared/z80-tests/zexdoc.com")}) {
-        if (std::ifstream(candidate)) return candidate;
-    }
-    return {};
+    return ZOOP_EXERCISER_FILE;
 }
 
 void Exerciser(benchmark::State& state) {

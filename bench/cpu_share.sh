@@ -1,33 +1,42 @@
 #!/usr/bin/env bash
 # How light each program is while it plays its demo in real time in a real X server.
 #
-#   bench/cpu_share.sh [--seconds N] [--build DIR] [BOARD...]   (default: every listed board, 30 s)
+#   bench/cpu_share.sh [--seconds N] [--runs R] [--build DIR]... [BOARD...] [-- PROGRAM_OPTIONS]
 #
-# For each board it starts build/boards/<board>/zoop-<board> in the board's demo folder
-# under a private Xvfb and reports:
+# Default: every listed board, 30 s, one run, build/. Given --build more than once, each
+# board is measured with each build in turn (before and after a change, in one run);
+# PROGRAM_OPTIONS go to every program (--true-clock, --zoom 8). For each board it starts
+# DIR/boards/<board>/zoop-<board> in DIR/demo/<board> under a private Xvfb and reports:
 #   launch   milliseconds from the start of the process to its window on the screen
 #            (polled with xdotool, so a few milliseconds high);
-#   cpu      the process's share of one core over N seconds of play (user + system ticks
-#            from /proc/PID/stat, from 4 s after the start, when the splash is gone), and
-#            the share of each thread (/proc/PID/task/TID/stat): "ui" is the main thread,
-#            the one that runs the window; "emu" is the emulation thread;
+#   cpu      the process's share of one core over N seconds of play, from 4 s after the
+#            start, when the splash is gone: the time its threads ran on a processor
+#            (/proc/PID/task/TID/schedstat, nanoseconds), all threads together, then "ui",
+#            the main thread, the one that runs the window, and "emu", the emulation
+#            thread; "x" is the X server's share over the same time (it serves only this
+#            program);
 #   rss      the resident memory at the end (VmRSS), and its peak (VmHWM);
 #   binary   the size of the program stripped (strip into a temporary file).
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=30
-build="$top/build"
+runs=1
+builds=()
 chosen=()
+options=()
 while [ $# -gt 0 ]; do
     case "$1" in
         --seconds) seconds="$2"; shift 2;;
-        --build) build="$(realpath "$2")"; shift 2;;
-        -h|--help) sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
+        --runs) runs="$2"; shift 2;;
+        --build) builds+=("$(realpath "$2")"); shift 2;;
+        -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
+        --) shift; options=("$@"); break;;
         -*) echo "cpu_share: unknown option '$1'" >&2; exit 2;;
         *) chosen+=("$1"); shift;;
     esac
 done
+[ ${#builds[@]} -gt 0 ] || builds=("$top/build")
 [ ${#chosen[@]} -gt 0 ] || chosen=($(grep -v -e "^#" -e "^[[:space:]]*$" "$top/boards/boards.list"))
 for tool in Xvfb xdotool strip; do
     command -v "$tool" >/dev/null || { echo "cpu_share: $tool is missing" >&2; exit 1; }
@@ -53,22 +62,24 @@ unset WAYLAND_DISPLAY
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
-hz="$(getconf CLK_TCK)"
-# Ticks (user + system) of a /proc stat file; the command name may hold spaces.
-ticks() { sed 's/^.*) //' "$1" | awk '{print $12 + $13}'; }
+# Nanoseconds a thread has run (the first field of its schedstat).
+ran() { awk '{print $1}' "$1/schedstat" 2>/dev/null || echo 0; }
 now_ms() { date +%s%3N; }
-percent() { awk -v t="$1" -v hz="$hz" -v s="$2" 'BEGIN {printf "%.2f", 100 * t / hz / s}'; }
+percent() { awk -v ns="$1" -v s="$seconds" 'BEGIN {printf "%.2f", 100 * ns / 1e9 / s}'; }
 
-printf '%-9s %9s %8s %8s %8s %9s %9s %10s\n' board launch_ms cpu_% ui_% emu_% rss_MB peak_MB binary_KB
+printf '%-9s %-14s %3s %9s %7s %7s %7s %7s %7s %7s %9s\n' \
+    board build run launch_ms cpu_% ui_% emu_% x_% rss_MB peak_MB binary_KB
 for board in "${chosen[@]}"; do
+  for run in $(seq 1 "$runs"); do
+    for build in "${builds[@]}"; do
     exe="$build/boards/$board/zoop-$board"
     demo="$build/demo/$board"
-    [ -x "$exe" ] && [ -d "$demo" ] || { echo "cpu_share: build zoop-$board and its demo first" >&2; exit 1; }
+    [ -x "$exe" ] && [ -d "$demo" ] || { echo "cpu_share: build zoop-$board and its demo in $build first" >&2; exit 1; }
     strip -o "$work/stripped" "$exe"
     binary_kb=$(( $(stat -c %s "$work/stripped") / 1024 ))
 
     start=$(now_ms)
-    (cd "$demo" && exec "$exe" 2>"$work/stderr") &
+    (cd "$demo" && exec "$exe" "${options[@]}" 2>"$work/stderr") &
     program=$!
     until xdotool search --onlyvisible --pid "$program" >/dev/null 2>&1; do
         kill -0 "$program" 2>/dev/null || { echo "cpu_share: zoop-$board ended: $(cat "$work/stderr")" >&2; exit 1; }
@@ -78,14 +89,15 @@ for board in "${chosen[@]}"; do
     sleep 4
 
     declare -A before=()
-    for task in /proc/$program/task/*; do before[${task##*/}]=$(ticks "$task/stat"); done
-    total_before=$(ticks /proc/$program/stat)
+    for task in /proc/$program/task/*; do before[${task##*/}]=$(ran "$task"); done
+    x_before=$(ran /proc/$xvfb)
     sleep "$seconds"
-    total=$(( $(ticks /proc/$program/stat) - total_before ))
-    ui=0 emu=0
+    x=$(( $(ran /proc/$xvfb) - x_before ))
+    total=0 ui=0 emu=0
     for task in /proc/$program/task/*; do
         tid=${task##*/}
-        spent=$(( $(ticks "$task/stat") - ${before[$tid]:-0} ))
+        spent=$(( $(ran "$task") - ${before[$tid]:-0} ))
+        total=$(( total + spent ))
         if [ "$tid" = "$program" ]; then ui=$spent; elif [ "$spent" -gt "$emu" ]; then emu=$spent; fi
     done
     unset before
@@ -93,6 +105,10 @@ for board in "${chosen[@]}"; do
     peak=$(awk '/^VmHWM/ {printf "%.1f", $2 / 1024}' /proc/$program/status)
     kill -TERM "$program"; wait "$program" 2>/dev/null || true
     program=""
-    printf '%-9s %9s %8s %8s %8s %9s %9s %10s\n' "$board" "$launch" "$(percent $total "$seconds")" \
-        "$(percent $ui "$seconds")" "$(percent $emu "$seconds")" "$rss" "$peak" "$binary_kb"
+    name="$(basename "$build")"
+    printf '%-9s %-14s %3s %9s %7s %7s %7s %7s %7s %7s %9s\n' "$board" "${name:0:14}" "$run" \
+        "$launch" "$(percent $total)" "$(percent $ui)" "$(percent $emu)" "$(percent $x)" \
+        "$rss" "$peak" "$binary_kb"
+    done
+  done
 done

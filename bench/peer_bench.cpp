@@ -7,14 +7,17 @@
 // Each round runs each for N T-states (default: the whole exerciser, about 46.7 billion):
 // ours through runAs<Machine>() (the programs' loop), ours through run() (a virtual call
 // per access), then the peer; it prints each one's emulated MHz and the ratios to the
-// peer; with R rounds it also prints the ratios of the best rounds. Both see the same harness: a
-// 64 KB flat memory, the console call answered when the processor reaches 5. Run it
-// pinned to one core (taskset -c 2 build/bench/peer_bench) for steady figures. Under
+// peer, and after R rounds the best round of each (default 3). Both see what a board
+// gives them: a 64 KB flat memory behind their own read and write operations (ours
+// overrides readByte and writeByte, as every board does; the peer calls its callbacks),
+// the console call answered when the processor reaches 5. Time is the thread's CPU
+// time, and the program pins itself to the processor it starts on. Under
 // ./zoop bench --benchmark_filter=F it runs only when F names "Peer" or is ".", ".*" or "all".
+#include <sched.h>
+#include <time.h>
 #include <z80ex/z80ex.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -36,17 +39,10 @@ constexpr int kTrap = 0xF000;       // the BDOS entry jumps here
 constexpr int kConsolePort = 0xFF;  // the trap's OUT hands the console call over
 constexpr int kExitPort = 0xFE;     // the program's exit at 0 ends the run
 
-// ZOOP_EXERCISER, else the shared test folder beside the source tree, else the fixed
-// shared location (as the core's exerciser test finds it).
+// ZOOP_EXERCISER, else the exerciser of the source tree (tests/core/data/).
 std::string exerciserPath() {
     if (const char* env = std::getenv("ZOOP_EXERCISER")) return env;
-    std::string sourceDir = __FILE__;
-    sourceDir = sourceDir.substr(0, sourceDir.rfind("/bench/"));
-    for (const std::string& candidate : {sourceDir + "/../shared/z80-tests/zexdoc.com",
-                                         std::string("/work/shared/z80-tests/zexdoc.com")}) {
-        if (std::ifstream(candidate)) return candidate;
-    }
-    return {};
+    return ZOOP_EXERCISER_FILE;
 }
 
 // The 64 KB image both processors start from: the program at 0x100, exit at 0, the BDOS
@@ -76,6 +72,23 @@ void console(int c, int de, const uint8_t* memory, std::string& output) {
     }
 }
 
+// CPU time of the calling thread, in seconds.
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// Keeps the process on the processor it runs on now; false when it cannot.
+bool pinToThisProcessor(int& processor) {
+    processor = sched_getcpu();
+    if (processor < 0) return false;
+    cpu_set_t only;
+    CPU_ZERO(&only);
+    CPU_SET(processor, &only);
+    return sched_setaffinity(0, sizeof only, &only) == 0;
+}
+
 struct Result {
     double seconds = 0;
     int64_t tstates = 0;
@@ -84,21 +97,26 @@ struct Result {
 };
 
 // Ours, through runAs<OurMachine>(), the loop the programs use (run() compiled for the
-// machine's own class): a slice ends every sliceCycles
-// T-states; the run stops at the exit or at the first slice end past the limit.
+// machine's own class), or through run(): a slice ends every sliceCycles T-states; the
+// run stops at the exit or at the first slice end past the limit. Its memory is its own,
+// as a board's is, behind its own readByte and writeByte.
 class OurMachine final : public zoop::Z80 {
 public:
-    OurMachine(const std::vector<uint8_t>& image, int64_t limit) : Z80(4.0), tstateLimit(limit) {
+    OurMachine(const std::vector<uint8_t>& image, int64_t limit)
+        : Z80(4.0), ram(image), tstateLimit(limit) {
         reset();
-        std::copy(image.begin(), image.end(), memory.get());
         regPC = kLoadAddress;
         regSP = kStackTop;
+    }
+    int readByte(int address) override { return ram[static_cast<size_t>(address)]; }
+    void writeByte(int address, int value) override {
+        ram[static_cast<size_t>(address)] = static_cast<uint8_t>(value);
     }
     void writePort(int port, int, int) override {
         if (port == kExitPort) {
             requestStop();
         } else if (port == kConsolePort) {
-            console(regC, regDE, memory.get(), output);
+            console(regC, regDE, ram.data(), output);
         }
     }
     int interruptCheck() override {
@@ -106,6 +124,7 @@ public:
         if (slices * sliceCycles >= tstateLimit) requestStop();
         return 0;
     }
+    std::vector<uint8_t> ram;
     int64_t slices = 0;
     int64_t tstateLimit;
     std::string output;
@@ -113,15 +132,14 @@ public:
 
 Result runOurs(const std::vector<uint8_t>& image, int64_t limit, bool virtualCalls) {
     OurMachine machine(image, limit);
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     if (virtualCalls) {
         machine.run();
     } else {
         machine.runAs<OurMachine>();
     }
-    const auto end = std::chrono::steady_clock::now();
-    return {std::chrono::duration<double>(end - start).count(),
-            machine.slices * machine.sliceCycles, std::move(machine.output)};
+    const double end = threadSeconds();
+    return {end - start, machine.slices * machine.sliceCycles, std::move(machine.output)};
 }
 
 // The peer, stepped one instruction at a time (z80ex_step returns its T-states).
@@ -159,11 +177,11 @@ Result runPeer(const std::vector<uint8_t>& image, int64_t limit) {
     z80ex_set_reg(machine.cpu, regPC, kLoadAddress);
     z80ex_set_reg(machine.cpu, regSP, kStackTop);
     int64_t tstates = 0;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = threadSeconds();
     while (!machine.exited && tstates < limit) tstates += z80ex_step(machine.cpu);
-    const auto end = std::chrono::steady_clock::now();
+    const double end = threadSeconds();
     z80ex_destroy(machine.cpu);
-    return {std::chrono::duration<double>(end - start).count(), tstates, std::move(machine.output)};
+    return {end - start, tstates, std::move(machine.output)};
 }
 
 bool passed(const Result& result, bool whole) {
@@ -175,7 +193,7 @@ bool passed(const Result& result, bool whole) {
 
 int main(int argc, char** argv) {
     int64_t limit = INT64_MAX;
-    int rounds = 1;
+    int rounds = 3;
     for (int i = 1; i < argc; ++i) {
         char* end = nullptr;
         if (std::strcmp(argv[i], "--tstates") == 0 && i + 1 < argc) {
@@ -216,8 +234,12 @@ int main(int argc, char** argv) {
     }
     const std::vector<uint8_t> image = machineImage(program);
     const bool whole = limit == INT64_MAX;
-    std::printf("workload: %s, %s\n", path.c_str(),
-                whole ? "the whole run" : (std::to_string(limit) + " T-states").c_str());
+    int processor = -1;
+    const bool pinned = pinToThisProcessor(processor);
+    std::printf(
+        "workload: %s, %s; CPU time, %s\n", path.c_str(),
+        whole ? "the whole run" : (std::to_string(limit) + " T-states").c_str(),
+        pinned ? ("pinned to processor " + std::to_string(processor)).c_str() : "not pinned");
     double bestOurs = 0, bestVirtual = 0, bestPeer = 0;
     for (int round = 1; round <= rounds; ++round) {
         const Result ours = runOurs(image, limit, false);
@@ -231,19 +253,17 @@ int main(int argc, char** argv) {
             return 1;
         }
         std::printf(
-            "round %d: ours %.1f emulated MHz (%.2f s), libz80ex %.1f emulated MHz (%.2f s), "
-            "ratio %.2f; ours through run() %.1f MHz, ratio %.2f\n",
-            round, ours.mhz(), ours.seconds, peer.mhz(), peer.seconds, ours.mhz() / peer.mhz(),
-            oursVirtual.mhz(), oursVirtual.mhz() / peer.mhz());
+            "round %d: ours through runAs %.1f emulated MHz (%.2f s), through run() %.1f MHz "
+            "(%.2f s), libz80ex %.1f MHz (%.2f s); ratios to libz80ex %.2f and %.2f\n",
+            round, ours.mhz(), ours.seconds, oursVirtual.mhz(), oursVirtual.seconds, peer.mhz(),
+            peer.seconds, ours.mhz() / peer.mhz(), oursVirtual.mhz() / peer.mhz());
         bestOurs = std::max(bestOurs, ours.mhz());
         bestVirtual = std::max(bestVirtual, oursVirtual.mhz());
         bestPeer = std::max(bestPeer, peer.mhz());
     }
-    if (rounds > 1) {
-        std::printf(
-            "best: ours %.1f MHz, libz80ex %.1f MHz, ratio %.2f; ours through run() %.1f MHz, "
-            "ratio %.2f\n",
-            bestOurs, bestPeer, bestOurs / bestPeer, bestVirtual, bestVirtual / bestPeer);
-    }
+    std::printf(
+        "best of %d: ours through runAs %.1f MHz, through run() %.1f MHz, libz80ex %.1f MHz; "
+        "ratios to libz80ex %.2f and %.2f\n",
+        rounds, bestOurs, bestVirtual, bestPeer, bestOurs / bestPeer, bestVirtual / bestPeer);
     return 0;
 }

@@ -65,7 +65,7 @@ public:
     // port and interrupt operations are called directly (and inlined where their
     // definitions are seen) in place of a virtual call per access. A program's run
     // path calls it as board.runAs<BoardClass>(); the behaviour is run()'s.
-    template <class Machine>
+    template <class Board>
     void runAs();
     // Executes one instruction with the slice counter as it stands before it (minus
     // the T-states left in the slice) and returns its T-states.
@@ -213,79 +213,105 @@ private:
     inline void setSZYX16(int r16);
     inline void setLogicFlags(int r8);
     inline void setRotateAFlags(int out);
+    inline void rlca();
+    inline void rrca();
+    inline void rla();
+    inline void rra();
+    inline void cpl();
+    inline void scf();
+    inline void ccf();
 
     // z80_execute.h — one instruction of the unprefixed set, prefixes dispatched, for
-    // the machine type Bus (Z80: virtual bus operations; a final board: its own).
+    // the machine type Board (Z80: virtual bus operations; a final board: its own).
     // Compiled into run(), step() and runAs(), so the slice loop makes no call per
-    // instruction.
-    template <class Bus>
+    // instruction; the branch helpers are compiled into its rows.
+    template <class Board>
     [[gnu::always_inline]] inline int execute(int sliceCounter);
-    template <class Bus>
+    template <class Board>
     inline void jumpRelative();
+    template <class Board>
+    inline int jumpRelativeIf(bool taken);
+    template <class Board>
+    inline int decrementJumpIfNotZero();
+    template <class Board>
+    inline void jumpIf(bool taken);
+    template <class Board>
+    inline int callIf(bool taken);
+    template <class Board>
+    inline int returnIf(bool taken);
+    template <class Board>
+    inline void restart(int target);
+    template <class Board>
+    inline int executeIndexedOn(int& index);
     // z80_run.cpp
     int executeHalt(int sliceCounter);
 
     // z80_cb.h
-    template <class Bus>
+    template <class Board>
     int executeCB();
 
     // z80_ed.h
-    template <class Bus>
+    template <class Board>
     int executeED(int sliceCounter);
-    template <class Bus>
+    template <class Board>
     int finishBlockIo(bool repeat);
 
     // z80_index.h
-    template <class Bus>
+    template <class Board>
     int executeIndexed();
-    template <class Bus>
-    void executeIndexedBit(int op, int address);
+    template <class Board>
+    int executeIndexedBit(int address);
+    // The halves of indexReg, the H and L of the undocumented index forms.
+    int indexHigh() const { return indexReg >> 8; }
+    int indexLow() const { return indexReg & 0xFF; }
+    void setIndexHigh(int v) { indexReg = (v << 8) | (indexReg & 0xFF); }
+    void setIndexLow(int v) { indexReg = (indexReg & 0xFF00) | v; }
 
     // The machine as its own type, and the fetch, word and stack operations over its
     // bus operations (the public fetchByte() ... exchangeStackTop() are these for Z80).
-    template <class Bus>
-    Bus& self() {
-        return static_cast<Bus&>(*this);
+    template <class Board>
+    Board& self() {
+        return static_cast<Board&>(*this);
     }
-    template <class Bus>
+    template <class Board>
     int fetch8() {
-        int v = self<Bus>().readByte(regPC);
+        int v = self<Board>().readByte(regPC);
         regPC = (regPC + 1) & 0xFFFF;
         return v;
     }
-    template <class Bus>
+    template <class Board>
     int fetch16() {
-        int low = fetch8<Bus>();
-        int high = fetch8<Bus>();
+        int low = fetch8<Board>();
+        int high = fetch8<Board>();
         return low | (high << 8);
     }
-    template <class Bus>
+    template <class Board>
     int read16(int address) {
-        int low = self<Bus>().readByte(address);
-        int high = self<Bus>().readByte((address + 1) & 0xFFFF);
+        int low = self<Board>().readByte(address);
+        int high = self<Board>().readByte((address + 1) & 0xFFFF);
         return low | (high << 8);
     }
-    template <class Bus>
+    template <class Board>
     void write16(int address, int value) {
-        self<Bus>().writeByte(address, value & 0xFF);
-        self<Bus>().writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
+        self<Board>().writeByte(address, value & 0xFF);
+        self<Board>().writeByte((address + 1) & 0xFFFF, (value >> 8) & 0xFF);
     }
-    template <class Bus>
+    template <class Board>
     void push16(int value) {
         regSP = (regSP - 2) & 0xFFFF;
-        write16<Bus>(regSP, value);
+        write16<Board>(regSP, value);
     }
-    template <class Bus>
+    template <class Board>
     int pop16() {
-        int v = read16<Bus>(regSP);
+        int v = read16<Board>(regSP);
         regSP = (regSP + 2) & 0xFFFF;
         return v;
     }
     // EX (SP),rr: reads the low then the high byte, then writes the low then the high byte.
-    template <class Bus>
+    template <class Board>
     int exchangeTop(int value) {
-        int top = read16<Bus>(regSP);
-        write16<Bus>(regSP, value);
+        int top = read16<Board>(regSP);
+        write16<Board>(regSP, value);
         return top;
     }
 };

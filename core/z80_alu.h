@@ -44,6 +44,53 @@ inline void Z80::setRotateAFlags(int out) {
     setYX(regA);
 }
 
+// The four accumulator rotates: RLCA and RRCA rotate A by itself, RLA and RRA through C.
+inline void Z80::rlca() {
+    int out = (regA >> 7) & 1;
+    regA = ((regA << 1) | out) & 0xFF;
+    setRotateAFlags(out);
+}
+
+inline void Z80::rrca() {
+    int out = regA & 1;
+    regA = (regA >> 1) | (out << 7);
+    setRotateAFlags(out);
+}
+
+inline void Z80::rla() {
+    int out = (regA >> 7) & 1;
+    regA = ((regA << 1) | flagC) & 0xFF;
+    setRotateAFlags(out);
+}
+
+inline void Z80::rra() {
+    int out = regA & 1;
+    regA = (regA >> 1) | (flagC << 7);
+    setRotateAFlags(out);
+}
+
+// CPL: A inverted, H and N set, Y and X from the new A.
+inline void Z80::cpl() {
+    regA ^= 0xFF;
+    flagH = flagN = 1;
+    setYX(regA);
+}
+
+// SCF: C set, H and N clear, Y and X from A.
+inline void Z80::scf() {
+    flagC = 1;
+    flagH = flagN = 0;
+    setYX(regA);
+}
+
+// CCF: H takes the old carry, C is inverted, N clear, Y and X from A.
+inline void Z80::ccf() {
+    flagH = flagC;
+    flagC = static_cast<uint8_t>(flagC ^ 1);
+    flagN = 0;
+    setYX(regA);
+}
+
 // A + v + carry into A, with the flags of ADD and ADC.
 inline void Z80::addToA(int v, int carry) {
     int r = regA + v + carry;

@@ -41,7 +41,7 @@ inline int repeatBlockStep(Z80& z) {
 // The end of an INI, IND, OUTI or OUTD step: N is set; the single forms set Z when B
 // reached 0, the repeating forms set Z on every step and go back to the ED byte while
 // B is not 0.
-template <class Bus>
+template <class Board>
 int Z80::finishBlockIo(bool repeat) {
     flagN = 1;
     if (!repeat) {
@@ -50,13 +50,14 @@ int Z80::finishBlockIo(bool repeat) {
     }
     flagZ = 1;
     if (regB == 0) return 16;
-    return detail::repeatBlockStep(self<Bus>());
+    return detail::repeatBlockStep(self<Board>());
 }
 
-template <class Bus>
+template <class Board>
 int Z80::executeED(int sliceCounter) {
+    Board& bus = self<Board>();
     ++refreshCount;
-    const int op = fetch8<Bus>();
+    const int op = fetch8<Board>();
     if (static_cast<unsigned>(op) > 0xFF) return 8;
 
     if (op >= 0x40 && op <= 0x7F) {
@@ -64,27 +65,27 @@ int Z80::executeED(int sliceCounter) {
         const int pair = (op >> 4) & 3;
         switch (op & 7) {
         case 0: {  // IN r,(C); ED 70 sets the flags and drops the byte
-            int v = self<Bus>().readPort(getBC());
+            int v = bus.readPort(getBC());
             setLogicFlags(v);
-            if (r != 6) regs::set8(self<Bus>(), r, v);
+            if (r != 6) regs::set8(bus, r, v);
             return 12;
         }
         case 1:  // OUT (C),r; ED 71 sends 0
-            self<Bus>().writePort(getBC(), r == 6 ? 0 : regs::get8(self<Bus>(), r), sliceCounter);
+            bus.writePort(getBC(), r == 6 ? 0 : regs::get8(bus, r), sliceCounter);
             return 12;
         case 2:
             if (op & 0x08) {
-                adcHL(detail::getPair(self<Bus>(), pair));
+                adcHL(detail::getPair(bus, pair));
             } else {
-                sbcHL(detail::getPair(self<Bus>(), pair));
+                sbcHL(detail::getPair(bus, pair));
             }
             return 15;
         case 3: {
-            int address = fetch16<Bus>();
+            int address = fetch16<Board>();
             if (op & 0x08) {
-                detail::setPair(self<Bus>(), pair, read16<Bus>(address));
+                detail::setPair(bus, pair, read16<Board>(address));
             } else {
-                write16<Bus>(address, detail::getPair(self<Bus>(), pair));
+                write16<Board>(address, detail::getPair(bus, pair));
             }
             return 20;
         }
@@ -96,10 +97,10 @@ int Z80::executeED(int sliceCounter) {
         }
         case 5:
             if (op == 0x4D || op == 0x5D || op == 0x6D || op == 0x7D) {  // RETI
-                regPC = pop16<Bus>();
+                regPC = pop16<Board>();
             } else {  // RETN
                 iff1 = iff2;
-                regPC = pop16<Bus>();
+                regPC = pop16<Board>();
             }
             return 14;
         case 6:
@@ -128,15 +129,15 @@ int Z80::executeED(int sliceCounter) {
                 flagPV = iff2;
                 return 9;
             case 0x67: {  // RRD
-                int m = self<Bus>().readByte(regHL);
-                self<Bus>().writeByte(regHL, ((regA << 4) | (m >> 4)) & 0xFF);
+                int m = bus.readByte(regHL);
+                bus.writeByte(regHL, ((regA << 4) | (m >> 4)) & 0xFF);
                 regA = (regA & 0xF0) | (m & 0x0F);
                 setLogicFlags(regA);
                 return 18;
             }
             case 0x6F: {  // RLD
-                int m = self<Bus>().readByte(regHL);
-                self<Bus>().writeByte(regHL, ((m << 4) & 0xFF) | (regA & 0x0F));
+                int m = bus.readByte(regHL);
+                bus.writeByte(regHL, ((m << 4) & 0xFF) | (regA & 0x0F));
                 regA = (regA & 0xF0) | ((m >> 4) & 0x0F);
                 setLogicFlags(regA);
                 return 18;
@@ -154,19 +155,19 @@ int Z80::executeED(int sliceCounter) {
     const bool repeat = (op & 0x10) != 0;
     switch (op & 3) {
     case 0: {  // LDI, LDD, LDIR, LDDR
-        int v = self<Bus>().readByte(regHL);
-        self<Bus>().writeByte(regDE, v);
+        int v = bus.readByte(regHL);
+        bus.writeByte(regDE, v);
         regHL = (regHL + delta) & 0xFFFF;
         regDE = (regDE + delta) & 0xFFFF;
         int bc = (getBC() - 1) & 0xFFFF;
         setBC(bc);
         flagH = flagN = 0;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0) return detail::repeatBlockStep(self<Bus>());
+        if (repeat && bc != 0) return detail::repeatBlockStep(bus);
         return 16;
     }
     case 1: {  // CPI, CPD, CPIR, CPDR
-        int m = self<Bus>().readByte(regHL);
+        int m = bus.readByte(regHL);
         regHL = (regHL + delta) & 0xFFFF;
         int bc = (getBC() - 1) & 0xFFFF;
         setBC(bc);
@@ -177,22 +178,22 @@ int Z80::executeED(int sliceCounter) {
         setYX(m);
         flagN = 1;
         flagPV = static_cast<uint8_t>(bc != 0);
-        if (repeat && bc != 0 && regA != m) return detail::repeatBlockStep(self<Bus>());
+        if (repeat && bc != 0 && regA != m) return detail::repeatBlockStep(bus);
         return 16;
     }
     case 2: {  // INI, IND, INIR, INDR: the port carries B before its decrement
-        int v = self<Bus>().readPort(getBC());
-        self<Bus>().writeByte(regHL, v);
+        int v = bus.readPort(getBC());
+        bus.writeByte(regHL, v);
         regB = (regB - 1) & 0xFF;
         regHL = (regHL + delta) & 0xFFFF;
-        return finishBlockIo<Bus>(repeat);
+        return finishBlockIo<Board>(repeat);
     }
     default: {  // OUTI, OUTD, OTIR, OTDR: the port carries B after its decrement
         regB = (regB - 1) & 0xFF;
-        int v = self<Bus>().readByte(regHL);
-        self<Bus>().writePort(getBC(), v, sliceCounter);
+        int v = bus.readByte(regHL);
+        bus.writePort(getBC(), v, sliceCounter);
         regHL = (regHL + delta) & 0xFFFF;
-        return finishBlockIo<Bus>(repeat);
+        return finishBlockIo<Board>(repeat);
     }
     }
 }

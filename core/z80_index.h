@@ -1,6 +1,9 @@
 // DD- and FD-prefixed instructions on the working index register indexReg (IX or IY,
 // copied in and out by the run loop), with the undocumented forms on its halves and the
 // DD CB / FD CB group with its register copies.
+//
+// The rows name the DD forms (IX, IXh, IXl); under FD the same rows are the IY forms.
+// A byte with no index form leaves the prefix as a 4 T-state NOP (the default row).
 #pragma once
 
 #include "core/z80.h"
@@ -8,133 +11,118 @@
 
 namespace zoop {
 
-namespace detail {
-
-// Register operand where H and L stand for the halves of the index register.
-template <int code, class Machine>
-inline int getHalf(Machine& z) {
-    if constexpr (code == 4) return z.indexReg >> 8;
-    else if constexpr (code == 5) return z.indexReg & 0xFF;
-    else return regs::get8<code>(z);
-}
-
-template <int code, class Machine>
-inline void setHalf(Machine& z, int v) {
-    if constexpr (code == 4) z.indexReg = (v << 8) | (z.indexReg & 0xFF);
-    else if constexpr (code == 5) z.indexReg = (z.indexReg & 0xFF00) | v;
-    else regs::set8<code>(z, v);
-}
-
-}  // namespace detail
-
-// The opcode rows of executeIndexed<Bus>(), expanded inside its switch.
-// clang-format off
-#define ZOOP_LD_FROM_HALVES(opH, r)                                  \
-    case opH: regs::set8<r>(self<Bus>(), indexReg >> 8); return 8;          \
-    case opH + 1: regs::set8<r>(self<Bus>(), indexReg & 0xFF); return 8;
-
-#define ZOOP_LD_TO_HALF(base, d)                                     \
-    case base + 0: detail::setHalf<d>(self<Bus>(), regB); return 8;                 \
-    case base + 1: detail::setHalf<d>(self<Bus>(), regC); return 8;                 \
-    case base + 2: detail::setHalf<d>(self<Bus>(), regDE >> 8); return 8;           \
-    case base + 3: detail::setHalf<d>(self<Bus>(), regDE & 0xFF); return 8;         \
-    case base + 4: detail::setHalf<d>(self<Bus>(), detail::getHalf<4>(self<Bus>())); return 8;    \
-    case base + 5: detail::setHalf<d>(self<Bus>(), detail::getHalf<5>(self<Bus>())); return 8;    \
-    case base + 7: detail::setHalf<d>(self<Bus>(), regA); return 8;
-
-#define ZOOP_ALU_INDEXED(base, fn)                                   \
-    case base + 4: fn(indexReg >> 8); return 8;                       \
-    case base + 5: fn(indexReg & 0xFF); return 8;                     \
-    case base + 6: fn(self<Bus>().readByte(displaced())); return 19;
-// clang-format on
-
-template <class Bus>
+template <class Board>
 int Z80::executeIndexed() {
+    Board& bus = self<Board>();
     ++refreshCount;
-    const int op = fetch8<Bus>();
+    const int op = fetch8<Board>();
     if (static_cast<unsigned>(op) > 0xFF) return 0;
 
-    // (IXY+d): the signed displacement is the next byte.
-    auto displaced = [this]() { return (indexReg + static_cast<int8_t>(fetch8<Bus>())) & 0xFFFF; };
+    // (IX+d): the signed displacement is the next byte.
+    auto displaced = [this]() {
+        return (indexReg + static_cast<int8_t>(fetch8<Board>())) & 0xFFFF;
+    };
+    auto incrementAt = [this, &bus](int address) {
+        bus.writeByte(address, inc8(bus.readByte(address)));
+    };
+    auto decrementAt = [this, &bus](int address) {
+        bus.writeByte(address, dec8(bus.readByte(address)));
+    };
+    // LD (IX+d),n: the displacement byte comes before the immediate byte.
+    auto storeImmediate = [this, &bus, &displaced]() {
+        int address = displaced();
+        bus.writeByte(address, fetch8<Board>());
+    };
 
     switch (op) {
-    case 0x09: indexReg = add16(indexReg, getBC()); return 15;
-    case 0x19: indexReg = add16(indexReg, regDE); return 15;
-    case 0x29: indexReg = add16(indexReg, indexReg); return 15;
-    case 0x39: indexReg = add16(indexReg, regSP); return 15;
-    case 0x21: indexReg = fetch16<Bus>(); return 14;
-    case 0x22: write16<Bus>(fetch16<Bus>(), indexReg); return 20;
-    case 0x2A: indexReg = read16<Bus>(fetch16<Bus>()); return 20;
-    case 0x23: indexReg = (indexReg + 1) & 0xFFFF; return 10;
-    case 0x2B: indexReg = (indexReg - 1) & 0xFFFF; return 10;
-    case 0x24: detail::setHalf<4>(self<Bus>(), inc8(detail::getHalf<4>(self<Bus>()))); return 8;
-    case 0x25: detail::setHalf<4>(self<Bus>(), dec8(detail::getHalf<4>(self<Bus>()))); return 8;
-    case 0x2C: detail::setHalf<5>(self<Bus>(), inc8(detail::getHalf<5>(self<Bus>()))); return 8;
-    case 0x2D: detail::setHalf<5>(self<Bus>(), dec8(detail::getHalf<5>(self<Bus>()))); return 8;
-    case 0x26: detail::setHalf<4>(self<Bus>(), fetch8<Bus>()); return 11;
-    case 0x2E: detail::setHalf<5>(self<Bus>(), fetch8<Bus>()); return 11;
-    case 0x34: {
-        int address = displaced();
-        self<Bus>().writeByte(address, inc8(self<Bus>().readByte(address)));
-        return 23;
-    }
-    case 0x35: {
-        int address = displaced();
-        self<Bus>().writeByte(address, dec8(self<Bus>().readByte(address)));
-        return 23;
-    }
     // clang-format off
-    case 0x36: {  // the displacement comes before the immediate byte
-        int address = displaced();
-        self<Bus>().writeByte(address, fetch8<Bus>());
-        return 19;
-    }
-
-    ZOOP_LD_FROM_HALVES(0x44, 0)
-    ZOOP_LD_FROM_HALVES(0x4C, 1)
-    ZOOP_LD_FROM_HALVES(0x54, 2)
-    ZOOP_LD_FROM_HALVES(0x5C, 3)
-    ZOOP_LD_FROM_HALVES(0x7C, 7)
-    ZOOP_LD_TO_HALF(0x60, 4)
-    ZOOP_LD_TO_HALF(0x68, 5)
-
-    // LD r,(IXY+d) and LD (IXY+d),r use the real H and L.
-    case 0x46: regB = self<Bus>().readByte(displaced()); return 19;
-    case 0x4E: regC = self<Bus>().readByte(displaced()); return 19;
-    case 0x56: regs::set8<2>(self<Bus>(), self<Bus>().readByte(displaced())); return 19;
-    case 0x5E: regs::set8<3>(self<Bus>(), self<Bus>().readByte(displaced())); return 19;
-    case 0x66: regs::set8<4>(self<Bus>(), self<Bus>().readByte(displaced())); return 19;
-    case 0x6E: regs::set8<5>(self<Bus>(), self<Bus>().readByte(displaced())); return 19;
-    case 0x7E: regA = self<Bus>().readByte(displaced()); return 19;
-    case 0x70: self<Bus>().writeByte(displaced(), regB); return 19;
-    case 0x71: self<Bus>().writeByte(displaced(), regC); return 19;
-    case 0x72: self<Bus>().writeByte(displaced(), regDE >> 8); return 19;
-    case 0x73: self<Bus>().writeByte(displaced(), regDE & 0xFF); return 19;
-    case 0x74: self<Bus>().writeByte(displaced(), regHL >> 8); return 19;
-    case 0x75: self<Bus>().writeByte(displaced(), regHL & 0xFF); return 19;
-    case 0x77: self<Bus>().writeByte(displaced(), regA); return 19;
-
-    ZOOP_ALU_INDEXED(0x80, aluAdd)
-    ZOOP_ALU_INDEXED(0x88, aluAdc)
-    ZOOP_ALU_INDEXED(0x90, aluSub)
-    ZOOP_ALU_INDEXED(0x98, aluSbc)
-    ZOOP_ALU_INDEXED(0xA0, aluAnd)
-    ZOOP_ALU_INDEXED(0xA8, aluXor)
-    ZOOP_ALU_INDEXED(0xB0, aluOr)
-    ZOOP_ALU_INDEXED(0xB8, aluCp)
-
+    case 0x09: indexReg = add16(indexReg, getBC()); return 15;          // ADD IX,BC
+    case 0x19: indexReg = add16(indexReg, regDE); return 15;            // ADD IX,DE
+    case 0x21: indexReg = fetch16<Board>(); return 14;                  // LD IX,nn
+    case 0x22: write16<Board>(fetch16<Board>(), indexReg); return 20;   // LD (nn),IX
+    case 0x23: indexReg = (indexReg + 1) & 0xFFFF; return 10;           // INC IX
+    case 0x24: setIndexHigh(inc8(indexHigh())); return 8;               // INC IXh
+    case 0x25: setIndexHigh(dec8(indexHigh())); return 8;               // DEC IXh
+    case 0x26: setIndexHigh(fetch8<Board>()); return 11;                // LD IXh,n
+    case 0x29: indexReg = add16(indexReg, indexReg); return 15;         // ADD IX,IX
+    case 0x2A: indexReg = read16<Board>(fetch16<Board>()); return 20;   // LD IX,(nn)
+    case 0x2B: indexReg = (indexReg - 1) & 0xFFFF; return 10;           // DEC IX
+    case 0x2C: setIndexLow(inc8(indexLow())); return 8;                 // INC IXl
+    case 0x2D: setIndexLow(dec8(indexLow())); return 8;                 // DEC IXl
+    case 0x2E: setIndexLow(fetch8<Board>()); return 11;                 // LD IXl,n
+    case 0x34: incrementAt(displaced()); return 23;              // INC (IX+d)
+    case 0x35: decrementAt(displaced()); return 23;              // DEC (IX+d)
+    case 0x36: storeImmediate(); return 19;                             // LD (IX+d),n
+    case 0x39: indexReg = add16(indexReg, regSP); return 15;            // ADD IX,SP
+    case 0x44: regB = indexHigh(); return 8;                            // LD B,IXh
+    case 0x45: regB = indexLow(); return 8;                             // LD B,IXl
+    case 0x46: regB = bus.readByte(displaced()); return 19;             // LD B,(IX+d)
+    case 0x4C: regC = indexHigh(); return 8;                            // LD C,IXh
+    case 0x4D: regC = indexLow(); return 8;                             // LD C,IXl
+    case 0x4E: regC = bus.readByte(displaced()); return 19;             // LD C,(IX+d)
+    case 0x54: setD(indexHigh()); return 8;                             // LD D,IXh
+    case 0x55: setD(indexLow()); return 8;                              // LD D,IXl
+    case 0x56: setD(bus.readByte(displaced())); return 19;              // LD D,(IX+d)
+    case 0x5C: setE(indexHigh()); return 8;                             // LD E,IXh
+    case 0x5D: setE(indexLow()); return 8;                              // LD E,IXl
+    case 0x5E: setE(bus.readByte(displaced())); return 19;              // LD E,(IX+d)
+    case 0x60: setIndexHigh(regB); return 8;                            // LD IXh,B
+    case 0x61: setIndexHigh(regC); return 8;                            // LD IXh,C
+    case 0x62: setIndexHigh(getD()); return 8;                          // LD IXh,D
+    case 0x63: setIndexHigh(getE()); return 8;                          // LD IXh,E
+    case 0x64: return 8;                                                // LD IXh,IXh
+    case 0x65: setIndexHigh(indexLow()); return 8;                      // LD IXh,IXl
+    case 0x66: setH(bus.readByte(displaced())); return 19;              // LD H,(IX+d)
+    case 0x67: setIndexHigh(regA); return 8;                            // LD IXh,A
+    case 0x68: setIndexLow(regB); return 8;                             // LD IXl,B
+    case 0x69: setIndexLow(regC); return 8;                             // LD IXl,C
+    case 0x6A: setIndexLow(getD()); return 8;                           // LD IXl,D
+    case 0x6B: setIndexLow(getE()); return 8;                           // LD IXl,E
+    case 0x6C: setIndexLow(indexHigh()); return 8;                      // LD IXl,IXh
+    case 0x6D: return 8;                                                // LD IXl,IXl
+    case 0x6E: setL(bus.readByte(displaced())); return 19;              // LD L,(IX+d)
+    case 0x6F: setIndexLow(regA); return 8;                             // LD IXl,A
+    case 0x70: bus.writeByte(displaced(), regB); return 19;             // LD (IX+d),B
+    case 0x71: bus.writeByte(displaced(), regC); return 19;             // LD (IX+d),C
+    case 0x72: bus.writeByte(displaced(), getD()); return 19;           // LD (IX+d),D
+    case 0x73: bus.writeByte(displaced(), getE()); return 19;           // LD (IX+d),E
+    case 0x74: bus.writeByte(displaced(), getH()); return 19;           // LD (IX+d),H
+    case 0x75: bus.writeByte(displaced(), getL()); return 19;           // LD (IX+d),L
+    case 0x77: bus.writeByte(displaced(), regA); return 19;             // LD (IX+d),A
+    case 0x7C: regA = indexHigh(); return 8;                            // LD A,IXh
+    case 0x7D: regA = indexLow(); return 8;                             // LD A,IXl
+    case 0x7E: regA = bus.readByte(displaced()); return 19;             // LD A,(IX+d)
+    case 0x84: aluAdd(indexHigh()); return 8;                           // ADD A,IXh
+    case 0x85: aluAdd(indexLow()); return 8;                            // ADD A,IXl
+    case 0x86: aluAdd(bus.readByte(displaced())); return 19;            // ADD A,(IX+d)
+    case 0x8C: aluAdc(indexHigh()); return 8;                           // ADC A,IXh
+    case 0x8D: aluAdc(indexLow()); return 8;                            // ADC A,IXl
+    case 0x8E: aluAdc(bus.readByte(displaced())); return 19;            // ADC A,(IX+d)
+    case 0x94: aluSub(indexHigh()); return 8;                           // SUB IXh
+    case 0x95: aluSub(indexLow()); return 8;                            // SUB IXl
+    case 0x96: aluSub(bus.readByte(displaced())); return 19;            // SUB (IX+d)
+    case 0x9C: aluSbc(indexHigh()); return 8;                           // SBC A,IXh
+    case 0x9D: aluSbc(indexLow()); return 8;                            // SBC A,IXl
+    case 0x9E: aluSbc(bus.readByte(displaced())); return 19;            // SBC A,(IX+d)
+    case 0xA4: aluAnd(indexHigh()); return 8;                           // AND IXh
+    case 0xA5: aluAnd(indexLow()); return 8;                            // AND IXl
+    case 0xA6: aluAnd(bus.readByte(displaced())); return 19;            // AND (IX+d)
+    case 0xAC: aluXor(indexHigh()); return 8;                           // XOR IXh
+    case 0xAD: aluXor(indexLow()); return 8;                            // XOR IXl
+    case 0xAE: aluXor(bus.readByte(displaced())); return 19;            // XOR (IX+d)
+    case 0xB4: aluOr(indexHigh()); return 8;                            // OR IXh
+    case 0xB5: aluOr(indexLow()); return 8;                             // OR IXl
+    case 0xB6: aluOr(bus.readByte(displaced())); return 19;             // OR (IX+d)
+    case 0xBC: aluCp(indexHigh()); return 8;                            // CP IXh
+    case 0xBD: aluCp(indexLow()); return 8;                             // CP IXl
+    case 0xBE: aluCp(bus.readByte(displaced())); return 19;             // CP (IX+d)
+    case 0xCB: return executeIndexedBit<Board>(displaced());            // DD CB d op
+    case 0xE1: indexReg = pop16<Board>(); return 14;                    // POP IX
+    case 0xE3: indexReg = exchangeTop<Board>(indexReg); return 23;      // EX (SP),IX
+    case 0xE5: push16<Board>(indexReg); return 15;                      // PUSH IX
+    case 0xE9: regPC = indexReg; return 8;                              // JP (IX)
+    case 0xF9: regSP = indexReg; return 10;                             // LD SP,IX
     // clang-format on
-    case 0xCB: {  // DD CB d op: neither of the last two fetches is a refresh cycle
-        int address = displaced();
-        int bitOp = fetch8<Bus>();
-        executeIndexedBit<Bus>(bitOp, address);
-        return (bitOp >= 0x40 && bitOp <= 0x7F) ? 20 : 23;
-    }
-    case 0xE1: indexReg = pop16<Bus>(); return 14;
-    case 0xE3: indexReg = exchangeTop<Bus>(indexReg); return 23;
-    case 0xE5: push16<Bus>(indexReg); return 15;
-    case 0xE9: regPC = indexReg; return 8;
-    case 0xF9: regSP = indexReg; return 10;
     default:
         // No index form: the prefix was a 4 T-state NOP, and the byte runs as an
         // ordinary instruction on the next pass of the loop.
@@ -142,26 +130,27 @@ int Z80::executeIndexed() {
         --refreshCount;
         return 4;
     }
-
-#undef ZOOP_LD_FROM_HALVES
-#undef ZOOP_LD_TO_HALF
-#undef ZOOP_ALU_INDEXED
 }
 
-template <class Bus>
-void Z80::executeIndexedBit(int op, int address) {
-    const int v = self<Bus>().readByte(address);
+// DD CB d op: neither of the last two fetches is a refresh cycle. BIT takes 20 T-states,
+// the others 23 and copy their result into the register of bits 2..0 of op (the real H
+// and L, not the index halves) unless those bits are 6.
+template <class Board>
+int Z80::executeIndexedBit(int address) {
+    const int op = fetch8<Board>();
+    const int v = self<Board>().readByte(address);
     const int kind = (op >> 3) & 7;
     int result;
     switch ((op >> 6) & 3) {
     case 0: result = rotateShift(kind, v); break;
-    case 1: testBit(1 << kind, v); return;
+    case 1: testBit(1 << kind, v); return 20;
     case 2: result = clearBits(1 << kind, v); break;
     default: result = setBits(1 << kind, v); break;
     }
-    self<Bus>().writeByte(address, result);
+    self<Board>().writeByte(address, result);
     const int copy = op & 7;
-    if (copy != 6) regs::set8(self<Bus>(), copy, result);  // H and L are the real ones
+    if (copy != 6) regs::set8(self<Board>(), copy, result);
+    return 23;
 }
 
 }  // namespace zoop

@@ -96,10 +96,6 @@ void ArcadeMachine::applyBinding(KeyEvent event, int key) {
     // A kind outside the enumeration falls through the switch: inert as well.
 }
 
-uint8_t ArcadeMachine::readLatch(int address) const {
-    return latchByte(memory.get(), address).load(std::memory_order_relaxed);
-}
-
 void ArcadeMachine::writeLatch(int address, uint8_t value) {
     latchByte(memory.get(), address).store(value, std::memory_order_relaxed);
 }

@@ -14,6 +14,7 @@
 // single-byte atomic read-modify-writes, and boards read them with readLatch().
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <span>
 #include <string>
@@ -83,7 +84,9 @@ public:
     std::vector<std::string> romProblems;
 
     // Atomic read of a latch byte, safe while the user-interface thread changes it.
-    uint8_t readLatch(int address) const;
+    uint8_t readLatch(int address) const {
+        return std::atomic_ref<uint8_t>(memory[address & 0xFFFF]).load(std::memory_order_relaxed);
+    }
     // Atomic store of a latch byte (construction and tests).
     void writeLatch(int address, uint8_t value);
 
@@ -107,7 +110,8 @@ public:
     template <class Board, class TakeInterrupt>
     int endSliceMaskable(Board& board, int32_t gate, TakeInterrupt takeInterrupt) {
         if (gate == 0) return 0;
-        if (countHookCall() && display != nullptr) board.renderFrame(*display);
+        const bool frameDue = countHookCall();
+        if ((frameDue || drawsBetweenFrames) && display != nullptr) board.renderFrame(*display);
         return takeInterrupt();
     }
     // ... or non-maskable, whatever IFF1 and the interrupt mode say.
@@ -116,6 +120,11 @@ public:
         return endSliceMaskable(board, gate, [this] { return acceptNonMaskableInterrupt(); });
     }
     static constexpr int32_t kUngated = 1;
+    // Set by a program whose every time slice takes its 20 ms of real time (--true-clock):
+    // the slice end also draws at the counted calls between the renderDivisor-th, so the
+    // picture moves as smoothly as when frames are paced. Drawing only reads the memory
+    // image and the latches: the machine runs as it does without.
+    bool drawsBetweenFrames = false;
 
     // Runs the processor until the stop request, as run() does: through playLoop when
     // the program has set one (usePlayLoopOf in machine/play_loop.h: the loop

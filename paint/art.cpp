@@ -98,6 +98,12 @@ bool parseCellCount(std::string_view token, int& across, int& down) {
 }
 
 bool readText(const std::filesystem::path& path, std::string& text, std::string& error) {
+    // A folder opens as a stream on Linux, and reading it throws: refuse it first.
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        error = path.string() + ": not a regular file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path.string() + ": cannot be opened";

@@ -105,11 +105,12 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     }
 
     makeFrameSurfaces(program, display);
-    FramePacer pacer(host, [&host] { host.invalidate(); });
+    FramePacer pacer(host, [&host](bool pictureChanged) { host.frameDrawn(pictureChanged); });
     display.pacer = &pacer;
     PauseGate pause;
     SliceEnd sliceEnd(machine, pacer, pause);
     pacer.pacesSlices = options.trueClock;
+    machine.drawsBetweenFrames = options.trueClock;
     machine.sliceObserver = &sliceEnd;
     // The board takes its surfaces (and completes its sheets, where it does) here.
     machine.attachDisplay(display);

@@ -27,7 +27,8 @@ struct AppOptions {
     // Window pixels per picture pixel: the window, its placement and every paint are
     // this many times larger (1 to kMaxZoom of shell/command_line.h).
     int zoom = 1;
-    // Every time slice is paced to 20 ms of real time, not every drawn frame.
+    // Every time slice is paced to 20 ms of real time, not every drawn frame, and a board
+    // draws at every slice end it counts (ArcadeMachine::drawsBetweenFrames).
     bool trueClock = false;
     // Called on the user-interface thread once the machine has its Display and
     // before the splash: a board that completes its sheets at start-up does it here.

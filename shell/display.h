@@ -4,7 +4,9 @@
 // board before the emulation thread starts. renderFrame reads video RAM and latches,
 // draws the tile layer into backgroundSurface, composes the frame, and ends with
 // paceFrame(). Every write to presentSurface happens under presentLock, which the
-// repaint also takes while it copies the surface to the window.
+// repaint also takes while it copies the surface to the window. paceFrame() compares
+// the finished picture with the last one: only a frame whose picture changed asks the
+// window for a paint, and the paint shows only the part that changed (unpainted).
 //
 //     { std::lock_guard lock(display.presentLock); blit(display.presentSurface, ...); }
 //     display.paceFrame();
@@ -15,6 +17,8 @@
 #include <mutex>
 
 #include "shell/pacing.h"
+#include "shell/picture_area.h"
+#include "shell/picture_change.h"
 #include "shell/surface.h"
 
 namespace zoop {
@@ -34,12 +38,26 @@ struct Display {
     Surface fontSurface;        // bitmap 101
     Surface tileSheet;          // the first sheet bitmap of the program
     Surface spriteSheet;        // the second sheet bitmap of the program
-    std::mutex presentLock;     // guards presentSurface
+    std::mutex presentLock;     // guards presentSurface and unpainted
+    // The part of presentSurface that changed since the window last showed it.
+    PictureArea unpainted;
     FramePacer* pacer = nullptr;
 
-    void paceFrame() {
-        if (pacer) pacer->paceFrame();
+    // The end of a frame, on the emulation thread once the frame is in presentSurface:
+    // notes what changed in unpainted, then paces the frame, telling the pacer whether
+    // the picture changed.
+    void paceFrame();
+    // Adds an area to unpainted (the caller holds presentLock).
+    void markUnpainted(PictureArea area) { unpainted = unite(unpainted, area); }
+    // unpainted, emptied: what a paint of the changes shows (the caller holds presentLock).
+    PictureArea takeUnpainted() {
+        const PictureArea due = unpainted;
+        unpainted = {};
+        return due;
     }
+
+private:
+    PictureChange presentChange;  // emulation thread only
 };
 
 }  // namespace zoop

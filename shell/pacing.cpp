@@ -12,14 +12,14 @@ void FramePacer::waitOutPeriod() {
     lastFrameTick = clock.tickCount();
 }
 
-void FramePacer::paceFrame() {
+void FramePacer::paceFrame(bool pictureChanged) {
     if (!pacesSlices) waitOutPeriod();
-    if (invalidateWindow) invalidateWindow();
+    if (frameDrawn) frameDrawn(pictureChanged);
 }
 
 void FramePacer::paceIdle() {
     waitOutPeriod();
-    if (invalidateWindow) invalidateWindow();
+    if (frameDrawn) frameDrawn(false);  // the machine stood still: the picture is the same
 }
 
 void FramePacer::paceSlice() {

@@ -1,7 +1,8 @@
 // Frame pacing: every drawn frame ends in paceFrame(), which sleeps until
-// framePeriodMs have passed since the end of the previous frame's pacing, then asks
-// the window to repaint. Time comes from an injected millisecond clock so tests and
-// the headless runner can use a virtual one.
+// framePeriodMs have passed since the end of the previous frame's pacing, then tells
+// the window that a frame was drawn and whether its picture changed (the window is
+// painted again only when it did). Time comes from an injected millisecond clock so
+// tests and the headless runner can use a virtual one.
 //
 // With pacesSlices set (a program's --true-clock) the wait moves to paceSlice(),
 // called at the end of every time slice, and paceFrame() only asks for the repaint:
@@ -25,10 +26,15 @@ class FramePacer {
 public:
     static constexpr int framePeriodMs = 20;
 
-    FramePacer(MillisecondClock& frameClock, std::function<void()> invalidate)
-        : clock(frameClock), invalidateWindow(std::move(invalidate)) {}
+    // frameDone(pictureChanged) is called at the end of every paced frame.
+    FramePacer(MillisecondClock& frameClock, std::function<void(bool pictureChanged)> frameDone)
+        : clock(frameClock), frameDrawn(std::move(frameDone)) {}
+    // For a caller that does not care whether the picture changed.
+    FramePacer(MillisecondClock& frameClock, std::function<void()> frameDone) : clock(frameClock) {
+        if (frameDone) frameDrawn = [done = std::move(frameDone)](bool) { done(); };
+    }
 
-    void paceFrame();
+    void paceFrame(bool pictureChanged = true);
     void paceSlice();
     // A period in which the machine stands still (paused): waited out in either mode,
     // then the repaint.
@@ -41,7 +47,7 @@ private:
     void waitOutPeriod();
 
     MillisecondClock& clock;
-    std::function<void()> invalidateWindow;
+    std::function<void(bool)> frameDrawn;
 };
 
 }  // namespace zoop

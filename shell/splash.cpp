@@ -16,6 +16,7 @@ void drawSplashPicture(Display& display, const ProgramTable& program) {
         blit(display.presentSurface, picture.destX, picture.destY, picture.width, picture.height,
              display.spriteSheet, picture.sourceX, picture.sourceY, RasterOp::srcCopy);
     }
+    display.markUnpainted({0, 0, display.presentSurface.width(), display.presentSurface.height()});
 }
 
 void drawSplash(Display& display, const ProgramTable& program, Host& host) {

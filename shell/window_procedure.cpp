@@ -23,6 +23,48 @@ WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachin
       playerKeys(players),
       pause(pauseGate) {}
 
+void WindowProcedure::paint(bool changedOnly) {
+    std::lock_guard held(display.presentLock);
+    const PictureArea changed = display.takeUnpainted();
+    const Surface* picture = &display.presentSurface;
+    // A paused machine's picture is shown dimmed, all of it, as is the first picture
+    // after the pause ends.
+    const bool paused = pause && pause->paused();
+    if (paused) {
+        dimPicture(display.presentSurface, dimmed);
+        picture = &dimmed;
+    }
+    if (paused || shownDimmed) changedOnly = false;
+    shownDimmed = paused;
+    const int width = zoom.windowWidth > 0 ? zoom.windowWidth : picture->width();
+    const int height = zoom.windowHeight > 0 ? zoom.windowHeight : picture->height();
+    if (zoom.factor > 1 && host.presentZoomed(*picture,
+                                              changedOnly ? clipTo(changed, width, height)
+                                                          : PictureArea{0, 0, width, height},
+                                              zoom.factor)) {
+        return;
+    }
+    if (!changedOnly) {
+        if (zoom.factor > 1) {
+            // Drag and keys work in window pixels as they come; only the picture grows.
+            zoomPicture(*picture, width, height, zoom.factor, zoomed);
+            host.present(zoomed);
+        } else {
+            host.present(*picture);
+        }
+        return;
+    }
+    // A paint the program asked for shows only what changed since the last one.
+    const PictureArea due = clipTo(changed, width, height);
+    if (due.empty()) return;
+    if (zoom.factor > 1) {
+        zoomPicturePart(*picture, width, height, zoom.factor, due, zoomed);
+        host.presentPart(zoomed, scaled(due, zoom.factor));
+    } else {
+        host.presentPart(*picture, due);
+    }
+}
+
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
@@ -30,22 +72,7 @@ void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
 
 void WindowProcedure::handle(const HostEvent& event) {
     switch (event.type) {
-    case HostEventType::paint: {
-        std::lock_guard held(display.presentLock);
-        const Surface* picture = &display.presentSurface;
-        if (pause && pause->paused()) {
-            dimPicture(display.presentSurface, dimmed);
-            picture = &dimmed;
-        }
-        if (zoom.factor > 1) {
-            // Drag and keys work in window pixels as they come; only the picture grows.
-            zoomPicture(*picture, zoom.windowWidth, zoom.windowHeight, zoom.factor, zoomed);
-            host.present(zoomed);
-        } else {
-            host.present(*picture);
-        }
-        break;
-    }
+    case HostEventType::paint: paint(event.changedOnly); break;
     case HostEventType::keyDown:
         if (event.key == kKeyEscape) {
             host.postQuit();

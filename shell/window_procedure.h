@@ -1,4 +1,5 @@
-// The window procedure: repaints from presentSurface under its lock, passes keys to
+// The window procedure: repaints from presentSurface under its lock (an expose all of
+// it, a paint the program asked for what changed since the last), passes keys to
 // the machine's bindings (those of the program's key layout; '3' never),
 // quits on Escape and on the system's close command, starts the emulation thread on
 // the first timer tick, and drags the borderless window with the left button. The
@@ -40,6 +41,8 @@ public:
     Point grabPoint;  // client coordinates of the last left-button press or release
 
 private:
+    // Shows presentSurface: all of it, or only what changed since the last paint.
+    void paint(bool changedOnly);
     void handleKey(KeyEvent keyEvent, int key);
 
     Host& host;
@@ -50,8 +53,9 @@ private:
     PaintZoom zoom;
     PlayerKeys* playerKeys;
     const PauseGate* pause;
-    Surface zoomed;  // the zoomed picture, when the factor is above 1
-    Surface dimmed;  // the paused picture
+    Surface zoomed;            // the zoomed picture, when the factor is above 1
+    Surface dimmed;            // the paused picture
+    bool shownDimmed = false;  // the window shows the paused picture
 };
 
 }  // namespace zoop

@@ -6,6 +6,7 @@
 //     host.present(zoomed);
 #pragma once
 
+#include "shell/picture_area.h"
 #include "shell/surface.h"
 
 namespace zoop {
@@ -13,5 +14,10 @@ namespace zoop {
 // Makes target (width * factor) x (height * factor) and fills it from the top-left
 // width x height part of source; parts outside source are black.
 void zoomPicture(const Surface& source, int width, int height, int factor, Surface& target);
+
+// The same for an area of the picture only, in a target zoomPicture() has filled
+// before (else it fills it all): the rest of target stays as it was.
+void zoomPicturePart(const Surface& source, int width, int height, int factor, PictureArea area,
+                     Surface& target);
 
 }  // namespace zoop

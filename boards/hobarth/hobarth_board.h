@@ -41,7 +41,7 @@ public:
     };
     // clang-format on
 
-    // Memory areas: first address of each (the range table is in hobarth_board.cpp).
+    // Memory areas: first address of each (the range table is in hobarth_memory_map.h).
     // clang-format off
     enum Area : int {
         kRomEnd = 0x4000,    // 0x0000-0x3FFF program ROM
@@ -74,11 +74,13 @@ public:
     HobarthBoard();
     ~HobarthBoard() override = default;
 
-    // hobarth_board.cpp — memory map, interrupt hook and ROM set.
-    int readByte(int address) override;
-    void writeByte(int address, int value) override;
+    // hobarth_board.cpp (declared first, so the class's virtual table is made there) — interrupt
+    // hook and ROM set.
     int interruptCheck() override;
     bool loadRoms() override;
+    // hobarth_memory_map.h — the memory map, inline.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
 
     // hobarth_video.cpp — draws the dirty cells, lays the sprites over a copy of the
     // background, shows the frame and paces it.
@@ -92,3 +94,5 @@ public:
 };
 
 }  // namespace zoop
+
+#include "boards/hobarth/hobarth_memory_map.h"  // IWYU pragma: export

@@ -1,4 +1,5 @@
-// The Juxlow board: memory map, the three input bytes, the interrupt hook and the ROM set.
+// The Juxlow board: the three input bytes, the interrupt hook and the ROM set.
+// The memory map is in juxlow_memory_map.h.
 #include "boards/juxlow/juxlow_board.h"
 
 namespace zoop {
@@ -23,10 +24,6 @@ constexpr std::array<ArcadeMachine::KeyBinding, 9> kKeyBindings{{
 }};
 // clang-format on
 
-constexpr bool isLatch(int address) {
-    return address >= JuxlowBoard::kLatchRight && address <= JuxlowBoard::kLatchFive;
-}
-
 // Bits 0 and 1 of a byte exchanged.
 constexpr uint8_t exchangeLowBits(uint8_t byte) {
     return static_cast<uint8_t>((byte & 0xFC) | ((byte & 0x01) << 1) | ((byte >> 1) & 0x01));
@@ -41,31 +38,27 @@ JuxlowBoard::JuxlowBoard() : ArcadeMachine(kClockMHz, kArrowDigitLayout) {
     irqEnable = 0;
 }
 
-// Memory map:
-//   0000-3FFF  program ROM (four 4 KB files); writes ignored
-//   4000-7FFF  plain memory
-//   8000-87FF  RAM, loaded with "juxlow.606" (bits 0 and 1 of each byte exchanged)
-//   8800-8FFF  RAM, loaded with "juxlow.607"
-//   A800-ABFF  tile-code RAM, offset 32 r + c; every write marks the cell dirty
-//   B000-B03F  column registers: scroll at B000 + 2c, colour at B001 + 2c (low three
-//              bits; a change of them marks the whole column dirty)
-//   B040-B05F  sprite registers, slots 0..7, four bytes each
-//   B808       write: NMI enable latch (not stored; a read gives the memory byte)
-//   E000       read: input byte 0
-//   E002       read: input byte 1
-//   E004       read: input byte 2
-//   F100-F108  input latch bytes, one key each, shared with the user-interface thread
-//   everything else from 4000 up: plain memory
-// Only E000, E002 and E004 are decoded on reads: their neighbours read as RAM.
-int JuxlowBoard::readByte(int address) {
-    switch (address) {
-    case kInput0:
-    case kInput1:
-    case kInput2: return inputByte(address);
-    default:
-        if (isLatch(address)) return readLatch(address);
-        return memory[address];
+// A column's 32 cells; a long list is first cut back to kColumnCut entries, so that
+// the 32 always fit.
+void JuxlowBoard::markColumnDirty(int column) {
+    dirtyList.cutTo(kColumnCut);
+    for (int row = 0; row < kVideoCells / kVideoColumns; ++row) {
+        dirtyList.markDirty(row * kVideoColumns + column);
     }
+}
+
+// Called at the end of every 30000 T-state slice. While the latch is 0 nothing
+// happens: no frame, no interrupt, and the call is not counted. Otherwise every slice
+// end takes the non-maskable interrupt.
+int JuxlowBoard::interruptCheck() { return endSliceNonMaskable(*this, irqEnable); }
+
+bool JuxlowBoard::loadRoms() {
+    const bool complete = loadRomTable(kRomTable);
+    // "juxlow.606" holds its bytes with bits 0 and 1 exchanged; they are put back here.
+    for (int address = kSwappedData; address < kSwappedDataEnd; ++address) {
+        memory[address] = exchangeLowBits(memory[address]);
+    }
+    return complete;
 }
 
 // A held key reads 0 and a released one 1; bits no key drives read as constants.
@@ -92,59 +85,6 @@ int JuxlowBoard::inputByte(int address) const {
         break;
     }
     return ~pressed & 0xFF;
-}
-
-void JuxlowBoard::writeByte(int address, int value) {
-    const auto byte = static_cast<uint8_t>(value);
-    if (address < kRomEnd) return;  // program ROM
-    if (address >= kTileRam && address < kTileRamEnd) {
-        // Every tile write is marked, changed or not.
-        dirtyList.markDirty(address - kTileRam);
-        memory[address] = byte;
-        return;
-    }
-    if (address >= kColumnRegisters && address <= kColumnRegistersLast) {
-        // A colour byte whose low three bits change marks its whole column; scroll
-        // values are read every frame and mark nothing.
-        const bool colourByte = (address & 1) != 0;
-        if (colourByte && (byte & 0x07) != (memory[address] & 0x07)) {
-            markColumnDirty((address - kColumnRegisters) / 2);
-        }
-        memory[address] = byte;
-        return;
-    }
-    if (address == kInterruptEnable) {
-        irqEnable = byte;
-        return;
-    }
-    if (isLatch(address)) {
-        writeLatch(address, byte);
-        return;
-    }
-    memory[address] = byte;
-}
-
-// A column's 32 cells; a long list is first cut back to kColumnCut entries, so that
-// the 32 always fit.
-void JuxlowBoard::markColumnDirty(int column) {
-    dirtyList.cutTo(kColumnCut);
-    for (int row = 0; row < kVideoCells / kVideoColumns; ++row) {
-        dirtyList.markDirty(row * kVideoColumns + column);
-    }
-}
-
-// Called at the end of every 30000 T-state slice. While the latch is 0 nothing
-// happens: no frame, no interrupt, and the call is not counted. Otherwise every slice
-// end takes the non-maskable interrupt.
-int JuxlowBoard::interruptCheck() { return endSliceNonMaskable(*this, irqEnable); }
-
-bool JuxlowBoard::loadRoms() {
-    const bool complete = loadRomTable(kRomTable);
-    // "juxlow.606" holds its bytes with bits 0 and 1 exchanged; they are put back here.
-    for (int address = kSwappedData; address < kSwappedDataEnd; ++address) {
-        memory[address] = exchangeLowBits(memory[address]);
-    }
-    return complete;
 }
 
 }  // namespace zoop

@@ -46,7 +46,7 @@ public:
         kLatchFive = 0xF108,        // L8: '5'
     };
 
-    // Memory areas: first address of each (the range table is in juxlow_board.cpp).
+    // Memory areas: first address of each (the range table is in juxlow_memory_map.h).
     enum Area : int {
         kRomEnd = 0x4000,       // 0x0000-0x3FFF program ROM
         kSwappedData = 0x8000,  // 0x8000-0x87FF: "juxlow.606", bits 0 and 1 exchanged
@@ -74,11 +74,13 @@ public:
     JuxlowBoard();
     ~JuxlowBoard() override = default;
 
-    // juxlow_board.cpp — memory map, interrupt hook and ROM set.
-    int readByte(int address) override;
-    void writeByte(int address, int value) override;
+    // juxlow_board.cpp (declared first, so the class's virtual table is made there) — interrupt
+    // hook and ROM set.
     int interruptCheck() override;
     bool loadRoms() override;
+    // juxlow_memory_map.h — the memory map, inline.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
 
     // juxlow_video.cpp — completes the turned bands of both sheets, once, on the
     // user-interface thread before the emulation thread starts.
@@ -102,3 +104,5 @@ private:
 };
 
 }  // namespace zoop
+
+#include "boards/juxlow/juxlow_memory_map.h"  // IWYU pragma: export

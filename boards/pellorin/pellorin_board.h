@@ -41,7 +41,7 @@ public:
     };
     // clang-format on
 
-    // Memory areas: first address of each (the range table is in pellorin_board.cpp).
+    // Memory areas: first address of each (the range table is in pellorin_memory_map.h).
     // clang-format off
     enum Area : int {
         kLowRomEnd = 0x6000,   // 0x0000-0x5FFF program ROM
@@ -79,11 +79,13 @@ public:
     PellorinBoard();
     ~PellorinBoard() override = default;
 
-    // pellorin_board.cpp — memory map, interrupt hook and ROM set.
-    int readByte(int address) override;
-    void writeByte(int address, int value) override;
+    // pellorin_board.cpp (declared first, so the class's virtual table is made there) — interrupt
+    // hook and ROM set.
     int interruptCheck() override;
     bool loadRoms() override;
+    // pellorin_memory_map.h — the memory map, inline.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
 
     // pellorin_video.cpp — draws the dirty cells, lays the sprites over a copy of the
     // background, shows the window's part of it and paces the frame.
@@ -98,3 +100,5 @@ public:
 };
 
 }  // namespace zoop
+
+#include "boards/pellorin/pellorin_memory_map.h"  // IWYU pragma: export

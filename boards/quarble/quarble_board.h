@@ -37,7 +37,7 @@ public:
         kVectorPort = 0x00,    // port 0: 0xFA selects vector 1, 0xFC vector 2 (OUT)
     };
 
-    // Memory areas: first address of each (the range table is in quarble_board.cpp).
+    // Memory areas: first address of each (the range table is in quarble_memory_map.h).
     enum Area : int {
         kRomEnd = 0x4000,             // 0x0000-0x3FFF program ROM
         kTileRam = 0x4000,            // 0x4000-0x43FF tile code of each video cell
@@ -72,12 +72,14 @@ public:
     QuarbleBoard();
     ~QuarbleBoard() override = default;
 
-    // quarble_board.cpp — memory map, port, interrupt and ROM set.
-    int readByte(int address) override;
-    void writeByte(int address, int value) override;
+    // quarble_board.cpp (declared first, so the class's virtual table is made there) — port,
+    // interrupt and ROM set.
     void writePort(int port, int value, int sliceCounter) override;
     int interruptCheck() override;
     bool loadRoms() override;
+    // quarble_memory_map.h — the memory map, inline.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
 
     // quarble_video.cpp — draws the changed cells, the background and sprites 6..1
     // into the display, then paces the frame.
@@ -94,3 +96,5 @@ private:
 };
 
 }  // namespace zoop
+
+#include "boards/quarble/quarble_memory_map.h"  // IWYU pragma: export

@@ -41,7 +41,7 @@ public:
         kLatch1 = 0xF101,           // input latch byte mixed into kInput1
     };
 
-    // Memory areas: first address of each (the range table is in trovel_board.cpp).
+    // Memory areas: first address of each (the range table is in trovel_memory_map.h).
     enum Area : int {
         kRomEnd = 0x8000,             // 0x0000-0x7FFF program ROM
         kTileRam = 0x8000,            // 0x8000-0x83FF tile code of each video cell
@@ -85,11 +85,13 @@ public:
     TrovelBoard();
     ~TrovelBoard() override = default;
 
-    // trovel_board.cpp — memory map, latches, interrupt hook and ROM set.
-    int readByte(int address) override;
-    void writeByte(int address, int value) override;
+    // trovel_board.cpp (declared first, so the class's virtual table is made there) — latches,
+    // interrupt hook and ROM set.
     int interruptCheck() override;
     bool loadRoms() override;
+    // trovel_memory_map.h — the memory map, inline.
+    int readByte(int address) override;
+    void writeByte(int address, int value) override;
 
     // trovel_video.cpp — draws the changed cells into the background, copies it into
     // the composite, ORs sprites 6..1 over it, hands the frame to the present surface
@@ -108,3 +110,5 @@ private:
 };
 
 }  // namespace zoop
+
+#include "boards/trovel/trovel_memory_map.h"  // IWYU pragma: export

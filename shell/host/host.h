@@ -6,8 +6,8 @@
 //
 // The user-interface thread owns the host: it creates the window, waits for events
 // and dispatches them to the window procedure. These calls are also made from other
-// threads and are thread-safe: invalidate(), postQuit(), messageBox() and the clock
-// (tickCount(), sleep()). The emulation thread itself is started through
+// threads and are thread-safe: invalidate(), frameDrawn(), postQuit(), messageBox() and
+// the clock (tickCount(), sleep()). The emulation thread itself is started through
 // startThread(), so a scripted host knows when it runs.
 //
 //     if (!host.acquireSingleInstance(table.windowClassName)) return 0;
@@ -24,6 +24,7 @@
 #include <thread>
 
 #include "shell/pacing.h"
+#include "shell/picture_area.h"
 #include "shell/resources.h"
 #include "shell/surface.h"
 
@@ -53,6 +54,9 @@ struct HostEvent {
     int x = 0;
     int y = 0;
     bool leftButton = false;
+    // paint: only what changed in the picture since the last paint needs showing (a
+    // paint the program asked for); otherwise the whole window does (an expose).
+    bool changedOnly = false;
 };
 
 class Host : public MillisecondClock {
@@ -72,10 +76,30 @@ public:
     virtual bool waitEvent(HostEvent& event) = 0;
     // Thread-safe: queue a paint of the whole window.
     virtual void invalidate() = 0;
+    // Thread-safe, from the emulation thread at the end of every drawn frame: the
+    // window needs a paint only when the frame's picture changed.
+    virtual void frameDrawn(bool pictureChanged) {
+        if (pictureChanged) invalidate();
+    }
     // Ends the message loop: waitEvent() delivers quit after the events queued before.
     virtual void postQuit() = 0;
     // Shows the window-sized top-left part of the surface; called while painting.
     virtual void present(const Surface& surface) = 0;
+    // Shows only the given area of that part (the rest of the window stays as it was);
+    // a host that cannot shows it all.
+    virtual void presentPart(const Surface& surface, PictureArea area) {
+        (void)area;
+        present(surface);
+    }
+    // Shows the area (in picture pixels) of the window-sized part of picture, factor times
+    // larger, when the window system zooms it itself; false when it does not (the caller
+    // then zooms the picture and presents that).
+    virtual bool presentZoomed(const Surface& picture, PictureArea area, int factor) {
+        (void)picture;
+        (void)area;
+        (void)factor;
+        return false;
+    }
 
     virtual Point windowPosition() = 0;
     virtual Point clientToScreen(Point client) = 0;

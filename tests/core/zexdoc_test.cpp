@@ -2,7 +2,6 @@
 // two console calls of the BDOS served at address 5, and requires every group to pass.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <iterator>
@@ -24,17 +23,10 @@ std::vector<uint8_t> readProgram(const std::string& path) {
 }
 
 TEST(Exerciser, EveryGroupPasses) {
+    // The exerciser is part of the source tree (tests/core/data/).
     const std::string path = ZOOP_EXERCISER_FILE;
-    const std::vector<uint8_t> program = path.empty() ? std::vector<uint8_t>{} : readProgram(path);
-    if (program.empty()) {
-        const char* ci = std::getenv("CI");
-        std::string where = path.empty() ? "no exerciser file was found at configure time"
-                                         : "cannot read the exerciser file " + path;
-        if (ci != nullptr && std::string(ci) == "true") {
-            FAIL() << where << " (set ZOOP_EXERCISER to the path of zexdoc.com)";
-        }
-        GTEST_SKIP() << where << "; set ZOOP_EXERCISER to the path of zexdoc.com to run it";
-    }
+    const std::vector<uint8_t> program = readProgram(path);
+    ASSERT_FALSE(program.empty()) << "cannot read the exerciser file " << path;
     ASSERT_LE(program.size(), size_t{kStackTop - kLoadAddress - 0x1000})
         << "exerciser file too large";
 

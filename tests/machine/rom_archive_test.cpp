@@ -15,15 +15,12 @@
 
 #include "machine/arcade_machine.h"
 #include "machine/rom_archive.h"
-#include "tests/support/scratch_folder.h"
+#include "tests/machine/rom_loading.h"
 
 namespace zoop {
 namespace {
 
-class TestMachine : public ArcadeMachine {
-public:
-    TestMachine() : ArcadeMachine(3.0, kArrowDigitLayout) {}
-};
+using testing::TestMachine;
 
 // Bytes whose i-th is (seed + i * 7) & 0xFF; compressible, but not a run of one byte.
 std::string pattern(size_t size, int seed) {
@@ -90,11 +87,7 @@ bool anyProblemSays(const TestMachine& m, const std::string& text) {
     return false;
 }
 
-class RomArchive : public ::testing::Test {
-protected:
-    testing::ScratchFolder folder;
-    TestMachine m;
-};
+class RomArchive : public testing::RomLoading {};
 
 TEST_F(RomArchive, AZippedSetLoadsWhateverTheCaseOrFolderOfItsEntries) {
     ASSERT_TRUE(romArchivesSupported());

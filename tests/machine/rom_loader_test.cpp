@@ -10,48 +10,48 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
-#include "tests/machine/rom_folder.h"
+#include "tests/machine/rom_loading.h"
 
 namespace zoop {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::RomFolder;
+using testing::RomLoading;
 using testing::TestMachine;
 
-TEST_F(RomFolder, ExactSizeLoadsTheChunkAndNothingAround) {
-    writeFile("game.1a", 0x800, 7);
+TEST_F(RomLoading, ExactSizeLoadsTheChunkAndNothingAround) {
+    writeCountingRom("game.1a", 0x800, 7);
     EXPECT_TRUE(m.loadChunk("game.1a", 0x1000, 0x800));
-    EXPECT_TRUE(holds(m, 0x1000, 0x800, 7));
+    EXPECT_TRUE(holdsCountingRom(m, 0x1000, 0x800, 7));
     EXPECT_EQ(m.memory[0x0FFF], 0xFF);
     EXPECT_EQ(m.memory[0x1800], 0xFF);
     EXPECT_TRUE(m.missingFiles().empty());
 }
 
-TEST_F(RomFolder, EveryChunkIsAttemptedAfterAMissingOne) {
-    writeFile("game.1a", 0x100, 1);
-    writeFile("game.1c", 0x100, 3);
+TEST_F(RomLoading, EveryChunkIsAttemptedAfterAMissingOne) {
+    writeCountingRom("game.1a", 0x100, 1);
+    writeCountingRom("game.1c", 0x100, 3);
     const ArcadeMachine::RomChunk table[] = {
         {"game.1a", 0x0000, 0x100},
         {"game.1b", 0x0100, 0x100},
         {"game.1c", 0x0200, 0x100},
     };
     EXPECT_FALSE(m.loadRomTable(table));
-    EXPECT_TRUE(holds(m, 0x0000, 0x100, 1));
+    EXPECT_TRUE(holdsCountingRom(m, 0x0000, 0x100, 1));
     EXPECT_EQ(m.memory[0x0100], 0xFF);
-    EXPECT_TRUE(holds(m, 0x0200, 0x100, 3));
+    EXPECT_TRUE(holdsCountingRom(m, 0x0200, 0x100, 3));
     EXPECT_EQ(m.missingFiles(), std::vector<std::string>{"game.1b"});
 }
 
-TEST_F(RomFolder, AfterAStopRequestNoFileIsRead) {
-    writeFile("game.1a", 0x100, 1);
+TEST_F(RomLoading, AfterAStopRequestNoFileIsRead) {
+    writeCountingRom("game.1a", 0x100, 1);
     m.requestStop();
     EXPECT_FALSE(m.loadChunk("game.1a", 0x0000, 0x100));
     EXPECT_EQ(m.memory[0x0000], 0xFF);
     EXPECT_EQ(m.missingFiles(), std::vector<std::string>{"game.1a"});
 }
 
-TEST_F(RomFolder, LengthDecidesTheResult) {
+TEST_F(RomLoading, LengthDecidesTheResult) {
     struct Case {
         int fileSize;
         bool loaded;
@@ -60,17 +60,17 @@ TEST_F(RomFolder, LengthDecidesTheResult) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fileSize);
         TestMachine fresh;
-        writeFile("game.2a", c.fileSize, 9);
+        writeCountingRom("game.2a", c.fileSize, 9);
         EXPECT_EQ(fresh.loadChunk("game.2a", 0x4000, 0x400), c.loaded);
         // What the file held is kept; nothing lands past the chunk.
         const int delivered = std::min(c.fileSize, 0x400);
-        EXPECT_TRUE(holds(fresh, 0x4000, delivered, 9));
+        EXPECT_TRUE(holdsCountingRom(fresh, 0x4000, delivered, 9));
         EXPECT_EQ(fresh.memory[0x4000 + delivered], 0xFF);
         EXPECT_EQ(fresh.missingFiles().size(), c.loaded ? 0u : 1u);
     }
 }
 
-TEST_F(RomFolder, ADirectoryWithTheFilesNameCountsAsMissing) {
+TEST_F(RomLoading, ADirectoryWithTheFilesNameCountsAsMissing) {
     fs::create_directory("game.3a");
     EXPECT_FALSE(m.loadChunk("game.3a", 0x0000, 0x100));
     EXPECT_FALSE(m.loadChunk("game.3a", 0x0000, 0));
@@ -78,32 +78,32 @@ TEST_F(RomFolder, ADirectoryWithTheFilesNameCountsAsMissing) {
     EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.3a", "game.3a"}));
 }
 
-TEST_F(RomFolder, NamesAreLookedUpInTheCurrentDirectoryOnly) {
+TEST_F(RomLoading, NamesAreLookedUpInTheCurrentDirectoryOnly) {
     fs::create_directory("sub");
-    writeFile("sub/game.4a", 0x10, 2);
+    writeCountingRom("sub/game.4a", 0x10, 2);
     EXPECT_FALSE(m.loadChunk("game.4a", 0x0000, 0x10));
     fs::current_path("sub");
     EXPECT_TRUE(m.loadChunk("game.4a", 0x0000, 0x10));
 }
 
-TEST_F(RomFolder, AChunkRunningPastTheImageLoadsWhatFitsAndFails) {
-    writeFile("game.5a", 0x20, 4);
+TEST_F(RomLoading, AChunkRunningPastTheImageLoadsWhatFitsAndFails) {
+    writeCountingRom("game.5a", 0x20, 4);
     EXPECT_FALSE(m.loadChunk("game.5a", 0xFFF0, 0x20));
-    EXPECT_TRUE(holds(m, 0xFFF0, 0x10, 4));
+    EXPECT_TRUE(holdsCountingRom(m, 0xFFF0, 0x10, 4));
     EXPECT_EQ(m.memory[0x0000], 0xFF);
     EXPECT_FALSE(m.loadChunk("game.5a", 0x10000, 0x10));
     EXPECT_FALSE(m.loadChunk("game.5a", -1, 0x10));
 }
 
 // Users keep ROM files under names in any case; the table's spelling is only one of them.
-TEST_F(RomFolder, AFileIsFoundWhateverTheCaseOfItsName) {
+TEST_F(RomLoading, AFileIsFoundWhateverTheCaseOfItsName) {
     const char* const spellings[] = {"game.6e", "GAME.6E", "Game.6e", "gAmE.6E"};
     for (const char* onDisk : spellings) {
         SCOPED_TRACE(onDisk);
-        writeFile(onDisk, 0x100, 0x21);
+        writeCountingRom(onDisk, 0x100, 0x21);
         TestMachine fresh;
         EXPECT_TRUE(fresh.loadChunk("game.6E", 0x2000, 0x100));
-        EXPECT_TRUE(holds(fresh, 0x2000, 0x100, 0x21));
+        EXPECT_TRUE(holdsCountingRom(fresh, 0x2000, 0x100, 0x21));
         EXPECT_TRUE(fresh.missingFiles().empty());
         fs::remove(onDisk);
     }

@@ -108,6 +108,28 @@ TEST(SliceEnd, AClosedGateStopsFramesInterruptsAndTheCount) {
     }
 }
 
+// With the true clock's frames between, every counted call draws; the count, the
+// cadence of the due frames and the interrupts are those of the machine without.
+TEST(SliceEnd, DrawingBetweenFramesDrawsAtEveryCountedCallAndChangesNothingElse) {
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "frames between" : "every second call");
+        Display display;
+        GatedBoard board(false);
+        board.attachDisplay(display);
+        board.drawsBetweenFrames = between;
+        board.irqEnable = 1;
+        std::vector<int> taken;
+        for (int call = 0; call < 4; ++call) taken.push_back(board.interruptCheck());
+        board.irqEnable = 0;  // a closed gate draws nothing either way
+        taken.push_back(board.interruptCheck());
+        EXPECT_EQ(taken, (std::vector<int>{13, 13, 13, 13, 0}));
+        EXPECT_EQ(board.hookCalls, 4u);
+        EXPECT_EQ(board.framePhase, 0);
+        EXPECT_EQ(board.framesDrawn,
+                  between ? (std::vector<uint32_t>{1, 2, 3, 4}) : (std::vector<uint32_t>{2, 4}));
+    }
+}
+
 TEST(SliceEnd, NoFrameIsDrawnBeforeADisplayIsAttached) {
     GatedBoard board(false);
     board.irqEnable = ArcadeMachine::kUngated;

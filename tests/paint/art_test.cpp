@@ -79,6 +79,7 @@ TEST(ArtFiles, AnIncludeLineAddsTheNamedFilesPictures) {
     };
     const std::vector<Case> cases = {
         {"include ../../common/art/none.art\n", "none.art: cannot be opened"},
+        {"include ../../common/art\n", "art: not a regular file"},
         {"include ../../common/art/nested.art\n",
          "nested.art:1: an included file includes no other"},
         {"include\n", "text.art:1: expected 'include <file>'"},

@@ -265,6 +265,22 @@ TEST(WindowProcedure, KeysScriptedBetweenFramesActExactlyThere) {
     EXPECT_EQ(firstX, secondX);
 }
 
+// A frame whose picture is the one already shown asks for no paint: the marker stands
+// still but for the five frames that see Right held (and the first frame after the
+// splash), so only those six of fifteen are painted, the splash's own paint beside them.
+TEST(WindowProcedure, OnlyFramesWhosePictureChangedArePainted) {
+    RomFolder folder(true);
+    HeadlessHost host({.frameLimit = 15});
+    host.postAfterFrame(5, keyDown(39));
+    host.postAfterFrame(10, keyUp(39));
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board), 0);
+    EXPECT_EQ(host.framesDrawn(), 15u);
+    EXPECT_EQ(host.framesChanged(), 6u);
+    EXPECT_EQ(host.presentCount(), 1 + 6);
+    EXPECT_EQ(host.lastPresented().getPixel(board.markerX, board.markerY), kTestMarkerColour);
+}
+
 TEST(WindowProcedure, DragKeepsTheGrabbedPixelUnderTheCursor) {
     RomFolder folder(true);
     const Point cursor{320, 240};

@@ -40,5 +40,35 @@ TEST(ZoomPicture, AWindowLargerThanTheSurfaceShowsBlackBeyondIt) {
     EXPECT_EQ(zoomed.getPixel(0, 2), 0u);
 }
 
+// Zooming only the area that changed leaves the zoomed picture as a whole zoom of the
+// new picture would make it, the edges of the area and a part beyond the surface included.
+TEST(ZoomPicture, AZoomedAreaMatchesAWholeZoomOfTheNewPicture) {
+    const struct {
+        const char* what;
+        PictureArea area;  // changed, in picture pixels
+    } cases[] = {
+        {"one pixel inside", {2, 1, 1, 1}},
+        {"the left column", {0, 0, 1, 3}},
+        {"the right and bottom edges", {2, 1, 2, 2}},
+        {"reaching past the window", {3, 2, 4, 4}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Surface source(4, 3);
+        source.fill(0x101010);
+        Surface zoomed;
+        zoomPicture(source, 5, 3, 3, zoomed);  // one column wider than the surface
+        const PictureArea inside = clipTo(c.area, 4, 3);
+        for (int y = inside.y; y < inside.y + inside.height; ++y) {
+            for (int x = inside.x; x < inside.x + inside.width; ++x)
+                source.setPixel(x, y, static_cast<uint32_t>(0x20 * x + y + 1));
+        }
+        zoomPicturePart(source, 5, 3, 3, c.area, zoomed);
+        Surface expected;
+        zoomPicture(source, 5, 3, 3, expected);
+        EXPECT_EQ(zoomed, expected);
+    }
+}
+
 }  // namespace
 }  // namespace zoop

@@ -68,6 +68,11 @@ uint64_t HeadlessHost::framesDrawn() const {
     return frames;
 }
 
+uint64_t HeadlessHost::framesChanged() const {
+    std::lock_guard held(lock);
+    return changedFrames;
+}
+
 std::vector<MessageBoxRecord> HeadlessHost::messageBoxes() const {
     std::lock_guard held(lock);
     return boxes;
@@ -204,16 +209,21 @@ void HeadlessHost::waitForDispatchLocked(std::unique_lock<std::mutex>& held) {
     changed.wait(held, [this] { return released || (queue.empty() && uiWaiting); });
 }
 
-void HeadlessHost::invalidate() {
+void HeadlessHost::invalidate() { frameDrawn(true); }
+
+void HeadlessHost::frameDrawn(bool pictureChanged) {
     std::unique_lock held(lock);
     if (!onEmulationThread) {
-        queue.push_back({{HostEventType::paint}});
+        if (pictureChanged) queue.push_back({{HostEventType::paint}});
         changed.notify_all();
         return;
     }
     if (released) return;
     ++frames;
-    queue.push_back({{HostEventType::paint}});
+    if (pictureChanged) {
+        ++changedFrames;
+        queue.push_back({{HostEventType::paint}});
+    }
     if (auto scripted = afterFrame.find(frames); scripted != afterFrame.end()) {
         queue.insert(queue.end(), scripted->second.begin(), scripted->second.end());
         afterFrame.erase(scripted);

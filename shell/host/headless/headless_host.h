@@ -7,12 +7,11 @@
 // after it ended) an idle message loop jumps it to the next timer tick or scripted
 // event. With options.realTime the clock and the sleeps are real instead.
 //
-// Lockstep. Every frame ends in invalidate() on the emulation thread. There the host
-// queues the paint, then the events scripted for after that frame, and blocks the
-// emulation thread until the message loop has dispatched all of them. So a key
-// scripted after frame N reaches the window procedure, and the bindings, exactly
-// between frame N and frame N + 1. Events scripted after frame 0 are dispatched
-// before the emulation thread's body starts.
+// Lockstep. Every frame ends in frameDrawn() on the emulation thread. There the host
+// queues the paint (when the picture changed), then the events scripted for after that frame, and
+// blocks the emulation thread until the message loop has dispatched all of them. So a key scripted
+// after frame N reaches the window procedure, and the bindings, exactly between frame N and frame N
+// + 1. Events scripted after frame 0 are dispatched before the emulation thread's body starts.
 //
 //     HeadlessHost host({.frameLimit = 100});
 //     host.postAfterFrame(10, HeadlessHost::keyDown(39));
@@ -92,6 +91,7 @@ public:
 
     // --- Results (read once runApp has returned, or from the window procedure) ---
     uint64_t framesDrawn() const;
+    uint64_t framesChanged() const;  // drawn frames whose picture changed
     const Surface& lastPresented() const { return presented; }
     int presentCount() const { return presents; }
     std::vector<MessageBoxRecord> messageBoxes() const;
@@ -117,6 +117,7 @@ public:
     void setArrowCursor() override {}
     bool waitEvent(HostEvent& event) override;
     void invalidate() override;
+    void frameDrawn(bool pictureChanged) override;
     void postQuit() override;
     void present(const Surface& surface) override;
     Point windowPosition() override;
@@ -168,6 +169,7 @@ private:
     uint64_t timerDue = 0;
     uint32_t timerPeriod = 0;
     uint64_t frames = 0;
+    uint64_t changedFrames = 0;
     int threadCount = 0;
     std::chrono::steady_clock::time_point threadStart;
     std::chrono::steady_clock::time_point threadEnd;

@@ -46,6 +46,13 @@ void SdlGamePads::stop() {
     started = false;
 }
 
+int SdlGamePads::lookIntervalMs() const {
+    constexpr int kWhileOpenMs = 20;
+    constexpr int kForPlugMs = 250;
+    if (!started) return -1;
+    return pads.empty() ? kForPlugMs : kWhileOpenMs;
+}
+
 SdlGamePads::Pad* SdlGamePads::find(SDL_JoystickID id) {
     for (const std::unique_ptr<Pad>& pad : pads) {
         if (pad->id == id) return pad.get();

@@ -32,6 +32,11 @@ public:
     void stop();
     // True when the event is a pad's; its key events are added to keys.
     bool handle(const SDL_Event& event, std::deque<HostEvent>& keys);
+    // How long the message loop may wait before SDL looks at the pads again (their
+    // events do not come over the display connection): -1, no limit, without game
+    // controller support; a frame period while a pad is open; a quarter second while
+    // none is, so that one plugged in is seen within that.
+    int lookIntervalMs() const;
 
 private:
     struct Pad {

@@ -139,11 +139,13 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
         }
     }
     if (wakeFd < 0) displayFd = -1;  // SDL's own wait, then
+    x11Presenter.open(window);
     return true;
 }
 
 void SdlHost::destroyWindow() {
     if (!window) return;
+    x11Presenter.close();
     releasePresentSource();
     SDL_DestroyWindow(window);
     window = nullptr;
@@ -194,6 +196,7 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
         if (sdlEvent.type == paintEventType) {
             paintPending.store(false);
             event.type = HostEventType::paint;
+            event.changedOnly = true;
             return true;
         }
         return false;
@@ -220,7 +223,16 @@ bool SdlHost::waitEvent(HostEvent& event) {
         }
         SDL_Event sdlEvent;
         if (displayFd >= 0) {
-            if (!SDL_PollEvent(&sdlEvent)) {
+            if (paintPending.exchange(false)) {
+                event = {HostEventType::paint};
+                event.changedOnly = true;
+                return true;
+            }
+            // What SDL has queued, without another look at the display: waitForInput()
+            // looks once before it waits.
+            if (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+                const int padLook = gamePads.lookIntervalMs();
+                if (padLook >= 0 && (timeout < 0 || padLook < timeout)) timeout = padLook;
                 waitForInput(timeout);
                 continue;
             }
@@ -232,6 +244,8 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         }
+        // Whatever the window procedure does next may leave events in Xlib's queue.
+        pumpBeforeWait = true;
         if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) return true;
     }
@@ -240,12 +254,17 @@ bool SdlHost::waitEvent(HostEvent& event) {
 void SdlHost::waitForInput(int timeoutMs) {
     // What the display sent since the last look, or what Xlib has already read, goes
     // to SDL's queue first; the wait starts only when there is nothing.
-    SDL_PumpEvents();
-    if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT)) return;
+    // After a wake-up for a paint alone, with nothing in Xlib's queue, the display has
+    // sent nothing and the look is left out.
+    if (pumpBeforeWait || x11Presenter.eventsQueued()) {
+        SDL_PumpEvents();
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || paintPending.load()) return;
+    }
     pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
     const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
     // A quitting signal lands here; SDL's handler notes it and the next pump posts quit.
-    ppoll(watched, 2, timeoutMs < 0 ? nullptr : &limit, &waitMask);
+    const int ready = ppoll(watched, 2, timeoutMs < 0 ? nullptr : &limit, &waitMask);
+    pumpBeforeWait = ready <= 0 || watched[0].revents != 0 || !x11Presenter.isOpen();
     if (watched[1].revents & POLLIN) {
         uint64_t wakes = 0;
         [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
@@ -261,6 +280,10 @@ void SdlHost::wake() {
 void SdlHost::invalidate() {
     // One paint in the queue at a time, however often frames arrive.
     if (paintPending.exchange(true)) return;
+    if (displayFd >= 0) {
+        wake();  // the loop's own wait sees the flag
+        return;
+    }
     SDL_Event paint{};
     paint.type = paintEventType;
     if (SDL_PushEvent(&paint) != 1) {
@@ -278,7 +301,18 @@ void SdlHost::postQuit() {
 }
 
 void SdlHost::present(const Surface& surface) {
+    presentPart(surface, {0, 0, windowWidth, windowHeight});
+}
+
+void SdlHost::presentPart(const Surface& surface, PictureArea area) {
     if (!window || surface.empty()) return;
+    const PictureArea part = clipTo(clipTo(area, windowWidth, windowHeight), surface.width(),
+                                    surface.height());
+    if (part.empty()) return;
+    if (x11Presenter.isOpen()) {
+        x11Presenter.put(surface, part);
+        return;
+    }
     SDL_Surface* target = SDL_GetWindowSurface(window);
     if (!target) return;
     // The surface's 0x00RRGGBB pixels into the window's top-left corner, clipped to the
@@ -301,10 +335,20 @@ void SdlHost::present(const Surface& surface) {
                 surface.width() * 4, SDL_PIXELFORMAT_RGB888);
             if (!presentSource) return;
         }
-        SDL_Rect part{0, 0, windowWidth, windowHeight};
-        SDL_BlitSurface(presentSource, &part, target, nullptr);
+        SDL_Rect whole{0, 0, windowWidth, windowHeight};
+        SDL_BlitSurface(presentSource, &whole, target, nullptr);
     }
-    SDL_UpdateWindowSurface(window);
+    const SDL_Rect changed{part.x, part.y, part.width, part.height};
+    SDL_UpdateWindowSurfaceRects(window, &changed, 1);
+}
+
+bool SdlHost::presentZoomed(const Surface& picture, PictureArea area, int factor) {
+    if (!window || factor < 2 ||
+        !x11Presenter.zoomOnServer(factor, windowWidth / factor, windowHeight / factor)) {
+        return false;
+    }
+    x11Presenter.putZoomed(picture, area);
+    return true;
 }
 
 void SdlHost::releasePresentSource() {

@@ -7,6 +7,9 @@
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).
 //
+// On X11 the picture is put into the window over the window's own connection, only the
+// part that changed, with no round trip (x11_presenter.h); a paint the program asks for
+// is a flag and a write to the wake-up descriptor, not an event through SDL's queue.
 // On X11 the message loop waits on the display connection and on a wake-up descriptor
 // of its own, never inside SDL: SDL's wait wakes itself by sending an event to the
 // window over a second connection, which can reach the server after the window is
@@ -26,6 +29,7 @@
 #include "shell/host/host.h"
 #include "shell/host/sdl/game_pads.h"
 #include "shell/host/sdl/instance_lock.h"
+#include "shell/host/sdl/x11_presenter.h"
 
 namespace zoop {
 
@@ -47,6 +51,8 @@ public:
     void invalidate() override;
     void postQuit() override;
     void present(const Surface& surface) override;
+    void presentPart(const Surface& surface, PictureArea area) override;
+    bool presentZoomed(const Surface& picture, PictureArea area, int factor) override;
     Point windowPosition() override;
     Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;
@@ -73,6 +79,8 @@ private:
     int wakeFd = -1;         // an eventfd written by invalidate() and postQuit()
     sigset_t waitMask{};     // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
+    // On X11 the picture goes straight to the window (no round trip per frame).
+    X11Presenter x11Presenter;
     // present()'s source over the pixels of the surface last shown through SDL's blit.
     SDL_Surface* presentSource = nullptr;
     void releasePresentSource();
@@ -81,6 +89,7 @@ private:
     int windowHeight = 0;
     uint32_t paintEventType = 0;
     std::atomic<bool> paintPending{false};
+    bool pumpBeforeWait = true;  // the display may have sent something SDL has not seen
     bool timerArmed = false;
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;

@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/machine/rom_folder.h"
+#include "tests/machine/rom_loading.h"
 
 namespace zoop {
 namespace {
 
-using testing::RomFolder;
+using testing::RomLoading;
 using testing::TestMachine;
 
-TEST_F(RomFolder, AFileHeldWithoutReadSharingCountsAsMissing) {
-    writeFile("game.9a", 0x100, 3);
+TEST_F(RomLoading, AFileHeldWithoutReadSharingCountsAsMissing) {
+    writeCountingRom("game.9a", 0x100, 3);
     const HANDLE held = CreateFileA("game.9a", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
@@ -25,12 +25,12 @@ TEST_F(RomFolder, AFileHeldWithoutReadSharingCountsAsMissing) {
 
     TestMachine fresh;
     EXPECT_TRUE(fresh.loadChunk("game.9a", 0x0000, 0x100));
-    EXPECT_TRUE(holds(fresh, 0x0000, 0x100, 3));
+    EXPECT_TRUE(holdsCountingRom(fresh, 0x0000, 0x100, 3));
 }
 
 // The loader itself holds no file open: another reader may open it without sharing.
-TEST_F(RomFolder, ALoadedFileIsLetGo) {
-    writeFile("game.9b", 0x100, 4);
+TEST_F(RomLoading, ALoadedFileIsLetGo) {
+    writeCountingRom("game.9b", 0x100, 4);
     EXPECT_TRUE(m.loadChunk("game.9b", 0x0000, 0x100));
     const HANDLE after = CreateFileA("game.9b", GENERIC_READ, 0, nullptr, OPEN_EXISTING,
                                      FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -40,7 +40,7 @@ TEST_F(RomFolder, ALoadedFileIsLetGo) {
 
 // A device's name (NUL, CON, ...) opens as no file on disk: it counts as missing, even
 // for an empty chunk that the device's zero bytes would otherwise fill.
-TEST_F(RomFolder, ADeviceNameCountsAsMissing) {
+TEST_F(RomLoading, ADeviceNameCountsAsMissing) {
     EXPECT_FALSE(m.loadChunk("NUL", 0x0000, 0));
     EXPECT_FALSE(m.loadChunk("NUL", 0x0000, 0x10));
     EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"NUL", "NUL"}));
