@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Ending a board's program at any moment in a real X server: Escape during the splash,
 # while the ROM files load, while the "Error" box is open and while playing, and
-# SIGTERM while playing. Each ends with 0 within half a second of the key or signal and
-# leaves no process behind (a box's helper included). Then the single-instance rule
+# SIGTERM, SIGHUP (and with the box open SIGQUIT) likewise. Each ends with 0 within half
+# a second of the key or signal and leaves no process behind (a box's helper included).
+# SIGKILL with the box open: the box's process still ends within a second, and a new
+# copy starts. Then the single-instance rule
 # under a race: two copies started at the same instant leave exactly one running, the
 # other ending with 0; a copy of another program runs beside it.
 # usage: exit_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF OTHER_PROGRAM OTHER_ROM_FOLDER
@@ -18,35 +20,25 @@ limit_us=500000
 
 _now_us() { echo "${EPOCHREALTIME/[.,]/}"; }
 
-# _descendants PID: the process ids below PID, one a line.
-_descendants() {
-    local child
-    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
-        echo "$child"
-        _descendants "$child"
-    done
-}
-
-_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
-
-# _end_and_check WHAT PID HOW: ends PID by HOW (a key name for xdotool, or "SIGTERM"),
-# then checks it ended with 0 within the limit and left no process behind.
+# _end_and_check WHAT PID HOW: ends PID by HOW (a key name for xdotool, or a signal
+# such as "SIGTERM"), then checks it ended with 0 within the limit and left no process
+# behind.
 _end_and_check() {
     local what="$1" pid="$2" how="$3"
     local left
-    left=$(_descendants "$pid")
+    left=$(e2e_descendants "$pid")
     local sent
-    if [ "$how" = SIGTERM ]; then
+    if [ "${how#SIG}" != "$how" ]; then
         sent=$(_now_us)
-        kill -TERM "$pid"
+        kill -"${how#SIG}" "$pid"
     else
         sent=$(_now_us)
         xdotool key "$how"
     fi
     local deadline=$((sent + 5000000))
-    while _alive "$pid" && [ "$(_now_us)" -lt "$deadline" ]; do sleep 0.005; done
+    while e2e_alive "$pid" && [ "$(_now_us)" -lt "$deadline" ]; do sleep 0.005; done
     local took=$(($(_now_us) - sent))
-    if _alive "$pid"; then
+    if e2e_alive "$pid"; then
         e2e_fail "$what: still running 5 s after $how"
         kill -KILL "$pid" 2>/dev/null
     fi
@@ -59,7 +51,7 @@ _end_and_check() {
         e2e_fail "$what: ended $((took / 1000)) ms after $how, over $((limit_us / 1000)) ms"
     fi
     local p stayed=""
-    for p in $left; do _alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
+    for p in $left; do e2e_alive "$p" && stayed+=" $p($(ps -o comm= -p "$p"))"; done
     [ -z "$stayed" ] && e2e_log "ok: $what: no process left behind" || e2e_fail "$what: left behind:$stayed"
 }
 
@@ -107,21 +99,54 @@ until [ "$(_threads "$pid")" -gt "$threads" ] || [ "$SECONDS" -ge "$deadline" ];
 _end_and_check "Escape while the ROM files load" "$pid" Escape
 [ -z "$(e2e_stderr_of "$pid")" ] || e2e_fail "the program printed: $(e2e_stderr_of "$pid")"
 
-# --- Escape and SIGTERM while the "Error" box is open -------------------------------
+# --- Escape, SIGTERM, SIGHUP and SIGQUIT while the "Error" box is open --------------
+# Each the same: status 0, nothing left behind.
 empty="$E2E_WORK/empty"
 mkdir -p "$empty"
 _box_open() { e2e_window_titles | grep -qx Error; }
-for ending in Escape SIGTERM; do
+_box_gone() { ! _box_open; }
+for ending in Escape SIGTERM SIGHUP SIGQUIT; do
     _launch "$empty"
     e2e_poll _box_open || e2e_fail "no \"Error\" box"
     xdotool windowfocus --sync "$wid" 2>/dev/null
     _end_and_check "$ending with the box open" "$pid" "$ending"
-    _box_gone() { ! _box_open; }
     e2e_poll _box_gone || e2e_fail "$ending: the box outlived the program"
 done
 
-# --- Escape and SIGTERM while playing ---------------------------------------------
-for ending in Escape SIGTERM; do
+# --- SIGKILL while the "Error" box is open -------------------------------------------
+# Nothing of the program can run, yet the box's process ends within a second, and a
+# new copy then starts and shows its window.
+_launch "$empty"
+e2e_poll _box_open || e2e_fail "no \"Error\" box"
+left=$(e2e_descendants "$pid")
+[ -n "$left" ] || e2e_log "note: the box has no process of its own"
+sent=$(_now_us)
+kill -KILL "$pid"
+wait "$pid" 2>/dev/null
+_all_gone() { local p; for p in $left; do e2e_alive "$p" && return 1; done; ! _box_open; }
+deadline=$((sent + 5000000))
+until _all_gone || [ "$(_now_us)" -ge "$deadline" ]; do sleep 0.005; done
+took=$(($(_now_us) - sent))
+if ! _all_gone; then
+    e2e_fail "SIGKILL with the box open: the box's process or its box stayed"
+elif [ "$took" -le 1000000 ]; then
+    e2e_log "ok: SIGKILL with the box open: the box went $((took / 1000)) ms after"
+else
+    e2e_fail "SIGKILL with the box open: the box went $((took / 1000)) ms after, over 1000 ms"
+fi
+for p in $left; do e2e_alive "$p" && kill -KILL "$p" 2>/dev/null; done
+e2e_launch "$roms" "$program"
+pid=$E2E_PID
+if wid=$(e2e_find_window "$pid"); then
+    e2e_log "ok: a new copy shows its window after the SIGKILL"
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    _end_and_check "the new copy" "$pid" Escape
+else
+    e2e_fail "no new copy after the SIGKILL: $(e2e_stderr_of "$pid")"
+fi
+
+# --- Escape, SIGTERM and SIGHUP while playing -------------------------------------
+for ending in Escape SIGTERM SIGHUP; do
     _launch "$roms"
     e2e_wait_pixel "$wid" "$frame_x" "$frame_y" "$frame_colour" || e2e_fail "no game frame"
     _end_and_check "$ending while playing" "$pid" "$ending"
@@ -142,10 +167,10 @@ sleep 0.2  # both are waiting at the FIFO
 : >"$race/go"
 sleep 1
 running=()
-for p in "$a" "$b"; do _alive "$p" && running+=("$p"); done
+for p in "$a" "$b"; do e2e_alive "$p" && running+=("$p"); done
 e2e_expect_eq "two copies started at once: copies left running" 1 "${#running[@]}"
 for p in "$a" "$b"; do
-    if ! _alive "$p"; then
+    if ! e2e_alive "$p"; then
         wait "$p"
         e2e_expect_eq "the refused copy ends with 0" 0 "$?"
     fi
@@ -158,7 +183,7 @@ if [ "${#running[@]}" -ge 1 ]; then
     e2e_launch "$other_roms" "$other"
     two=$E2E_PID
     two_wid=$(e2e_find_window "$two") || e2e_fail "another program beside it has no window"
-    _alive "$pid" || e2e_fail "the first copy ended when another program started"
+    e2e_alive "$pid" || e2e_fail "the first copy ended when another program started"
     if [ -n "$two_wid" ]; then
         xdotool windowfocus --sync "$two_wid" 2>/dev/null
         _end_and_check "the other program" "$two" Escape

@@ -186,6 +186,18 @@ e2e_wait_exit() {
     E2E_EXIT=$?
 }
 
+# e2e_alive PID: the process runs (it exists and is no zombie).
+e2e_alive() { [ -e "/proc/$1" ] && [ "$(ps -o stat= -p "$1" 2>/dev/null | cut -c1)" != Z ]; }
+
+# e2e_descendants PID: the process ids below PID, one a line.
+e2e_descendants() {
+    local child
+    for child in $(ps -o pid= --ppid "$1" 2>/dev/null); do
+        echo "$child"
+        e2e_descendants "$child"
+    done
+}
+
 # The titles of all windows on the screen, one a line (message boxes included).
 e2e_window_titles() { xwininfo -root -tree | sed -n 's/^ *0x[0-9a-f]* "\([^"]*\)".*/\1/p'; }
 

@@ -1,14 +1,10 @@
 #include "shell/host/sdl/message_box.h"
 
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
-#include <unistd.h>
 
 #include <cerrno>
 
-extern char** environ;
+#include "shell/host/sdl/child_guard.h"
 
 namespace zoop {
 
@@ -44,38 +40,11 @@ void wrapLine(std::string_view line, std::size_t columns, std::string& out) {
 }
 
 // Runs one program with its argument vector and waits for it. Returns its wait status,
-// or -1 when it could not be started.
+// or -1 when it could not be started. It runs as a guarded child (child_guard.h): no
+// signal blocked, the default actions, gone when the program goes.
 int runAndWait(const std::vector<std::string>& command) {
-    std::vector<char*> argv;
-    for (const std::string& argument : command) argv.push_back(const_cast<char*>(argument.c_str()));
-    argv.push_back(nullptr);
-
-    // The program starts with no signal blocked and the default actions, whatever this
-    // thread has, and writes its chatter nowhere.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    sigset_t none;
-    sigemptyset(&none);
-    sigset_t defaults;
-    sigemptyset(&defaults);
-    sigaddset(&defaults, SIGINT);
-    sigaddset(&defaults, SIGTERM);
-    sigaddset(&defaults, SIGPIPE);
-    posix_spawnattr_setsigmask(&attributes, &none);
-    posix_spawnattr_setsigdefault(&attributes, &defaults);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&files, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
-
-    pid_t child = -1;
-    const int spawned = posix_spawnp(&child, argv[0], &files, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    posix_spawnattr_destroy(&attributes);
-    if (spawned != 0) return -1;
-
+    const pid_t child = startChildProcess(command);
+    if (child < 0) return -1;
     int status = 0;
     while (waitpid(child, &status, 0) < 0) {
         if (errno != EINTR) return 0;  // reaped elsewhere: it ran

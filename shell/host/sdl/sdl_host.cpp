@@ -13,10 +13,13 @@
 #include <thread>
 
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/sdl/child_guard.h"
 #include "shell/host/sdl/child_processes.h"
 #include "shell/host/sdl/display_connection.h"
+#include "shell/host/sdl/display_loss.h"
 #include "shell/host/sdl/key_map.h"
 #include "shell/host/sdl/message_box.h"
+#include "shell/host/sdl/quit_signals.h"
 
 namespace zoop {
 
@@ -74,6 +77,8 @@ bool SdlHost::openDisplay() {
     // The window surface in plain memory, not a texture of an accelerated renderer
     // (which under a software GL costs several times the CPU for this tiny window).
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // Before SDL can fork the process of a message box.
+    guardChildProcesses();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         reportNoDisplay(SDL_GetError());
         return false;
@@ -85,6 +90,8 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    endOnHangupAsOnTerm();
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) endAtOnceOnLostDisplay();
     gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
@@ -96,12 +103,13 @@ bool SdlHost::openDisplay() {
 
 bool SdlHost::acquireSingleInstance(std::string_view className) {
     std::string error;
-    switch (instanceLock.acquire(className, {}, error)) {
+    switch (instanceLock.acquire(className, InstanceLockPlaces::fromEnvironment(), error)) {
     case InstanceLockResult::acquired: return true;
     case InstanceLockResult::heldElsewhere: return false;
     case InstanceLockResult::unavailable:
         // Whether another copy runs cannot be told; this one runs.
-        std::fprintf(stderr, "single-instance lock unavailable (%s)\n", error.c_str());
+        std::fprintf(stderr, "single-instance lock unavailable, running anyway (%s)\n",
+                     error.c_str());
         return true;
     }
     return true;

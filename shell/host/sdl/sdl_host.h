@@ -1,8 +1,11 @@
 // SdlHost — the Host over SDL2: one borderless window without a taskbar entry,
 // presented through its window surface (no accelerated renderer), keys mapped to
 // Windows virtual-key numbers, the single-instance lock of instance_lock.h, and the
-// message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM and
-// the close command arrive as quit and close. Game pads arrive as keys (game_pads.h).
+// message box of SDL (or of the desktop's dialog programs, message_box.h). SIGTERM,
+// SIGINT, SIGHUP and SIGQUIT arrive as quit (quit_signals.h), the close command as
+// close; a lost X display ends the program at once (display_loss.h). Every child
+// process ends with the program and holds nothing of it (child_guard.h). Game pads
+// arrive as keys (game_pads.h).
 //
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).

@@ -40,7 +40,10 @@ Win32Host::~Win32Host() { destroyWindow(); }
 
 bool Win32Host::acquireSingleInstance(std::string_view name) {
     className = std::string(name);
-    return FindWindowA(className.c_str(), nullptr) == nullptr;
+    // The window check first, as the program always made it; then the mutex, made
+    // before the window, for a copy started at the same moment.
+    if (FindWindowA(className.c_str(), nullptr) != nullptr) return false;
+    return instanceMutex.acquire(className);
 }
 
 Point Win32Host::cursorPosition() {

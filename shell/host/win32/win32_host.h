@@ -1,5 +1,6 @@
 // Win32Host — the Host over the Win32 user interface and GDI: the single-instance
-// test by class name (FindWindowA), a class of its own with a black brush and no icon
+// test by class name (FindWindowA, and a named mutex for copies started together,
+// instance_mutex.h), a class of its own with a black brush and no icon
 // or cursor, one WS_EX_TOOLWINDOW popup window, the window procedure that turns the
 // messages into HostEvents, the timer, mouse capture, MessageBoxA, the program's own
 // bitmaps (LoadBitmapA) and the tick count.
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "shell/host/host.h"
+#include "shell/host/win32/instance_mutex.h"
 #include "shell/host/win32/xinput_pads.h"
 
 namespace zoop {
@@ -76,6 +78,7 @@ private:
     PAINTSTRUCT paint{};
     std::atomic<DWORD> boxThread{0};  // the thread inside messageBox(), if any
     std::atomic<int> openBoxes{0};
+    InstanceMutex instanceMutex;
     XInputPads pads;
 };
 

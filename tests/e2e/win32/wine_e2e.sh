@@ -19,12 +19,7 @@ read_box="${5:-}"
 sheetgen="${6:-}"
 class=$(basename "$program")
 
-e2e_need wine wineserver
-[ -n "${WINEPREFIX:-}" ] && [ -d "$WINEPREFIX" ] || e2e_abort "WINEPREFIX names no prefix (./zoop windows makes one)"
-export WINEDEBUG=-all
-
-_end_wine() { wineserver -k 2>/dev/null; wineserver -w 2>/dev/null; e2e_cleanup; }
-trap _end_wine EXIT
+source "$(dirname "$0")/wine_harness.sh"
 
 # The visible window of the program's class; fails if there is none in time.
 _find_window() {
@@ -36,10 +31,7 @@ _find_window() {
 _windows_of_class() { xdotool search --onlyvisible --class "$class" 2>/dev/null | wc -l; }
 
 e2e_start_xvfb
-# A wineserver of this test's own, on this display.
-wineserver -k 2>/dev/null; wineserver -w 2>/dev/null
-wineserver -p 2>/dev/null
-wine cmd /c exit >/dev/null 2>&1 </dev/null
+wine_start_server
 xdotool mousemove 200 150
 width=${window_size%x*}
 height=${window_size#*x}
