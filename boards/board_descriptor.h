@@ -13,11 +13,15 @@
 //     }
 //
 // Every field is a constant. A program or tool that copies the fields it needs into
-// constants of its own, at compile time, links only what those fields name: a program
-// its own board, program table and resources; sheetgen, which makes the resources,
-// only the program tables and the sheet recipes.
+// constants of its own, at compile time (partsOf), links only what those fields name:
+// a program its own board, program table and resources; sheetgen, which makes the
+// resources, only the program tables and the sheet recipes.
+//
+//     constexpr auto kRomTables = partsOf<kBoardTable>(
+//         [](const BoardDescriptor& board) { return board.roms; });
 #pragma once
 
+#include <array>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -64,6 +68,15 @@ constexpr auto sheetPreparation() -> void (*)(ArcadeMachine&, Display&) {
     } else {
         return nullptr;
     }
+}
+
+// What pick takes from each descriptor of the table, in table order, as an array made
+// at compile time: the table itself is then not needed when the program runs.
+template <const auto& table, class Pick>
+consteval auto partsOf(Pick pick) {
+    std::array<decltype(pick(table[0])), std::size(table)> parts{};
+    for (size_t i = 0; i < parts.size(); ++i) parts[i] = pick(table[i]);
+    return parts;
 }
 
 }  // namespace zoop

@@ -142,12 +142,14 @@ function(zoop_add_board board)
                         WIN32_EXECUTABLE TRUE)
 
   # Windows: the program and its demo ROM set side by side in one folder of programs,
-  # ${CMAKE_BINARY_DIR}/windows/zoop-<name>.exe and windows/<name>/.
+  # ${CMAKE_BINARY_DIR}/windows/zoop-<name>.exe and windows/<name>/ (copied afresh, as
+  # demo/<name>/ is made).
   if(WIN32)
     set(windows_dir ${CMAKE_BINARY_DIR}/windows)
     add_custom_target(zoop_${board}_windows ALL
       COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dir}
       COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:zoop-${board}> ${windows_dir}/
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_dir}/${board}
       COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/demo/${board} ${windows_dir}/${board}
       DEPENDS zoop-${board} zoop_${board}_demo
       COMMENT "windows/: zoop-${board}.exe and its demo ROM set"

@@ -30,6 +30,16 @@ set(ZOOP_ICON_SIZES 16 32 48 64 128)
 set(ZOOP_ICON_FRAME 60)  # the demo frame the icons are made from
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 
+# Before anything is copied: a prefix that a desktop entry cannot name is refused.
+# Exec= holds the path in double quotes, so that spaces are kept; a quote, a backslash,
+# a backtick, a dollar or a percent sign would need escapes that launchers do not all
+# undo alike.
+install(CODE "
+  if(CMAKE_INSTALL_PREFIX MATCHES \"[\\\"\\\\\\\\`$%]\")
+    message(FATAL_ERROR \"a desktop entry cannot name the prefix \${CMAKE_INSTALL_PREFIX}: it holds a quote, a backslash, a backtick, a dollar or a percent sign\")
+  endif()
+")
+
 function(zoop_install_program board)
   set(program zoop-${board})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
@@ -84,13 +94,41 @@ function(zoop_install_program board)
     if(NOT rom_root)
       set(rom_root \"\${prefix}/${CMAKE_INSTALL_DATADIR}/zoop/roms\")
     endif()
-    set(ZOOP_DESKTOP_PATH \"\${rom_root}/${board}\")
+    set(rom_folder \"\${rom_root}/${board}\")
+    set(ZOOP_DESKTOP_PATH \"\${rom_folder}\")
     set(entry \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/applications/${program}.desktop\")
+    # A Path= the user changed in an earlier install is kept.
+    if(EXISTS \"\${entry}\")
+      file(STRINGS \"\${entry}\" kept_path REGEX \"^Path=\")
+      if(kept_path)
+        list(GET kept_path 0 kept_path)
+        string(REGEX REPLACE \"^Path=\" \"\" kept_path \"\${kept_path}\")
+        if(NOT kept_path STREQUAL \"\")
+          set(ZOOP_DESKTOP_PATH \"\${kept_path}\")
+        endif()
+      endif()
+    endif()
     message(STATUS \"Installing: \${entry}\")
+    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
     configure_file(\"${desktop_template}\" \"\${entry}\" @ONLY)
-    if(NOT EXISTS \"\$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}\")
-      message(STATUS \"Installing: \$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}/ (the ROM folder)\")
-      file(MAKE_DIRECTORY \"\$ENV{DESTDIR}\${ZOOP_DESKTOP_PATH}\")
+    # The default ROM folder, and the demo ROM set in it while it holds no files: a
+    # freshly installed program plays at once, and a user's files are never touched.
+    set(folder \"\$ENV{DESTDIR}\${rom_folder}\")
+    file(MAKE_DIRECTORY \"\${folder}\")
+    file(GLOB held \"\${folder}/*\")
+    if(NOT held)
+      message(STATUS \"Installing: \${folder}/ (the demo ROM set)\")
+      file(GLOB demo_files \"${CMAKE_BINARY_DIR}/demo/${board}/*\")
+      set(sums \"\")
+      foreach(rom IN LISTS demo_files)
+        get_filename_component(name \"\${rom}\" NAME)
+        file(COPY \"\${rom}\" DESTINATION \"\${folder}\")
+        file(SHA256 \"\${rom}\" sum)
+        string(APPEND sums \"\${sum}  \${name}\\n\")
+      endforeach()
+      # What the demo set was, so that uninstalling removes these files and only these.
+      set(record \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/zoop/demo/${board}.sha256\")
+      file(WRITE \"\${record}\" \"\${sums}\")
     endif()
   ")
 endfunction()

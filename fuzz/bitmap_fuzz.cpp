@@ -1,7 +1,7 @@
-// Arbitrary bytes as a bitmap file: into the decoder the programs use for their font
-// strip and sheets, and into sheetgen's check of a builder's own sheet (its headers,
-// then whether it decodes whole). Each either decodes or refuses with a reason; a
-// refusal leaves the surface empty.
+// Arbitrary bytes as a bitmap file: into the decoders the programs use for their font
+// strip and sheets (the desktop hosts' and the web host's own), and into sheetgen's check of a
+// builder's own sheet (its headers, then whether it decodes whole). Each either decodes or refuses
+// with a reason; a refusal leaves the surface empty.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +10,7 @@
 
 #include "paint/bmp_info.h"
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/web/bitmap_reader.h"
 #include "tools/sheetgen/sheet_decodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -25,6 +26,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         (void)sum;
     } else if (error.empty() || !surface.empty()) {
         std::fprintf(stderr, "decodeBitmap refused without a reason or left a picture\n");
+        std::abort();
+    }
+
+    zoop::Surface own;
+    std::string ownError;
+    if (zoop::readBitmap(bytes, own, ownError)) {
+        uint32_t sum = 0;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x) sum += own.getPixel(x, y);
+        (void)sum;
+    } else if (ownError.empty() || !own.empty()) {
+        std::fprintf(stderr, "readBitmap refused without a reason or left a picture\n");
         std::abort();
     }
 

@@ -3,8 +3,8 @@
 // codes whose colours come from a fixed per-column table, 96 sprite slots, two input
 // bytes, setting switches, an interrupt-enable latch and a two-bit palette bank.
 //
-// The program's main.cpp holds the one board object; the shell attaches its Display
-// before the emulation thread runs the processor:
+// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// Display before the emulation thread runs the processor:
 //
 //     HobarthBoard board;
 //     board.attachDisplay(display);                   // user-interface thread

@@ -3,8 +3,8 @@
 // a scroll value and a colour, eight sprite slots, three input bytes assembled from nine
 // one-bit key latches, and a non-maskable interrupt gated by a latch at 0xB808.
 //
-// The program's main.cpp holds the one board object; the shell completes the sheets
-// (prepareSheets) and attaches its Display before the emulation thread starts:
+// The program's entry (boards/program_entry.cpp) holds the one board object; the shell completes
+// the sheets (prepareSheets) and attaches its Display before the emulation thread starts:
 //
 //     JuxlowBoard board;
 //     board.prepareSheets(display); board.attachDisplay(display);  // user-interface thread

@@ -4,8 +4,8 @@
 // latches for the interrupt, a tile bank (whose change redraws every cell) and a
 // palette bank for the sprites.
 //
-// The program's main.cpp holds the one board object; the shell attaches its Display
-// before the emulation thread runs the processor:
+// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// Display before the emulation thread runs the processor:
 //
 //     PellorinBoard board;
 //     board.attachDisplay(display);                   // user-interface thread

@@ -3,8 +3,8 @@
 // slots, two input bytes, fixed setting switches, sound registers that are only stored,
 // and a maskable interrupt whose mode-2 target is chosen by a write to port 0.
 //
-// The program's main.cpp holds the one board object; the shell attaches its Display
-// before the emulation thread runs the processor:
+// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// Display before the emulation thread runs the processor:
 //
 //     QuarbleBoard board;
 //     board.attachDisplay(display);   // user-interface thread, before the thread starts

@@ -1,6 +1,6 @@
 // Zoop Quarble's table of shell constants: window class and size, surfaces, bitmap
 // ids, splash lines and pictures, key layout and the font strip's colour and format.
-// main.cpp hands it to runProgram(); sheetgen paints the font strip from it.
+// Its descriptor hands it to the program's entry; sheetgen paints the font strip from it.
 #pragma once
 
 #include "shell/programs.h"

@@ -3,8 +3,8 @@
 // two input bytes, fixed setting switches, sound registers that are only stored, an
 // interrupt-enable latch that gates the maskable interrupt and a tile-bank latch.
 //
-// The program's main.cpp holds the one board object; the shell attaches its Display
-// before the emulation thread runs the processor:
+// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// Display before the emulation thread runs the processor:
 //
 //     TrovelBoard board;
 //     board.attachDisplay(display);   // user-interface thread, before the thread starts

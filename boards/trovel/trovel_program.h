@@ -1,8 +1,7 @@
 // Zoop Trovel's table of shell constants: window class and size, frame surfaces,
 // bitmap ids, splash lines, key layout and the font strip's colour and format.
-// sheetgen paints the font strip from it; main.cpp hands it to the shell:
-//
-//     zoop::runProgram(zoop::trovelProgram, zoop::trovelResources(), board);
+// sheetgen paints the font strip from it; its descriptor hands it to the program's
+// entry.
 #pragma once
 
 #include "shell/programs.h"

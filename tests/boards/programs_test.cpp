@@ -19,13 +19,9 @@ struct ListedProgram {
 
 // Copied out of the board table at compile time: the test links the program tables
 // alone (a Windows build holds each program's resources in its own executable).
-constexpr auto kPrograms = [] {
-    std::array<ListedProgram, kBoardTable.size()> programs{};
-    for (size_t i = 0; i < programs.size(); ++i) {
-        programs[i] = {kBoardTable[i].name, kBoardTable[i].program};
-    }
-    return programs;
-}();
+constexpr auto kPrograms = partsOf<kBoardTable>([](const BoardDescriptor& board) {
+    return ListedProgram{board.name, board.program};
+});
 
 TEST(ProgramTables, AreSoundAndDistinct) {
     for (const ListedProgram& listed : kPrograms) {

@@ -2,9 +2,12 @@
 # cmake --install: under the prefix (and under DESTDIR), every listed program, its icons
 # at 16, 32, 48, 64 and 128 pixels, a desktop entry that passes desktop-file-validate
 # and starts the installed program in its ROM folder, a manual page, and README.TXT.
-# usage: install_test.sh BUILD_DIR BOARD...
+# Each ROM folder gets the demo ROM set while it holds no files; an edited Path= and a
+# user's ROM files survive installing again; a prefix no desktop entry can name is refused
+# before anything is copied; ./zoop uninstall removes what install put there and nothing else.
+# usage: install_test.sh BUILD_DIR ZOOP_SCRIPT BOARD...
 source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
-build="$1"; shift
+build="$1"; zoop="$2"; shift 2
 expect_eq() { [ "$2" == "$3" ] || fail "$1: expected '$2', got '$3'"; }
 # png_size FILE: "WIDTH HEIGHT" from the PNG header (big-endian at bytes 16 and 20).
 png_size() {
@@ -33,6 +36,10 @@ for board in "$@"; do
         expect_eq "$board: Exec=" "\"$program\"" "$(entry_value "$entry" Exec)"
         expect_eq "$board: Path=" "$prefix/share/zoop/roms/$board" "$(entry_value "$entry" Path)"
         [ -d "$(entry_value "$entry" Path)" ] || fail "$board: its ROM folder was not made"
+        for rom in "$build/demo/$board"/*; do
+            cmp -s "$rom" "$(entry_value "$entry" Path)/$(basename "$rom")" ||
+                fail "$board: demo ROM $(basename "$rom") not installed in its ROM folder"
+        done
         expect_eq "$board: Icon=" "zoop-$board" "$(entry_value "$entry" Icon)"
         expect_eq "$board: Name=" "Zoop ${board^}" "$(entry_value "$entry" Name)"
     else
@@ -63,4 +70,42 @@ for board in "$@"; do
     [ -d "$work/stage/opt/zoop/share/zoop/roms/$board" ] || fail "$board: staged ROM folder missing"
 done
 [ ! -e /opt/zoop/share/applications ] || fail "the staged install wrote outside DESTDIR"
+
+# Comments differ from program to program.
+comments=$(for board in "$@"; do entry_value "$prefix/share/applications/zoop-$board.desktop" Comment; done)
+expect_eq "one Comment per program" "$#" "$(sort -u <<<"$comments" | wc -l)"
+
+# Installing again: a user's ROM file, a changed demo file and an edited Path= are kept,
+# and a ROM folder the user filled gets no demo files.
+first="$1"
+entry="$prefix/share/applications/zoop-$first.desktop"
+sed -i "s|^Path=.*|Path=$work/my roms|" "$entry"
+folder="$prefix/share/zoop/roms/$first"
+demo_file=$(ls "$build/demo/$first" | head -n 1)
+echo mine >"$folder/$demo_file"
+echo mine >"$folder/extra.bin"
+fresh="$work/filled"
+mkdir -p "$fresh/share/zoop/roms/$first"
+echo mine >"$fresh/share/zoop/roms/$first/game.rom"
+cmake --install "$build" --prefix "$prefix" >/dev/null 2>&1 || fail "second install"
+cmake --install "$build" --prefix "$fresh" >/dev/null 2>&1 || fail "install over a filled ROM folder"
+expect_eq "edited Path= after a second install" "$work/my roms" "$(entry_value "$entry" Path)"
+expect_eq "a user's changed file after a second install" mine "$(cat "$folder/$demo_file")"
+expect_eq "a filled ROM folder" "game.rom" "$(ls "$fresh/share/zoop/roms/$first")"
+
+# A prefix no desktop entry can name: refused, nothing made.
+bad="$work/x/p%c\$x"
+cmake --install "$build" --prefix "$bad" >"$work/bad.log" 2>&1 && fail "the prefix $bad was accepted"
+grep -q "cannot name the prefix" "$work/bad.log" || fail "refused prefix: $(cat "$work/bad.log")"
+[ ! -e "$work/x" ] || fail "a refused prefix left $(find "$work/x")"
+
+# Uninstalling: the user's files stay, nothing else of ours.
+"$zoop" uninstall --prefix "$prefix" >"$work/uninstall.log" 2>&1 || fail "uninstall: $(cat "$work/uninstall.log")"
+left=$(cd "$prefix" && find . -mindepth 1 | sort)
+expected=$(printf '%s\n' ./share ./share/zoop ./share/zoop/roms "./share/zoop/roms/$first" \
+           "./share/zoop/roms/$first/$demo_file" "./share/zoop/roms/$first/extra.bin" | sort)
+expect_eq "left after uninstalling" "$expected" "$left"
+"$zoop" uninstall --prefix "$fresh" >/dev/null 2>&1 || fail "uninstall of the filled prefix"
+expect_eq "left of the filled prefix" "game.rom" "$(ls "$fresh/share/zoop/roms/$first")"
+[ -z "$(find "$fresh" -type f ! -name game.rom)" ] || fail "uninstall left $(find "$fresh" -type f)"
 finish install

@@ -39,14 +39,9 @@ struct ProgramFacts {
     std::span<const zoop::ArcadeMachine::RomChunk> roms;
 };
 
-constexpr auto kPrograms = [] {
-    std::array<ProgramFacts, zoop::kBoardTable.size()> programs{};
-    for (size_t i = 0; i < programs.size(); ++i) {
-        const zoop::BoardDescriptor& board = zoop::kBoardTable[i];
-        programs[i] = {board.name, board.program, board.roms};
-    }
-    return programs;
-}();
+constexpr auto kPrograms = zoop::partsOf<zoop::kBoardTable>([](const zoop::BoardDescriptor& board) {
+    return ProgramFacts{board.name, board.program, board.roms};
+});
 
 int fail(const std::string& message) {
     std::cerr << "zoop-docs: " << message << "\n";

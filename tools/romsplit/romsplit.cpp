@@ -39,13 +39,9 @@ struct BoardRoms {
     std::span<const zoop::ArcadeMachine::RomChunk> roms;
 };
 
-constexpr auto kBoards = [] {
-    std::array<BoardRoms, zoop::kBoardTable.size()> boards{};
-    for (size_t i = 0; i < boards.size(); ++i) {
-        boards[i] = {zoop::kBoardTable[i].name, zoop::kBoardTable[i].roms};
-    }
-    return boards;
-}();
+constexpr auto kBoards = zoop::partsOf<zoop::kBoardTable>([](const zoop::BoardDescriptor& board) {
+    return BoardRoms{board.name, board.roms};
+});
 
 const BoardRoms* findBoard(std::string_view name) {
     for (const BoardRoms& board : kBoards) {

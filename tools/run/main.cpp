@@ -9,10 +9,7 @@
 #endif
 
 int main(int argc, char** argv) {
-    static constexpr auto kBoards = [] {
-        std::array<const zoop::BoardDescriptor*, zoop::kBoardTable.size()> boards{};
-        for (size_t i = 0; i < boards.size(); ++i) boards[i] = &zoop::kBoardTable[i];
-        return boards;
-    }();
+    static constexpr auto kBoards = zoop::partsOf<zoop::kBoardTable>(
+        [](const zoop::BoardDescriptor& board) { return &board; });
     return zoop::runMain(argc, argv, kBoards, ZOOP_DEMO_DIR);
 }

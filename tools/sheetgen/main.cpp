@@ -37,14 +37,9 @@ struct BoardPart {
     std::span<const SheetRecipe> (*sheetRecipes)();
 };
 
-constexpr auto kBoards = [] {
-    std::array<BoardPart, zoop::kBoardTable.size()> parts{};
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const zoop::BoardDescriptor& board = zoop::kBoardTable[i];
-        parts[i] = {board.name, board.program, board.sheetRecipes};
-    }
-    return parts;
-}();
+constexpr auto kBoards = zoop::partsOf<zoop::kBoardTable>([](const zoop::BoardDescriptor& board) {
+    return BoardPart{board.name, board.program, board.sheetRecipes};
+});
 
 // A board's sheet recipes, named by the board ("quarble").
 struct Layout {

@@ -1,10 +1,16 @@
-// Every depth sheetgen writes comes back through the host decoder pixel for pixel,
-// and bytes that are not a bitmap fail with a reason instead of crashing.
-#include "shell/host/bitmap_decode.h"
-
+// Both bitmap readers, the desktop hosts' and the web host's own: every depth sheetgen
+// writes comes back pixel for pixel, they agree on every sheet and font strip of the
+// programs and on run-length moves and top-down rows, and bytes that are not a bitmap
+// fail with a reason instead of crashing.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "paint/bmp_writer.h"
+#include "shell/host/bitmap_decode.h"
+#include "shell/host/web/bitmap_reader.h"
 
 namespace zoop {
 namespace {
@@ -40,22 +46,30 @@ IndexedImage fixture(int colours) {
     return image;
 }
 
+using ReadFunction = bool (*)(std::span<const uint8_t>, Surface&, std::string&);
+struct Reader {
+    const char* name;
+    ReadFunction read;
+};
+const Reader kReaders[] = {{"the desktop's reader", decodeBitmap}, {"our own reader", readBitmap}};
+
 struct DepthCase {
     BmpFormat format;
     int colours;
 };
 
-class BitmapRoundTrip : public ::testing::TestWithParam<DepthCase> {};
+class BitmapRoundTrip : public ::testing::TestWithParam<std::tuple<DepthCase, Reader>> {};
 
 TEST_P(BitmapRoundTrip, DecodesEveryPixelAsWritten) {
-    const DepthCase& c = GetParam();
+    const auto& [c, reader] = GetParam();
+    SCOPED_TRACE(reader.name);
     const IndexedImage image = fixture(c.colours);
     std::vector<uint8_t> bytes;
     std::string error;
     ASSERT_TRUE(paint::writeBmp(image, c.format, bytes, error)) << error;
 
     Surface decoded;
-    ASSERT_TRUE(decodeBitmap(bytes, decoded, error)) << error;
+    ASSERT_TRUE(reader.read(bytes, decoded, error)) << error;
     ASSERT_EQ(decoded.width(), image.width);
     ASSERT_EQ(decoded.height(), image.height);
     for (int y = 0; y < image.height; ++y) {
@@ -66,12 +80,83 @@ TEST_P(BitmapRoundTrip, DecodesEveryPixelAsWritten) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Depths, BitmapRoundTrip,
-                         ::testing::Values(DepthCase{{4, Compression::none}, 16},
-                                           DepthCase{{4, Compression::rle}, 16},
-                                           DepthCase{{8, Compression::none}, 200},
-                                           DepthCase{{8, Compression::rle}, 200},
-                                           DepthCase{{24, Compression::none}, 200}));
+INSTANTIATE_TEST_SUITE_P(
+    Depths, BitmapRoundTrip,
+    ::testing::Combine(::testing::Values(DepthCase{{4, Compression::none}, 16},
+                                         DepthCase{{4, Compression::rle}, 16},
+                                         DepthCase{{8, Compression::none}, 200},
+                                         DepthCase{{8, Compression::rle}, 200},
+                                         DepthCase{{24, Compression::none}, 200}),
+                       ::testing::ValuesIn(kReaders)));
+
+void expectReadersAgree(std::span<const uint8_t> bytes, const std::string& what) {
+    Surface desktop, own;
+    std::string desktopError, ownError;
+    ASSERT_TRUE(decodeBitmap(bytes, desktop, desktopError)) << what << ": " << desktopError;
+    ASSERT_TRUE(readBitmap(bytes, own, ownError)) << what << ": " << ownError;
+    ASSERT_EQ(own.width(), desktop.width()) << what;
+    ASSERT_EQ(own.height(), desktop.height()) << what;
+    for (int y = 0; y < own.height(); ++y) {
+        for (int x = 0; x < own.width(); ++x) {
+            ASSERT_EQ(own.getPixel(x, y), desktop.getPixel(x, y))
+                << what << ": pixel (" << x << ", " << y << ")";
+        }
+    }
+}
+
+TEST(BitmapReaders, AgreeOnEverySheetAndFontStripOfThePrograms) {
+    int read = 0;
+    for (const auto& board : std::filesystem::directory_iterator(ZOOP_TEST_SHEETS_DIR)) {
+        for (const auto& file : std::filesystem::directory_iterator(board.path())) {
+            if (file.path().extension() != ".bmp") continue;
+            std::ifstream in(file.path(), std::ios::binary);
+            const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                             std::istreambuf_iterator<char>());
+            expectReadersAgree(bytes, file.path().string());
+            ++read;
+        }
+    }
+    EXPECT_GT(read, 0) << "no sheets in " << ZOOP_TEST_SHEETS_DIR;
+}
+
+// A 6 x 3 picture at 8 bits per pixel from its stored rows (bottom row first) and its
+// palette's first colours; height < 0 stores the rows top-down.
+std::vector<uint8_t> handMade(uint32_t compression, int32_t height,
+                              const std::vector<uint8_t>& pixels) {
+    constexpr uint32_t kPaletteBytes = 256 * 4;
+    std::vector<uint8_t> b(14 + 40 + kPaletteBytes);
+    auto put = [&b](size_t at, uint32_t value, int count) {
+        for (int i = 0; i < count; ++i) b[at + i] = static_cast<uint8_t>(value >> (8 * i));
+    };
+    b[0] = 'B';
+    b[1] = 'M';
+    put(10, 14 + 40 + kPaletteBytes, 4);
+    put(14, 40, 4);
+    put(18, 6, 4);
+    put(22, static_cast<uint32_t>(height), 4);
+    put(26, 1, 2);
+    put(28, 8, 2);
+    put(30, compression, 4);
+    put(34, static_cast<uint32_t>(pixels.size()), 4);
+    // Colour 0 is black: the pixels a run-length picture skips are black in GDI's
+    // reader and colour 0 in SDL's (and ours), which then agree.
+    for (uint32_t i = 1; i < 256; ++i) put(54 + i * 4, 0x102030 + i * 0x010101, 4);
+    b.insert(b.end(), pixels.begin(), pixels.end());
+    put(2, static_cast<uint32_t>(b.size()), 4);
+    return b;
+}
+
+TEST(BitmapReaders, AgreeOnRunLengthMovesAndTopDownRows) {
+    constexpr uint32_t kRle8 = 1;
+    // A run, a move of 1 right and 1 up, a literal stretch, an early end of line, a
+    // row left short by the end of the bitmap.
+    expectReadersAgree(handMade(kRle8, 3, {2, 5, 0, 2, 1, 1, 0, 3, 7, 8, 9, 0, 0, 0, 1, 4, 0, 1}),
+                       "run-length moves");
+    // Plain rows stored top-down, each padded to four bytes.
+    expectReadersAgree(handMade(0, -3, {1,  2,  3, 4, 5,  6,  0,  0,  7,  8,  9, 10,
+                                        11, 12, 0, 0, 13, 14, 15, 16, 17, 18, 0, 0}),
+                       "top-down rows");
+}
 
 // The bitmap with its information header's size and the picture's width and height
 // replaced (16-bit fields for the 12-byte OS/2 header, 32-bit ones otherwise).
@@ -87,7 +172,11 @@ std::vector<uint8_t> withSize(std::vector<uint8_t> bytes, uint32_t headerSize, u
     return bytes;
 }
 
-TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
+class BitmapRefusal : public ::testing::TestWithParam<Reader> {};
+
+TEST_P(BitmapRefusal, RejectsBytesThatAreNoBitmap) {
+    const Reader& reader = GetParam();
+    SCOPED_TRACE(reader.name);
     std::vector<uint8_t> good;
     std::string error;
     ASSERT_TRUE(paint::writeBmp(fixture(16), {8, Compression::none}, good, error)) << error;
@@ -114,11 +203,13 @@ TEST(BitmapDecode, RejectsBytesThatAreNoBitmap) {
     for (const std::vector<uint8_t>& bytes : bad) {
         Surface out(3, 3);
         error.clear();
-        EXPECT_FALSE(decodeBitmap(bytes, out, error)) << bytes.size() << " bytes";
+        EXPECT_FALSE(reader.read(bytes, out, error)) << bytes.size() << " bytes";
         EXPECT_FALSE(error.empty());
         EXPECT_TRUE(out.empty());
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Readers, BitmapRefusal, ::testing::ValuesIn(kReaders));
 
 }  // namespace
 }  // namespace zoop

@@ -65,6 +65,12 @@ check_refused "a display with no server" "cannot open display :$free" DISPLAY=":
 check_refused "unknown command" "unknown command 'plya'" -- plya
 check_refused "test with arguments" "takes no arguments" -- test everything
 check_refused "install with an unknown argument" "unknown argument '--prefx'" -- install --prefx /tmp
+# A prefix a desktop entry cannot name is refused before the folder is made.
+for bad in 'p%c$x' 'p"q' 'p`q' 'p\q'; do
+    check_refused "install into $bad" "a desktop entry cannot name" -- install --prefix "$work/x/$bad"
+    [ ! -e "$work/x" ] || fail "install into $bad: the refused prefix was made"
+done
+check_refused "uninstall from no folder" "no such folder: /nonexistent" -- uninstall --prefix /nonexistent
 
 [ "$failures" -eq 0 ] || exit 1
 echo "zoop: all checks passed"

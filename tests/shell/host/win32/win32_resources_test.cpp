@@ -9,12 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "boards/board_table.h"
 #include "machine/arcade_machine.h"
 #include "shell/host/bitmap_decode.h"
 #include "shell/host/win32/win32_host.h"
 
 namespace zoop {
 namespace {
+
+// The first listed board's program, whose resource script the test is linked with;
+// read at compile time, so that no board's resources are linked besides.
+constexpr const ProgramTable* kFirstProgram = partsOf<kBoardTable>(
+    [](const BoardDescriptor& board) { return board.program; })[0];
 
 std::vector<uint8_t> fileBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -23,7 +29,7 @@ std::vector<uint8_t> fileBytes(const std::string& path) {
 
 TEST(Win32Resources, StringOneIsTheMissingRomMessage) {
     Win32Host host(GetModuleHandleA(nullptr));
-    EXPECT_EQ(host.loadString(1), missingRomMessage(ZOOP_TEST_PROGRAM_NAME));
+    EXPECT_EQ(host.loadString(1), missingRomMessage(kFirstProgram->programName));
     EXPECT_EQ(host.loadString(2), "");  // not in the program
 }
 

@@ -1,0 +1,22 @@
+# cmake -DSITE=<site folder> -DBOARDS=<board;...> -P board_list.cmake
+# Writes SITE/boards.json: each program's board, name and demo ROM file names, as the
+# demo sets in SITE/roms/<board>/ hold them.
+set(rows "")
+foreach(board IN LISTS BOARDS)
+  file(GLOB roms RELATIVE ${SITE}/roms/${board} ${SITE}/roms/${board}/*)
+  list(SORT roms)
+  set(names "")
+  foreach(rom IN LISTS roms)
+    if(NOT rom MATCHES "^[A-Za-z0-9._-]+$")
+      message(FATAL_ERROR "roms/${board}/${rom}: a name the page cannot list")
+    endif()
+    list(APPEND names "\"${rom}\"")
+  endforeach()
+  list(JOIN names ", " names)
+  string(SUBSTRING ${board} 0 1 first)
+  string(TOUPPER ${first} first)
+  string(SUBSTRING ${board} 1 -1 rest)
+  list(APPEND rows "  {\"board\": \"${board}\", \"name\": \"Zoop ${first}${rest}\", \"roms\": [${names}]}")
+endforeach()
+list(JOIN rows ",\n" rows)
+file(WRITE ${SITE}/boards.json "[\n${rows}\n]\n")
