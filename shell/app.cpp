@@ -10,6 +10,7 @@
 #include "shell/player_keys.h"
 #include "shell/probe_sheet.h"
 #include "shell/splash.h"
+#include "shell/window_placement.h"
 #include "shell/window_procedure.h"
 
 namespace zoop {
@@ -84,15 +85,26 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     if (!host.acquireSingleInstance(program.windowClassName)) return 0;
 
     // The window opens centred on the cursor (or at its remembered place), zoom times
-    // larger.
-    const int zoom = options.zoom < 1 ? 1 : options.zoom;
-    const Point cursor = host.cursorPosition();
-    const Point corner = options.openAt.value_or(
-        Point{cursor.x - program.cornerOffsetX * zoom, cursor.y - program.cornerOffsetY * zoom});
-    if (!host.createWindow(corner.x, corner.y, program.windowWidth * zoom,
+    // larger, inside the work area of that place's monitor.
+    const Point anchor = options.openAt
+                             ? Point{options.openAt->x + program.cornerOffsetX * options.zoom,
+                                     options.openAt->y + program.cornerOffsetY * options.zoom}
+                             : host.cursorPosition();
+    const Rect area = host.workArea(anchor);
+    const OpeningPlacement opening = placeOpeningWindow(
+        {program.windowWidth, program.windowHeight}, {program.cornerOffsetX, program.cornerOffsetY},
+        options.zoom, anchor, area);
+    const int zoom = opening.zoom;
+    if (zoom < options.zoom) {
+        report(program, "--zoom " + std::to_string(options.zoom) + " does not fit the screen (" +
+                            std::to_string(area.width) + " x " + std::to_string(area.height) +
+                            " free): zoom " + std::to_string(zoom));
+    }
+    if (!host.createWindow(opening.corner.x, opening.corner.y, program.windowWidth * zoom,
                            program.windowHeight * zoom)) {
         return 0;
     }
+    if (options.onTop) host.keepOnTop();
     host.setArrowCursor();
 
     Display display;

@@ -25,11 +25,14 @@ struct AppOptions {
     // Every sheet replaced by the standard probe sheet of its bitmap id (font kept).
     bool probeSheets = false;
     // Window pixels per picture pixel: the window, its placement and every paint are
-    // this many times larger (1 to kMaxZoom of shell/command_line.h).
+    // this many times larger (1 to kMaxZoom of shell/command_line.h); lowered to the
+    // largest that the work area takes.
     int zoom = 1;
     // Every time slice is paced to 20 ms of real time, not every drawn frame, and a board
     // draws at every slice end it counts (ArcadeMachine::drawsBetweenFrames).
     bool trueClock = false;
+    // The window stays above the other windows.
+    bool onTop = false;
     // Called on the user-interface thread once the machine has its Display and
     // before the splash: a board that completes its sheets at start-up does it here.
     std::function<void(Display&)> prepareSheets;

@@ -34,7 +34,7 @@ bool parseZoom(std::string_view text, int& zoom) {
 
 std::string programHelp(const ProgramTable& program, const ProgramAbout& about) {
     const std::string command(about.command);
-    std::string text = "usage: " + command + " [--zoom N] [--true-clock]\n";
+    std::string text = "usage: " + command + " [--zoom N] [--true-clock] [--on-top]\n";
     text += "       " + command + " --help | --version\n\n";
     text += std::string(program.programName) +
             ": an arcade machine in a small borderless window.\n"
@@ -47,6 +47,9 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
         "                the machine runs at its own clock. Without it each drawn frame\n"
         "                waits 20 ms: a board that draws on every second slice runs two\n"
         "                slices per 20 ms, twice its clock (on every third, three times)\n";
+    text +=
+        "  --on-top      the window stays above the other windows, so that no other\n"
+        "                window can cover it\n";
     text += "  --help        this text\n";
     text += "  --version     the program's name and version\n\n";
     text += about.keys;
@@ -93,6 +96,8 @@ CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& ab
         }
         if (argument == "--true-clock") {
             line.trueClock = true;
+        } else if (argument == "--on-top") {
+            line.onTop = true;
         } else if (argument == "--zoom" || argument.starts_with("--zoom=")) {
             std::string_view value;
             if (argument == "--zoom") {

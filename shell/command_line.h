@@ -1,6 +1,7 @@
 // A program's command line: no arguments plays as always; --zoom N shows the window N
 // times larger; --true-clock paces every time slice instead of every drawn frame;
-// --help and --version print and end with 0; anything else is refused with 2.
+// --on-top keeps the window above the others; --help and --version print and end with 0; anything
+// else is refused with 2.
 //
 //     CommandLine line = parseCommandLine(program, about, {argv + 1, argv + argc});
 //     if (line.action != CommandLineAction::run) { print line.output; return line.exitCode; }
@@ -30,6 +31,7 @@ struct CommandLine {
     int zoom = 1;            // window pixels per pixel of the picture, 1 to kMaxZoom
     bool zoomGiven = false;  // --zoom was on the line (it wins over the settings file)
     bool trueClock = false;  // every time slice takes 20 ms of real time
+    bool onTop = false;      // the window stays above the other windows
 };
 
 CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& about,

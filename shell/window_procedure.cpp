@@ -2,6 +2,7 @@
 
 #include <mutex>
 
+#include "shell/window_placement.h"
 #include "shell/zoom.h"
 
 namespace zoop {
@@ -70,6 +71,20 @@ void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
 }
 
+void WindowProcedure::moveTo(Point corner) {
+    host.moveWindow(corner.x, corner.y);
+    windowCorner = corner;
+}
+
+void WindowProcedure::endDrag(Point cursor) {
+    // The drag ends with the grabbed pixel under the cursor where the button went up,
+    // and with a strip of the window in the work area, where it can be grabbed again.
+    const Rect window{cursor.x - grabPoint.x, cursor.y - grabPoint.y,
+                      zoom.windowWidth * zoom.factor, zoom.windowHeight * zoom.factor};
+    const Point kept = keepGrabbable(window, host.workArea(cursor));
+    if (kept != windowCorner) moveTo(kept);
+}
+
 void WindowProcedure::handle(const HostEvent& event) {
     switch (event.type) {
     case HostEventType::paint: paint(event.changedOnly); break;
@@ -91,17 +106,19 @@ void WindowProcedure::handle(const HostEvent& event) {
         host.captureMouse();
         dragging = true;
         grabPoint = {event.x, event.y};
+        windowCorner = {event.screen.x - event.x, event.screen.y - event.y};
         break;
     case HostEventType::leftButtonUp:
+        if (dragging) endDrag(event.screen);
         dragging = false;
         host.releaseMouse();
         grabPoint = {event.x, event.y};
         break;
     case HostEventType::mouseMove:
         if (dragging && event.leftButton) {
-            // The grabbed pixel stays under the cursor.
-            const Point screen = host.clientToScreen({event.x, event.y});
-            host.moveWindow(screen.x - grabPoint.x, screen.y - grabPoint.y);
+            // The grabbed pixel stays under the cursor: the cursor's screen position when
+            // the event was made, since the window may have moved after it.
+            moveTo({event.screen.x - grabPoint.x, event.screen.y - grabPoint.y});
         }
         break;
     case HostEventType::close: host.postQuit(); break;  // the close command ends the program

@@ -44,6 +44,8 @@ private:
     // Shows presentSurface: all of it, or only what changed since the last paint.
     void paint(bool changedOnly);
     void handleKey(KeyEvent keyEvent, int key);
+    void moveTo(Point corner);
+    void endDrag(Point cursor);
 
     Host& host;
     ArcadeMachine& machine;
@@ -56,6 +58,7 @@ private:
     Surface zoomed;            // the zoomed picture, when the factor is above 1
     Surface dimmed;            // the paused picture
     bool shownDimmed = false;  // the window shows the paused picture
+    Point windowCorner;        // where the window stands on the screen, during a drag
 };
 
 }  // namespace zoop

@@ -23,6 +23,7 @@
 #include <string_view>
 #include <thread>
 
+#include "shell/geometry.h"
 #include "shell/pacing.h"
 #include "shell/picture_area.h"
 #include "shell/resources.h"
@@ -30,19 +31,13 @@
 
 namespace zoop {
 
-struct Point {
-    int x = 0;
-    int y = 0;
-    bool operator==(const Point&) const = default;
-};
-
 enum class HostEventType {
     paint,           // the window needs its picture again
     keyDown,         // key: Windows virtual-key number; repeated while a key is held
     keyUp,           // key: Windows virtual-key number
-    leftButtonDown,  // x, y: client coordinates
-    leftButtonUp,    // x, y: client coordinates
-    mouseMove,       // x, y: client coordinates; leftButton: the button is held
+    leftButtonDown,  // x, y: client coordinates; screen: the cursor on the screen
+    leftButtonUp,    // x, y: client coordinates; screen: the cursor on the screen
+    mouseMove,       // x, y, screen as above; leftButton: the button is held
     timer,           // the window's timer ticked
     close,           // the system's close command for the window
     quit,            // the message loop ends (posted quit, signal, end of a script)
@@ -57,6 +52,10 @@ struct HostEvent {
     // paint: only what changed in the picture since the last paint needs showing (a
     // paint the program asked for); otherwise the whole window does (an expose).
     bool changedOnly = false;
+    // Mouse events: where the cursor stood on the screen when the event was made. The
+    // client coordinates were taken from the window's position at that moment, which
+    // is no longer its position when the event queued behind a move of the window.
+    Point screen{};
 };
 
 class Host : public MillisecondClock {
@@ -67,8 +66,15 @@ public:
     virtual bool acquireSingleInstance(std::string_view className) = 0;
     virtual Point cursorPosition() = 0;  // screen coordinates
 
-    // A borderless window without a taskbar entry, shown at once.
+    // The usable part of the monitor that holds the point (or of the nearest one): the
+    // screen less the panels of the desktop, in screen coordinates.
+    virtual Rect workArea(Point onScreen) = 0;
+
+    // A borderless window without a taskbar entry, shown at once; it asks for the
+    // keyboard focus once.
     virtual bool createWindow(int x, int y, int width, int height) = 0;
+    // Keeps the window above the other windows from now on.
+    virtual void keepOnTop() = 0;
     virtual void destroyWindow() = 0;
     virtual void setArrowCursor() = 0;
 
@@ -102,7 +108,6 @@ public:
     }
 
     virtual Point windowPosition() = 0;
-    virtual Point clientToScreen(Point client) = 0;
     virtual void moveWindow(int x, int y) = 0;  // keeps size and stacking order
     virtual void captureMouse() = 0;
     virtual void releaseMouse() = 0;

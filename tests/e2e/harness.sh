@@ -17,6 +17,7 @@
 set -uo pipefail
 
 E2E_TIMEOUT=${E2E_TIMEOUT:-20}
+E2E_SCREEN=${E2E_SCREEN:-640x480}  # e2e_start_xvfb's screen
 E2E_WORK=$(mktemp -d "${TMPDIR:-/tmp}/zoop-e2e.XXXXXX")
 E2E_XVFB_PID=""
 E2E_PIDS=()
@@ -72,7 +73,7 @@ e2e_start_xvfb() {
     local fifo="$E2E_WORK/displayfd"
     rm -f "$fifo"
     mkfifo "$fifo"
-    Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${E2E_SCREEN}x24" -nolisten tcp -noreset "$@" 3>"$fifo" 2>"$E2E_WORK/xvfb.log" &
     E2E_XVFB_PID=$!
     local number
     read -r -t "$E2E_TIMEOUT" number <"$fifo" || e2e_abort "Xvfb did not start: $(cat "$E2E_WORK/xvfb.log")"
@@ -92,6 +93,39 @@ e2e_start_xvfb() {
 
 # e2e_launch FOLDER PROGRAM [ARGS...]: starts the program in FOLDER; sets E2E_PID.
 # Its standard error goes to $E2E_WORK/stderr.<pid>.
+# e2e_start_wm NAME: a real window manager (openbox, fluxbox) and the tint2 panel on
+# the server of e2e_start_xvfb, each with a home of its own; waits until the manager
+# runs and the panel's strut is out of the work area, and sets E2E_AREA to the work
+# area: "X Y WIDTH HEIGHT".
+e2e_start_wm() {
+    e2e_need "$1" tint2
+    local home="$E2E_WORK/wm-home"
+    mkdir -p "$home"
+    (HOME="$home" exec "$1" >"$E2E_WORK/wm.log" 2>&1) &
+    E2E_PIDS+=($!)
+    _e2e_wm_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; }
+    e2e_poll _e2e_wm_runs || e2e_abort "$1 did not start: $(cat "$E2E_WORK/wm.log")"
+    (HOME="$home" exec tint2 >"$E2E_WORK/tint2.log" 2>&1) &
+    E2E_PIDS+=($!)
+    local screen_height=${E2E_SCREEN#*x}
+    _e2e_area() {
+        E2E_AREA=$(xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+        [ -n "$E2E_AREA" ] && [ "$(cut -d' ' -f4 <<<"$E2E_AREA")" -lt "$screen_height" ]
+    }
+    e2e_poll _e2e_area || e2e_abort "the work area of $1 does not leave out the panel: '$E2E_AREA' ($(cat "$E2E_WORK/tint2.log"))"
+    # The manager may leave out its own toolbar first and the panel a moment later.
+    local settled=""
+    _e2e_area_settled() {
+        sleep 0.5
+        local before="$E2E_AREA"
+        _e2e_area && [ "$E2E_AREA" = "$before" ] && [ "$settled" = "$E2E_AREA" ] && return 0
+        settled="$E2E_AREA"
+        return 1
+    }
+    e2e_poll _e2e_area_settled || e2e_abort "the work area of $1 does not settle: '$E2E_AREA'"
+    e2e_log "$1 with tint2 on $DISPLAY; work area $E2E_AREA"
+}
+
 e2e_launch() {
     local folder="$1" program; shift
     program=$(realpath "$1"); shift
@@ -103,9 +137,14 @@ e2e_stderr_of() { cat "$E2E_WORK/stderr.$1" 2>/dev/null; }
 
 # Prints the id of the visible window of a process; fails if there is none in time.
 e2e_find_window() {
-    local wid
-    wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] || return 1
+    local wid deadline=$((SECONDS + E2E_TIMEOUT))
+    while :; do
+        wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
+        [ -n "$wid" ] && break
+        # xdotool ends on an X error when a window goes away while it looks: look again.
+        [ "$SECONDS" -lt "$deadline" ] || return 1
+        sleep 0.1
+    done
     echo "$wid"
 }
 

@@ -312,6 +312,67 @@ TEST(WindowProcedure, DragKeepsTheGrabbedPixelUnderTheCursor) {
     EXPECT_FALSE(host.mouseCaptured());
 }
 
+// Events that queued while the window moved: each was made with the window still at
+// its first place, so its client coordinates are relative to that place; only the
+// cursor's screen position says where the window must go.
+TEST(WindowProcedure, DragFollowsTheScreenPositionOfMotionThatQueued) {
+    RomFolder folder(true);
+    HeadlessHost host({.cursor = {320, 240}});
+    const Point window{320 - 28, 240 - 36};
+    const Point grab{28, 36};
+    auto made = [&](HostEventType type, Point screen, bool held) {
+        return HeadlessHost::mouse(type, {screen.x - window.x, screen.y - window.y}, screen, held);
+    };
+    const std::vector<Point> path = {{140, 120}, {-40, 0}, {500, 400}};
+    host.postAsMadeAt(10, made(HostEventType::leftButtonDown, {320, 240}, true));
+    uint64_t at = 20;
+    for (Point p : path) host.postAsMadeAt(at++, made(HostEventType::mouseMove, p, true));
+    host.postAsMadeAt(at++, made(HostEventType::leftButtonUp, path.back(), false));
+    host.postAt(at++, keyDown(kEscape));
+    TestBoard board;
+    ASSERT_EQ(runTestProgram(host, board), 0);
+    ASSERT_EQ(host.windowMoves().size(), path.size());
+    for (size_t i = 0; i < path.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(host.windowMoves()[i], (Point{path[i].x - grab.x, path[i].y - grab.y}));
+    }
+}
+
+// A drag ends with the grabbed pixel under the cursor where the button went up (the
+// motion before may not have said so) and, when little of the window is left in the
+// work area, puts it back far enough to be grabbed.
+TEST(WindowProcedure, TheEndOfADragLeavesTheWindowGrabbable) {
+    struct Case {
+        const char* what;
+        Point motion;
+        Point release;
+        std::vector<Point> moves;
+    };
+    const Point grab{28, 36};
+    // The work area is 640 x 450; the window 56 x 72, grabbed at its middle.
+    const std::vector<Case> cases = {
+        {"into the corner", {0, 0}, {0, 0}, {{-28, -36}}},
+        {"under the panel", {300, 479}, {300, 479}, {{272, 443}, {272, 426}}},
+        {"off the right", {10000, 200}, {10000, 200}, {{9972, 164}, {616, 164}}},
+        {"let go past the last motion", {100, 100}, {130, 90}, {{72, 64}, {102, 54}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomFolder folder(true);
+        HeadlessHost host({.cursor = {320, 240}, .workArea = {0, 0, 640, 450}});
+        host.postAt(10, HeadlessHost::mouse(HostEventType::leftButtonDown, grab.x, grab.y, true));
+        host.postAt(11, HeadlessHost::mouse(HostEventType::mouseMove, c.motion.x, c.motion.y, true),
+                    true);
+        host.postAt(
+            12, HeadlessHost::mouse(HostEventType::leftButtonUp, c.release.x, c.release.y, false),
+            true);
+        host.postAt(13, keyDown(kEscape));
+        TestBoard board;
+        ASSERT_EQ(runTestProgram(host, board), 0);
+        EXPECT_EQ(host.windowMoves(), c.moves);
+    }
+}
+
 TEST(WindowProcedure, AMoveWithTheButtonUpDuringADragDoesNotMove) {
     RomFolder folder(true);
     HeadlessHost host;
@@ -372,6 +433,38 @@ TEST(Zoom, DragKeepsTheGrabbedPixelUnderTheCursor) {
     ASSERT_EQ(host.windowMoves().size(), path.size());
     for (size_t i = 0; i < path.size(); ++i) {
         EXPECT_EQ(host.windowMoves()[i], (Point{path[i].x - grab.x, path[i].y - grab.y}));
+    }
+}
+
+// The window opens inside the work area: pushed in at an edge, at a lower zoom where the
+// one asked for does not fit; above the others when asked.
+TEST(StartUp, TheWindowOpensInsideTheWorkArea) {
+    struct Case {
+        const char* what;
+        Point cursor;
+        int zoom;
+        bool onTop;
+        Point corner;
+        int shownZoom;
+    };
+    const std::vector<Case> cases = {
+        {"centred where it fits", {320, 240}, 1, false, {292, 204}, 1},
+        {"corner", {639, 479}, 1, true, {584, 378}, 1},
+        {"zoom 8 on a small screen", {320, 240}, 8, false, {152, 18}, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        RomFolder folder(true);
+        HeadlessHost host({.cursor = c.cursor, .workArea = {0, 0, 640, 450}});
+        host.postAt(100, keyDown(kEscape));
+        AppOptions options = zoomed(c.zoom);
+        options.onTop = c.onTop;
+        TestBoard board;
+        ASSERT_EQ(runTestProgram(host, board, testProgram, options), 0);
+        EXPECT_EQ(host.createdAt(), c.corner);
+        EXPECT_EQ(host.windowSize(), (Point{56 * c.shownZoom, 72 * c.shownZoom}));
+        EXPECT_EQ(host.lastPresented().width(), 56 * c.shownZoom);
+        EXPECT_EQ(host.keptOnTop(), c.onTop);
     }
 }
 

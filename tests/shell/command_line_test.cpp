@@ -21,18 +21,22 @@ TEST(CommandLine, NoArgumentsPlaysAsAlways) {
     EXPECT_EQ(line.action, CommandLineAction::run);
     EXPECT_EQ(line.zoom, 1);
     EXPECT_FALSE(line.trueClock);
+    EXPECT_FALSE(line.onTop);
 }
 
-TEST(CommandLine, ZoomAndTrueClock) {
+TEST(CommandLine, ZoomTrueClockAndOnTop) {
     const struct {
         std::vector<const char*> arguments;
         int zoom;
         bool trueClock;
+        bool onTop = false;
     } cases[] = {
         {{"--zoom", "1"}, 1, false},
         {{"--zoom", "8"}, 8, false},
         {{"--zoom=3", "--true-clock"}, 3, true},
         {{"--true-clock", "--zoom", "2", "--zoom", "5"}, 5, true},  // the last zoom counts
+        {{"--on-top"}, 1, false, true},
+        {{"--zoom", "2", "--on-top", "--true-clock"}, 2, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -40,6 +44,7 @@ TEST(CommandLine, ZoomAndTrueClock) {
         EXPECT_EQ(line.action, CommandLineAction::run);
         EXPECT_EQ(line.zoom, c.zoom);
         EXPECT_EQ(line.trueClock, c.trueClock);
+        EXPECT_EQ(line.onTop, c.onTop);
     }
 }
 
@@ -54,9 +59,10 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
         EXPECT_EQ(help.action, CommandLineAction::print);
         EXPECT_EQ(help.exitCode, 0);
         // The usage, both pacing modes, and the board's own keys and ROM files.
-        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--true-clock]\n"), 0u);
+        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--true-clock] [--on-top]\n"), 0u);
         EXPECT_NE(help.output.find("--true-clock  every 20 ms time slice"), std::string::npos);
         EXPECT_NE(help.output.find("Without it each drawn frame"), std::string::npos);
+        EXPECT_NE(help.output.find("--on-top      the window stays above"), std::string::npos);
         EXPECT_NE(help.output.find("keys: arrows move\nROM files: zooptest.rom (256 bytes)\n"),
                   std::string::npos);
         EXPECT_NE(help.output.find("README.TXT"), std::string::npos);

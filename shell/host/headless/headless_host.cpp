@@ -44,7 +44,16 @@ void HeadlessHost::postAt(uint64_t msAfterStart, HostEvent event, bool screenCoo
     std::lock_guard held(lock);
     const auto after = std::upper_bound(timed.begin(), timed.end(), msAfterStart,
                                         [](uint64_t at, const Timed& t) { return at < t.at; });
-    timed.insert(after, {msAfterStart, {event, screenCoordinates}});
+    timed.insert(after, {msAfterStart,
+                         {event, screenCoordinates ? Coordinates::screen : Coordinates::client}});
+    changed.notify_all();
+}
+
+void HeadlessHost::postAsMadeAt(uint64_t msAfterStart, HostEvent event) {
+    std::lock_guard held(lock);
+    const auto after = std::upper_bound(timed.begin(), timed.end(), msAfterStart,
+                                        [](uint64_t at, const Timed& t) { return at < t.at; });
+    timed.insert(after, {msAfterStart, {event, Coordinates::given}});
     changed.notify_all();
 }
 
@@ -178,9 +187,16 @@ bool HeadlessHost::waitEvent(HostEvent& event) {
             Queued next = queue.front();
             queue.pop_front();
             uiWaiting = false;
-            if (next.screenCoordinates) {
+            switch (next.coordinates) {
+            case Coordinates::client:
+                next.event.screen = {position.x + next.event.x, position.y + next.event.y};
+                break;
+            case Coordinates::screen:
+                next.event.screen = {next.event.x, next.event.y};
                 next.event.x -= position.x;
                 next.event.y -= position.y;
+                break;
+            case Coordinates::given: break;
             }
             event = next.event;
             return true;
@@ -336,11 +352,6 @@ void HeadlessHost::present(const Surface& surface) {
 Point HeadlessHost::windowPosition() {
     std::lock_guard held(lock);
     return position;
-}
-
-Point HeadlessHost::clientToScreen(Point client) {
-    std::lock_guard held(lock);
-    return {position.x + client.x, position.y + client.y};
 }
 
 void HeadlessHost::moveWindow(int x, int y) {

@@ -46,9 +46,11 @@ private:
 };
 
 struct HeadlessOptions {
-    bool realTime = false;               // real clock and sleeps (zoop-run --paced)
-    uint32_t startTick = 0;              // tick count at start (virtual clock)
-    Point cursor{320, 240};              // where the cursor stands on the screen
+    bool realTime = false;   // real clock and sleeps (zoop-run --paced)
+    uint32_t startTick = 0;  // tick count at start (virtual clock)
+    Point cursor{320, 240};  // where the cursor stands on the screen
+    // The work area of every point: by default larger than any window goes.
+    Rect workArea{-(1 << 20), -(1 << 20), 1 << 21, 1 << 21};
     uint64_t frameLimit = 0;             // quit right after this many drawn frames; 0: no limit
     bool quitOnMessageBox = false;       // a message box is recorded, closed at once, and the
                                          // message loop ends
@@ -78,6 +80,9 @@ public:
     // screenCoordinates, x and y of a mouse event are screen positions, turned into
     // client coordinates of the window's position when the event is delivered.
     void postAt(uint64_t msAfterStart, HostEvent event, bool screenCoordinates = false);
+    // Delivered like postAt, with x, y and screen exactly as given: an event that was
+    // made while the window stood elsewhere and queued while it moved.
+    void postAsMadeAt(uint64_t msAfterStart, HostEvent event);
     // Delivered between drawn frame `frame` and the next (0: before the emulation starts).
     void postAfterFrame(uint64_t frame, HostEvent event);
     // Closes an open message box once the clock has advanced msAfterStart.
@@ -87,6 +92,11 @@ public:
     static HostEvent keyUp(int key) { return {HostEventType::keyUp, key}; }
     static HostEvent mouse(HostEventType type, int x, int y, bool leftButton) {
         return {type, 0, x, y, leftButton};
+    }
+    static HostEvent mouse(HostEventType type, Point client, Point screen, bool leftButton) {
+        HostEvent event{type, 0, client.x, client.y, leftButton};
+        event.screen = screen;
+        return event;
     }
 
     // --- Results (read once runApp has returned, or from the window procedure) ---
@@ -101,6 +111,7 @@ public:
     Point windowSize() const { return {windowWidth, windowHeight}; }
     Point createdAt() const { return createdPosition; }
     const std::vector<Point>& windowMoves() const { return moves; }
+    bool keptOnTop() const { return onTop; }
     bool mouseCaptured() const { return captured; }
     bool timerRunning() const;
     // The loop ran out of script and quit by itself.
@@ -112,6 +123,7 @@ public:
     // --- Host ---
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override { return opts.cursor; }
+    Rect workArea(Point) override { return opts.workArea; }
     bool createWindow(int x, int y, int width, int height) override;
     void destroyWindow() override;
     void setArrowCursor() override {}
@@ -121,8 +133,8 @@ public:
     void postQuit() override;
     void present(const Surface& surface) override;
     Point windowPosition() override;
-    Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;
+    void keepOnTop() override { onTop = true; }
     void captureMouse() override { captured = true; }
     void releaseMouse() override { captured = false; }
     void setTimer(uint32_t periodMs) override;
@@ -136,9 +148,12 @@ public:
     void sleep(uint32_t ms) override;
 
 private:
+    // What the x and y of a scripted mouse event are: client coordinates at delivery,
+    // screen coordinates, or both as given (with screen).
+    enum class Coordinates { client, screen, given };
     struct Queued {
         HostEvent event;
-        bool screenCoordinates = false;
+        Coordinates coordinates = Coordinates::client;
     };
     struct Timed {
         uint64_t at;
@@ -186,6 +201,7 @@ private:
     int windowWidth = 0;
     int windowHeight = 0;
     bool captured = false;
+    bool onTop = false;
     Surface presented;
     int presents = 0;
 };

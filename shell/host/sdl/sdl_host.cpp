@@ -20,6 +20,7 @@
 #include "shell/host/sdl/key_map.h"
 #include "shell/host/sdl/message_box.h"
 #include "shell/host/sdl/quit_signals.h"
+#include "shell/host/sdl/x11_window.h"
 
 namespace zoop {
 
@@ -33,6 +34,8 @@ std::atomic<bool> closingMessageBoxes{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
+// How often a drag asks the X server where the pointer is, when no event says so.
+constexpr int kDragPollMs = 10;
 
 // The video drivers that put a window on a desktop; SDL's others (offscreen, dummy,
 // a console's framebuffer) show the user nothing.
@@ -51,10 +54,34 @@ void reportNoDisplay(const std::string& why) {
         named = std::string(" \"") + x11 + "\"";
     }
     if (const char* wayland = std::getenv("WAYLAND_DISPLAY"); wayland && *wayland) {
-        named += (named.empty() ? " " : " or") + std::string(" Wayland \"") + wayland + "\"";
+        named += (named.empty() ? "" : " or") + std::string(" Wayland \"") + wayland + "\"";
     }
     if (named.empty()) named = ": DISPLAY is not set";
     std::fprintf(stderr, "cannot open display%s (%s)\n", named.c_str(), why.c_str());
+}
+
+// On Wayland a window cannot place itself: a press anywhere in it asks the compositor
+// to move it with the pointer.
+SDL_HitTestResult dragAnywhere(SDL_Window*, const SDL_Point*, void*) {
+    return SDL_HITTEST_DRAGGABLE;
+}
+
+// Events that stand between two motion events of one batch without changing what
+// the shell sees: the X events that SDL passes on (but for a press or release of the
+// button), SDL's own motion events beside them, and notes of the window's moves.
+bool passesInsideMotion(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_SYSWMEVENT: {
+        X11PointerReport report;  // a press or release of the button ends the batch
+        return !readX11Pointer(event.syswm.msg, report) ||
+               report.kind == X11PointerReport::Kind::motion;
+    }
+    case SDL_MOUSEMOTION: return true;
+    case SDL_WINDOWEVENT:
+        return event.window.event != SDL_WINDOWEVENT_EXPOSED &&
+               event.window.event != SDL_WINDOWEVENT_CLOSE;
+    default: return false;
+    }
 }
 
 }  // namespace
@@ -74,9 +101,6 @@ bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-    // The window surface in plain memory, not a texture of an accelerated renderer
-    // (which under a software GL costs several times the CPU for this tiny window).
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     // Before SDL can fork the process of a message box.
     guardChildProcesses();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
@@ -90,13 +114,25 @@ bool SdlHost::openDisplay() {
         return false;
     }
     videoStarted = true;
+    x11 = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0;
+    if (x11) {
+        // The window surface in plain memory, not a texture of an accelerated renderer
+        // (which under a software GL costs several times the CPU for this tiny window).
+        // A Wayland window has no such surface: there SDL's texture is the only way.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        // The X events, for the pointer's root position (x11_window.h).
+        SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+        // The host holds the pointer during a drag itself (captureMouse): SDL's capture
+        // follows its idea of the keyboard focus and lets go of the pointer with it.
+        SDL_SetHint(SDL_HINT_MOUSE_AUTO_CAPTURE, "0");
+    }
     endOnHangupAsOnTerm();
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0) endAtOnceOnLostDisplay();
+    if (x11) endAtOnceOnLostDisplay();
     gamePads.start();
     // SDL's X11 box places a box owned by a window at twice the window's offset from
     // the screen's corner, off the screen unless the window is near that corner; a
     // box of its own is centred on the screen.
-    ownedBoxes = std::strcmp(SDL_GetCurrentVideoDriver(), "x11") != 0;
+    ownedBoxes = !x11;
     paintEventType = SDL_RegisterEvents(1);
     return paintEventType != static_cast<uint32_t>(-1);
 }
@@ -122,6 +158,26 @@ Point SdlHost::cursorPosition() {
     return cursor;
 }
 
+Rect SdlHost::workArea(Point onScreen) {
+    if (!openDisplay()) return {};
+    const int displays = SDL_GetNumVideoDisplays();
+    int chosen = 0;
+    for (int i = 0; i < displays; ++i) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 &&
+            Rect{bounds.x, bounds.y, bounds.w, bounds.h}.contains(onScreen)) {
+            chosen = i;
+            break;
+        }
+    }
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(chosen, &usable) != 0 &&
+        SDL_GetDisplayBounds(chosen, &usable) != 0) {
+        return {onScreen.x, onScreen.y, 1, 1};  // nothing known: the point itself
+    }
+    return {usable.x, usable.y, usable.w, usable.h};
+}
+
 bool SdlHost::createWindow(int x, int y, int width, int height) {
     if (!openDisplay()) return false;
     window = SDL_CreateWindow("", x, y, width, height,
@@ -132,6 +188,19 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    // Without a way to draw into it, nothing would ever be shown: end instead.
+    x11Presenter.open(window);
+    if (!x11Presenter.isOpen() && !SDL_GetWindowSurface(window)) {
+        std::fprintf(stderr,
+                     "cannot show a window on the \"%s\" display: no surface to draw in (%s)\n",
+                     SDL_GetCurrentVideoDriver(), SDL_GetError());
+        destroyWindow();
+        return false;
+    }
+    if (!x11) SDL_SetWindowHitTest(window, dragAnywhere, nullptr);
+    // A new window of a program started from a menu or a terminal has the keyboard;
+    // some window managers give it only when asked.
+    SDL_RaiseWindow(window);
     displayFd = displayConnectionFd(window);
     if (displayFd >= 0 && wakeFd < 0) {
         wakeFd = eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
@@ -147,7 +216,6 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
         }
     }
     if (wakeFd < 0) displayFd = -1;  // SDL's own wait, then
-    x11Presenter.open(window);
     return true;
 }
 
@@ -158,6 +226,10 @@ void SdlHost::destroyWindow() {
     SDL_DestroyWindow(window);
     window = nullptr;
     displayFd = -1;
+}
+
+void SdlHost::keepOnTop() {
+    if (window) SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
 }
 
 void SdlHost::setArrowCursor() {
@@ -186,18 +258,41 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
         // Repeats of a held key come as further key-downs.
         event.type = sdlEvent.type == SDL_KEYDOWN ? HostEventType::keyDown : HostEventType::keyUp;
         return true;
+    case SDL_SYSWMEVENT: {
+        // The pointer's events are taken from the X events alone: SDL's come with the
+        // window-relative position of the last motion it took, leave out a motion
+        // whose window-relative position equals the last one (as it does once the
+        // window follows the pointer), and drop a press when a release went to another
+        // window.
+        X11PointerReport report;
+        if (!readX11Pointer(sdlEvent.syswm.msg, report)) return false;
+        event.type = report.kind == X11PointerReport::Kind::leftPress
+                         ? HostEventType::leftButtonDown
+                     : report.kind == X11PointerReport::Kind::leftRelease
+                         ? HostEventType::leftButtonUp
+                         : HostEventType::mouseMove;
+        event.x = report.client.x;
+        event.y = report.client.y;
+        event.screen = report.screen;
+        event.leftButton = report.leftHeld;
+        lastPointerScreen = report.screen;
+        return true;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
+        if (x11 || sdlEvent.button.button != SDL_BUTTON_LEFT) return false;
         event.type = sdlEvent.type == SDL_MOUSEBUTTONDOWN ? HostEventType::leftButtonDown
                                                           : HostEventType::leftButtonUp;
         event.x = sdlEvent.button.x;
         event.y = sdlEvent.button.y;
+        event.screen = onScreen({event.x, event.y});
         return true;
     case SDL_MOUSEMOTION:
+        if (x11) return false;  // read from the X event before it
         event.type = HostEventType::mouseMove;
         event.x = sdlEvent.motion.x;
         event.y = sdlEvent.motion.y;
+        event.screen = onScreen({event.x, event.y});
         event.leftButton = (sdlEvent.motion.state & SDL_BUTTON_LMASK) != 0;
         return true;
     default:
@@ -230,6 +325,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
             timeout = -late;
         }
         SDL_Event sdlEvent;
+        if (pointerGrabbed) timeout = timeout < 0 ? kDragPollMs : std::min(timeout, kDragPollMs);
         if (displayFd >= 0) {
             if (paintPending.exchange(false)) {
                 event = {HostEventType::paint};
@@ -239,6 +335,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
             // What SDL has queued, without another look at the display: waitForInput()
             // looks once before it waits.
             if (SDL_PeepEvents(&sdlEvent, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
+                if (pollHeldPointer(event)) return true;
                 const int padLook = gamePads.lookIntervalMs();
                 if (padLook >= 0 && (timeout < 0 || padLook < timeout)) timeout = padLook;
                 waitForInput(timeout);
@@ -249,13 +346,48 @@ bool SdlHost::waitEvent(HostEvent& event) {
                                         : SDL_WaitEventTimeout(&sdlEvent, timeout);
             if (!got) {
                 if (timeout < 0) return false;  // an error, not a timeout
+                if (pollHeldPointer(event)) return true;
                 continue;
             }
         }
         // Whatever the window procedure does next may leave events in Xlib's queue.
         pumpBeforeWait = true;
         if (gamePads.handle(sdlEvent, padKeys)) continue;
-        if (translate(sdlEvent, event)) return true;
+        if (translate(sdlEvent, event)) {
+            if (event.type == HostEventType::mouseMove) {
+                takeRestOfMotion(event);
+                // The button went up while the pointer was not ours: its release went to
+                // another window.
+                if (pointerGrabbed && !event.leftButton) event.type = HostEventType::leftButtonUp;
+            }
+            return true;
+        }
+    }
+}
+
+bool SdlHost::pollHeldPointer(HostEvent& event) {
+    X11PointerReport report;
+    if (!pointerGrabbed || !queryX11Pointer(window, report)) return false;
+    if (report.leftHeld && report.screen == lastPointerScreen) return false;
+    lastPointerScreen = report.screen;
+    event = {report.leftHeld ? HostEventType::mouseMove : HostEventType::leftButtonUp};
+    event.x = report.client.x;
+    event.y = report.client.y;
+    event.screen = report.screen;
+    event.leftButton = report.leftHeld;
+    return true;
+}
+
+void SdlHost::takeRestOfMotion(HostEvent& event) {
+    // One move of the window for all the motion that has arrived: the latest position
+    // stands for the others, so queued motion never piles up into a backlog of moves.
+    SDL_PumpEvents();
+    SDL_Event next;
+    while (SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 &&
+           passesInsideMotion(next)) {
+        SDL_PeepEvents(&next, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT);
+        HostEvent later;
+        if (translate(next, later) && later.type == HostEventType::mouseMove) event = later;
     }
 }
 
@@ -370,18 +502,32 @@ Point SdlHost::windowPosition() {
     return position;
 }
 
-Point SdlHost::clientToScreen(Point client) {
+Point SdlHost::onScreen(Point client) {
     const Point position = windowPosition();
     return {position.x + client.x, position.y + client.y};
 }
 
 void SdlHost::moveWindow(int x, int y) {
-    if (window) SDL_SetWindowPosition(window, x, y);
+    if (window && !moveX11Window(window, x, y)) SDL_SetWindowPosition(window, x, y);
 }
 
-void SdlHost::captureMouse() { SDL_CaptureMouse(SDL_TRUE); }
+void SdlHost::captureMouse() {
+    if (!x11) {
+        SDL_CaptureMouse(SDL_TRUE);
+        return;
+    }
+    pointerGrabbed = true;
+    grabX11Pointer(window);
+}
 
-void SdlHost::releaseMouse() { SDL_CaptureMouse(SDL_FALSE); }
+void SdlHost::releaseMouse() {
+    if (!x11) {
+        SDL_CaptureMouse(SDL_FALSE);
+        return;
+    }
+    pointerGrabbed = false;
+    ungrabX11Pointer(window);
+}
 
 void SdlHost::setTimer(uint32_t periodMs) {
     timerArmed = true;

@@ -33,6 +33,7 @@
 #include "shell/host/sdl/game_pads.h"
 #include "shell/host/sdl/instance_lock.h"
 #include "shell/host/sdl/x11_presenter.h"
+#include "shell/host/sdl/x11_window.h"
 
 namespace zoop {
 
@@ -47,7 +48,9 @@ public:
 
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override;
+    Rect workArea(Point onScreen) override;
     bool createWindow(int x, int y, int width, int height) override;
+    void keepOnTop() override;
     void destroyWindow() override;
     void setArrowCursor() override;
     bool waitEvent(HostEvent& event) override;
@@ -57,7 +60,6 @@ public:
     void presentPart(const Surface& surface, PictureArea area) override;
     bool presentZoomed(const Surface& picture, PictureArea area, int factor) override;
     Point windowPosition() override;
-    Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;
     void captureMouse() override;
     void releaseMouse() override;
@@ -72,15 +74,26 @@ public:
 
 private:
     bool translate(const SDL_Event& sdlEvent, HostEvent& event);
+    // Folds the motion events queued right behind a move into it.
+    void takeRestOfMotion(HostEvent& event);
+    // During a drag on X11: the pointer's position when it moved since the last event
+    // (as a move), or the release of the button (which may have gone to another window).
+    bool pollHeldPointer(HostEvent& event);
+    // A client point on the screen by the window's position now (where the events do
+    // not say where the cursor stood).
+    Point onScreen(Point client);
     // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
     void waitForInput(int timeoutMs);
     void wake();
 
     bool videoStarted = false;
-    bool ownedBoxes = true;  // message boxes are owned by the window
-    int displayFd = -1;      // the window's display connection, when the loop waits on it
-    int wakeFd = -1;         // an eventfd written by invalidate() and postQuit()
-    sigset_t waitMask{};     // the signal mask inside the wait: SIGINT and SIGTERM open
+    bool x11 = false;             // the X11 video driver
+    bool pointerGrabbed = false;  // captureMouse() holds the X pointer
+    Point lastPointerScreen;      // the pointer's last root position the shell was given
+    bool ownedBoxes = true;       // message boxes are owned by the window
+    int displayFd = -1;           // the window's display connection, when the loop waits on it
+    int wakeFd = -1;              // an eventfd written by invalidate() and postQuit()
+    sigset_t waitMask{};          // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
     // On X11 the picture goes straight to the window (no round trip per frame).
     X11Presenter x11Presenter;

@@ -73,6 +73,9 @@ bool Win32Host::createWindow(int x, int y, int width, int height) {
         return false;
     }
     window.store(created);
+    // A program started from Explorer has the keyboard at once; one started otherwise
+    // asks for it.
+    SetForegroundWindow(created);
     return true;
 }
 
@@ -165,10 +168,19 @@ Point Win32Host::windowPosition() {
     return {frame.left, frame.top};
 }
 
-Point Win32Host::clientToScreen(Point client) {
-    POINT point{client.x, client.y};
-    if (const HWND open = window.load()) ClientToScreen(open, &point);
-    return {point.x, point.y};
+Rect Win32Host::workArea(Point onScreen) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    const HMONITOR nearest = MonitorFromPoint({onScreen.x, onScreen.y}, MONITOR_DEFAULTTONEAREST);
+    if (!nearest || !GetMonitorInfoA(nearest, &monitor)) return {onScreen.x, onScreen.y, 1, 1};
+    const RECT& work = monitor.rcWork;
+    return {work.left, work.top, work.right - work.left, work.bottom - work.top};
+}
+
+void Win32Host::keepOnTop() {
+    if (const HWND open = window.load()) {
+        SetWindowPos(open, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    }
 }
 
 void Win32Host::moveWindow(int x, int y) {
@@ -290,6 +302,9 @@ LRESULT Win32Host::handleMessage(HWND target, UINT message, WPARAM wParam, LPARA
         event.x = point.x;
         event.y = point.y;
         event.leftButton = (wParam & MK_LBUTTON) != 0;
+        // Where the cursor stood when the message was made, on the screen: the client
+        // coordinates may be relative to where the window stood before a move.
+        event.screen = mousePoint(static_cast<LPARAM>(GetMessagePos()));
         break;
     }
     case WM_CLOSE:  // the system's close command ends the program

@@ -33,7 +33,9 @@ public:
 
     bool acquireSingleInstance(std::string_view className) override;
     Point cursorPosition() override;
+    Rect workArea(Point onScreen) override;
     bool createWindow(int x, int y, int width, int height) override;
+    void keepOnTop() override;
     void destroyWindow() override;
     void setArrowCursor() override;
     bool waitEvent(HostEvent& event) override;
@@ -41,7 +43,6 @@ public:
     void postQuit() override;
     void present(const Surface& surface) override;
     Point windowPosition() override;
-    Point clientToScreen(Point client) override;
     void moveWindow(int x, int y) override;
     void captureMouse() override;
     void releaseMouse() override;

@@ -76,6 +76,29 @@ e2e_drag "$wid" $((width * 2 / 3)) $((height * 2 / 3)) -31 17
 e2e_wait_position "$wid" $((before_x - 31)) $((before_y + 17))
 e2e_expect_eq "drag moved the window" "$((before_x - 31)),$((before_y + 17))" "$X,$Y"
 
+# Fast drags: two moves back to back, and whole drags in one call, each ending with the
+# grabbed pixel under the cursor.
+missed=0
+for ((i = 0; i < 6; i++)); do
+    e2e_geometry "$wid"
+    gx=$(((i * 13 + 3) % width)) gy=$(((i * 7 + 5) % height))
+    to_x=$((40 + i * 71)) to_y=$((30 + (i * 53) % 300))
+    sx=$((X + gx)) sy=$((Y + gy)) ex=$((to_x + gx)) ey=$((to_y + gy))
+    mx=$(((sx + ex) / 2 + 3)) my=$(((sy + ey) / 2 - 2))
+    case $((i % 3)) in
+        0) xdotool mousemove "$sx" "$sy" mousedown 1
+           xdotool mousemove "$mx" "$my" mousemove "$ex" "$ey"
+           xdotool mouseup 1 ;;
+        1) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$ex" "$ey" mouseup 1 ;;
+        2) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$mx" "$my" mousemove "$ex" "$ey" mouseup 1 ;;
+    esac
+    if ! e2e_wait_position "$wid" "$to_x" "$to_y"; then
+        missed=$((missed + 1))
+        e2e_log "fast drag $i (way $((i % 3))) from $sx,$sy to $ex,$ey: window at $X,$Y, not $to_x,$to_y"
+    fi
+done
+e2e_expect_eq "fast drags with the grabbed pixel under the cursor at the end" 0 "$missed"
+
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 e2e_wait_exit "$demo"
