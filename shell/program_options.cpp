@@ -10,7 +10,7 @@ AppOptions programOptions(const CommandLine& line, const Settings& settings) {
     AppOptions options;
     options.zoom = line.zoomGiven ? line.zoom : settings.zoom.value_or(line.zoom);
     options.trueClock = line.trueClock || settings.trueClock.value_or(false);
-    options.onTop = line.onTop;
+    options.onTop = line.onTop || settings.onTop.value_or(false);
     options.screenshotScale = settings.screenshotScale.value_or(ScreenshotScale{});
     return options;
 }

@@ -39,6 +39,9 @@ TEST(ProgramOptions, TheCommandLineWinsOverTheSettings) {
         EXPECT_EQ(options.zoom, test.zoom);
         EXPECT_EQ(options.trueClock, test.trueClock);
     }
+    EXPECT_TRUE(programOptions(parse({}), {.onTop = true}).onTop);
+    EXPECT_TRUE(programOptions(parse({"--on-top"}), {.onTop = false}).onTop);
+    EXPECT_FALSE(programOptions(parse({}), {}).onTop);
     const ScreenshotScale arcade{ScreenshotScale::Kind::arcade, 4};
     EXPECT_EQ(programOptions(parse({}), {.screenshotScale = arcade}).screenshotScale, arcade);
     EXPECT_EQ(programOptions(parse({}), {}).screenshotScale, ScreenshotScale{});
