@@ -126,20 +126,20 @@ void WebHost::takePageInputs() {
         // The page gives the mouse from where the window opened, as it was when the
         // page saw it; the window may have moved since, so client coordinates are made
         // here, at delivery, and a queue of moves cannot run ahead of the cursor.
-        const int clientX = x - (position.x - origin.x);
-        const int clientY = y - (position.y - origin.y);
+        const Point screen{origin.x + x, origin.y + y};
+        const int clientX = screen.x - position.x;
+        const int clientY = screen.y - position.y;
+        const auto mouse = [&](HostEventType type, bool held) {
+            HostEvent event{type, 0, clientX, clientY, held};
+            event.screen = screen;
+            queue.push_back(event);
+        };
         switch (kind) {
         case kPageKeyDown: queue.push_back({HostEventType::keyDown, key}); break;
         case kPageKeyUp: queue.push_back({HostEventType::keyUp, key}); break;
-        case kPageButtonDown:
-            queue.push_back({HostEventType::leftButtonDown, 0, clientX, clientY, true});
-            break;
-        case kPageButtonUp:
-            queue.push_back({HostEventType::leftButtonUp, 0, clientX, clientY, false});
-            break;
-        case kPageMouseMove:
-            queue.push_back({HostEventType::mouseMove, 0, clientX, clientY, key != 0});
-            break;
+        case kPageButtonDown: mouse(HostEventType::leftButtonDown, true); break;
+        case kPageButtonUp: mouse(HostEventType::leftButtonUp, false); break;
+        case kPageMouseMove: mouse(HostEventType::mouseMove, key != 0); break;
         case kPageClose: queue.push_back({HostEventType::close}); break;
         default: break;
         }

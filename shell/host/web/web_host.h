@@ -51,9 +51,9 @@ public:
     void postQuit() override { quitPosted = true; }
     void present(const Surface& surface) override;
     Point windowPosition() override { return position; }
-    Point clientToScreen(Point client) override {
-        return {position.x + client.x, position.y + client.y};
-    }
+    // The page has no panels and the canvas cannot be lost: the whole plane is work area.
+    Rect workArea(Point) override { return {-(1 << 20), -(1 << 20), 1 << 21, 1 << 21}; }
+    void keepOnTop() override {}  // the canvas is never covered by another window
     void moveWindow(int x, int y) override;
     void captureMouse() override {}
     void releaseMouse() override {}
