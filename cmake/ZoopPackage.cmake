@@ -1,4 +1,5 @@
-# The Debian package (`./zoop package`,
+# The packages: on Windows the zip and the installer of the folder of programs
+# (cmake/ZoopWindowsPackage.cmake); elsewhere the Debian package (`./zoop package`,
 # the package preset): CPack's DEB generator over what `cmake --install` puts under
 # /usr, laid out as Debian's games are: the programs in /usr/games, the ROM folders with
 # their demo sets in /usr/share/games/zoop/roms/<board>. DESTDIR staging keeps the
@@ -16,6 +17,7 @@ if(NOT ZOOP_PACKAGE_MAINTAINER MATCHES "^[^<>]+ <[^<>@ ]+@[^<>@ ]+\\.[^<>@ ]+>$"
 endif()
 
 if(WIN32)
+  include(ZoopWindowsPackage)
   return()
 endif()
 
