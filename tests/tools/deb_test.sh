@@ -1,9 +1,8 @@
 #!/usr/bin/env bash
 # The Debian package: lintian finds no error and no warning in it (its notes, the
 # hardening ones, are left as they are). Then installed for real (as root): apt-get
-# install ./zoop_*.deb, then
-# each program started as its desktop entry says (Exec= in its Path=) under Xvfb plays
-# its demo (a window showing a game frame, no missing ROM file, Escape ends it with 0);
+# install ./zoop_*.deb, then each program started as its desktop entry says (Exec= in
+# its Path=) under Xvfb plays its demo (a window showing a game frame, no missing ROM file, Escape ends it with 0);
 # apt-get purge then leaves none of its files.
 # usage: deb_test.sh DEB BOARD...
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/harness.sh"
