@@ -22,12 +22,21 @@
 # ZOOP_ROM_ROOT (default: <prefix>/share/zoop/roms, worked out when installing, so
 # `cmake --install build --prefix DIR` moves it too) sets the folder under which each
 # program's ROM folder lies; the desktop entries name it in Path=.
+#
+# ZOOP_DEBIAN_DOCS (the package preset turns it on) installs the manual pages
+# compressed, zoop-<board>.6.gz, as Debian's policy has them.
 
 include(GNUInstallDirs)
 set(ZOOP_ROM_ROOT "" CACHE PATH
     "Folder holding each program's ROM folder <board>/, named by the desktop entries (default: <prefix>/share/zoop/roms)")
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
+option(ZOOP_DEBIAN_DOCS "Install the manual pages compressed, with the Debian package's copyright and changelog" OFF)
+if(ZOOP_DEBIAN_DOCS)
+  # gzip is one of Debian's essential packages; -n keeps no name or time, so that the
+  # same page always makes the same bytes.
+  find_program(ZOOP_GZIP gzip REQUIRED)
+endif()
 
 # Before anything is copied: a prefix that a desktop entry cannot name is refused.
 # Exec= holds the path in double quotes, so that spaces are kept; a quote, a backslash,
@@ -77,8 +86,17 @@ function(zoop_install_program board)
     DEPENDS zoop-docs ${man_template} ${ZOOP_INSTALL_MODULE_DIR}/zoop.desktop.in ${keys_file}
     COMMENT "zoop-docs: the manual page and desktop entry of ${program}"
     VERBATIM)
-  add_custom_target(zoop_${board}_pages ALL DEPENDS ${man_page} ${desktop_template})
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  set(installed_page ${man_page})
+  if(ZOOP_DEBIAN_DOCS)
+    set(installed_page ${man_page}.gz)
+    add_custom_command(
+      OUTPUT ${installed_page}
+      COMMAND ${ZOOP_GZIP} -9nc ${man_page} > ${installed_page}
+      DEPENDS ${man_page}
+      COMMENT "gzip: the manual page of ${program}")
+  endif()
+  add_custom_target(zoop_${board}_pages ALL DEPENDS ${installed_page} ${desktop_template})
+  install(FILES ${installed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
   # The desktop entry names the installed program and its ROM folder, both under the
   # prefix given when installing.
