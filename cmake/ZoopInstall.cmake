@@ -4,8 +4,8 @@
 #   bin/zoop-<board>                                   the program
 #   share/icons/hicolor/<N>x<N>/apps/zoop-<board>.png  its icon at 16, 32, 48, 64, 128
 #                                                      pixels, made at build time by
-#                                                      zoop-run from a frame of its demo
-#                                                      (the board's own sheets)
+#                                                      sheetgen from the board's icon
+#                                                      art (boards/<board>/art/icon/)
 #   share/applications/zoop-<board>.desktop            its desktop entry; Path= is the
 #                                                      folder it starts in, where the ROM
 #                                                      files go: ZOOP_ROM_ROOT/<board>
@@ -30,7 +30,6 @@ include(GNUInstallDirs)
 set(ZOOP_ROM_ROOT "" CACHE PATH
     "Folder holding each program's ROM folder <board>/, named by the desktop entries (default: <prefix>/share/zoop/roms)")
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
-set(ZOOP_ICON_FRAME 60)  # the demo frame the icons are made from
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 option(ZOOP_DEBIAN_DOCS "Install the manual pages compressed, with the Debian package's copyright and changelog" OFF)
 if(ZOOP_DEBIAN_DOCS)
@@ -53,17 +52,19 @@ function(zoop_install_program board)
   set(program zoop-${board})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # The icons, from the demo frame, one PNG per size.
+  # The icons, from the board's icon art, one PNG per size.
   set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}/icons)
+  set(icon_art ${PROJECT_SOURCE_DIR}/boards/${board}/art/icon)
+  file(GLOB icon_art_files CONFIGURE_DEPENDS ${icon_art}/*)
   set(icons "")
   foreach(size IN LISTS ZOOP_ICON_SIZES)
     set(icon ${icon_dir}/${size}x${size}/${program}.png)
     add_custom_command(
       OUTPUT ${icon}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
-      COMMAND zoop-run ${board} --frames ${ZOOP_ICON_FRAME} --png ${icon} --icon ${size}
-      DEPENDS zoop-run zoop_${board}_demo
-      COMMENT "zoop-run: the ${size} x ${size} icon of ${program}"
+      COMMAND sheetgen icon --art ${icon_art} --size ${size} --out ${icon}
+      DEPENDS sheetgen ${icon_art_files}
+      COMMENT "sheetgen: the ${size} x ${size} icon of ${program}"
       VERBATIM)
     list(APPEND icons ${icon})
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
