@@ -2,7 +2,7 @@
 #   <OUT_DIR>/zoop-<VERSION>-windows.zip        the folder as zoop-<VERSION>-windows/
 #   <OUT_DIR>/zoop-<VERSION>-windows-setup.exe  its installer (zoop.nsi, with makensis)
 # -DWINDOWS_DIR=<folder> -DOUT_DIR=<folder> -DVERSION=<version> -DBOARDS=<a,b,...>
-# -DMAKENSIS=<makensis> -DNSI=<zoop.nsi>
+# -DMAKENSIS=<makensis> -DNSI=<zoop.nsi>; a warning of makensis fails it.
 foreach(var WINDOWS_DIR OUT_DIR VERSION BOARDS MAKENSIS NSI)
   if(NOT DEFINED ${var})
     message(FATAL_ERROR "windows_packages.cmake needs -D${var}=...")
@@ -50,7 +50,7 @@ endforeach()
 string(APPEND files "!macroend\n${sets}")
 file(WRITE ${OUT_DIR}/installer_files.nsh "${files}")
 
-execute_process(COMMAND ${MAKENSIS} -V2 -DVERSION=${VERSION} -DSOURCE=${WINDOWS_DIR}
+execute_process(COMMAND ${MAKENSIS} -V2 -WX -DVERSION=${VERSION} -DSOURCE=${WINDOWS_DIR}
                         -DFILES=${OUT_DIR}/installer_files.nsh
                         -DOUTFILE=${OUT_DIR}/${name}-setup.exe ${NSI}
                 RESULT_VARIABLE failed)
