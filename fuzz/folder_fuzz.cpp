@@ -152,7 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const zoop::BoardDescriptor& board =
         zoop::kBoardTable[static_cast<size_t>(in.byte()) % zoop::kBoardTable.size()];
     const auto roms = board.roms;
-    zoop::fuzz::freshScratchFolder();
+    const zoop::fuzz::InScratchFolder folder;
     std::vector<std::string> made;
     for (int i = 0; i < kMaxItems && !in.empty(); ++i) makeItem(in, roms, made);
 

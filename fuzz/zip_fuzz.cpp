@@ -177,7 +177,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzInput in(data, size);
     const zoop::BoardDescriptor& board =
         zoop::kBoardTable[static_cast<size_t>(in.byte()) % zoop::kBoardTable.size()];
-    zoop::fuzz::freshScratchFolder();
+    const zoop::fuzz::InScratchFolder folder;
 
     const int archives = 1 + in.byte() % kMaxArchives;
     int built = 0;
