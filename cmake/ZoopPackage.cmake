@@ -22,6 +22,7 @@ if(WIN32)
 endif()
 
 if(ZOOP_DEBIAN_DOCS)
+  include(GNUInstallDirs)
   set(debian_dir ${CMAKE_CURRENT_LIST_DIR}/debian)
   file(STRINGS ${debian_dir}/changelog.in first_entry LIMIT_COUNT 1)
   if(NOT first_entry MATCHES "^zoop \\(${PROJECT_VERSION}\\) ")

@@ -1,18 +1,13 @@
 #include "tools/sheetgen/icon_file.h"
 
+#include "paint/little_endian.h"
+
 namespace zoop::sheetgen {
 
 namespace {
 
-void putLittle16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void putLittle32(std::vector<uint8_t>& out, uint32_t value) {
-    putLittle16(out, value & 0xFFFF);
-    putLittle16(out, value >> 16);
-}
+using paint::putLittle16;
+using paint::putLittle32;
 
 constexpr uint32_t kDirectoryHeaderBytes = 6;
 constexpr uint32_t kDirectoryEntryBytes = 16;

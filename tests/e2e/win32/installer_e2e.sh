@@ -43,6 +43,15 @@ location=$(reg_value InstallLocation)
 [ -n "$location" ] || e2e_abort "the installer listed no uninstaller in $key"
 instdir=$(winepath -u "$location" 2>/dev/null)
 instdir=${instdir%/}
+# A test that stops half way still leaves the prefix as it found it.
+_remove_installation() {
+    [ -n "$(reg_value InstallLocation)" ] && [ -x "$instdir/uninstall.exe" ] &&
+        wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 </dev/null && e2e_poll _uninstalled
+    [ -n "$instdir" ] && rm -rf "$instdir"
+    _end_wine
+}
+_uninstalled() { [ -z "$(reg_value InstallLocation)" ] && [ ! -e "$instdir/uninstall.exe" ]; }
+trap _remove_installation EXIT
 e2e_expect_eq "installed for the user, in their programs folder" "AppData/Local/Programs/Zoop" \
     "$(sed 's|.*/users/[^/]*/||' <<<"$instdir")"
 e2e_expect_eq "README.TXT installed" "" "$(cmp "$windows_dir/README.TXT" "$instdir/README.TXT" 2>&1)"
@@ -89,7 +98,6 @@ touch -d '2001-02-03 04:05:06' "$instdir/$first/$replaced"
 # the uninstall key is gone.
 wine "$instdir/uninstall.exe" /S >"$E2E_WORK/uninstall.log" 2>&1 </dev/null
 e2e_expect_eq "the uninstaller ends with 0" 0 "$?"
-_uninstalled() { [ -z "$(reg_value InstallLocation)" ] && [ ! -e "$instdir/uninstall.exe" ]; }
 e2e_poll _uninstalled && e2e_log "ok: the uninstaller ran" || e2e_fail "the uninstaller did not finish"
 e2e_expect_eq "the user's files stay, nothing else of Zoop" \
     "$(printf '%s\n' "./$first/$replaced" ./$first/added.rom | sort)" \
