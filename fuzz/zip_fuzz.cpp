@@ -3,9 +3,10 @@
 // built from it (entries named after the set's files in any case, some in folders,
 // of the right size or not, stored or deflated, plain or zip64) and then damaged at a
 // few places. Every archive is also walked on its own: an entry read without error is
-// exactly what its directory says (size and CRC-32). When one undamaged archive holds
-// the set, each file that it holds at least whole is loaded, byte for byte, and every
-// other fails; what the loader says of the archives is free of control characters.
+// exactly what its directory says (size and CRC-32). When no archive is damaged, each
+// file of the set is loaded from the entry the lookup's rule picks, byte for byte, when
+// that holds it whole, and fails otherwise; what the loader says of the archives is
+// free of control characters.
 #include <zlib.h>
 
 #include <algorithm>
@@ -77,6 +78,7 @@ std::string folded(std::string name) {
 }
 
 struct Entry {
+    std::string archive;
     std::string lastPart;  // the name without its folder
     std::string bytes;
 };
@@ -103,7 +105,7 @@ void buildArchive(FuzzInput& in, const std::string& path,
         if (form & 2) name = "roms/" + name;
         if (form & 4) name += "/";  // a folder of the name
         zip.add(name, bytes, (form & 1) != 0);
-        if (!(form & 4)) entries.push_back({name.substr(name.find_last_of('/') + 1), bytes});
+        if (!(form & 4)) entries.push_back({path, name.substr(name.find_last_of('/') + 1), bytes});
     }
     zip.finish();
 }
@@ -209,19 +211,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     PlainMachine machine;
     const bool complete = machine.loadRomTable(board.roms);
     checkProblems(machine.romProblems);
-    if (damaged || built != 1) return 0;
+    if (damaged) return 0;
 
-    // One sound archive: each file it holds at least whole loads, the others fail.
-    std::map<std::string, const Entry*> byName;
-    for (const Entry& entry : entries) {
-        if (!byName.try_emplace(folded(entry.lastPart), &entry).second) return 0;  // ambiguous
-    }
+    // Sound archives: each file of the set is the entry the lookup's rule names (an exact
+    // spelling in the first archive, in byte order of their names, that has one; else
+    // the least other spelling in the first archive holding one), loaded when it holds
+    // the chunk whole; the others fail.
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.archive < b.archive; });
+    const auto entryFor = [&entries](const std::string& tableName) -> const Entry* {
+        const Entry* other = nullptr;
+        for (const Entry& entry : entries) {
+            if (folded(entry.lastPart) != folded(tableName)) continue;
+            if (entry.lastPart == tableName) return &entry;
+            if (!other || (entry.archive == other->archive && entry.lastPart < other->lastPart)) {
+                other = &entry;
+            }
+        }
+        return other;
+    };
     bool all = true;
     std::map<int, uint8_t> expected;
     for (const ArcadeMachine::RomChunk& chunk : board.roms) {
-        const auto found = byName.find(folded(chunk.fileName));
-        const bool loads = found != byName.end() &&
-                           found->second->bytes.size() >= static_cast<size_t>(chunk.size);
+        const Entry* found = entryFor(chunk.fileName);
+        const bool loads = found && found->bytes.size() >= static_cast<size_t>(chunk.size);
         all = all && loads;
         const bool missing = std::find(machine.missingFiles().begin(), machine.missingFiles().end(),
                                        chunk.fileName) != machine.missingFiles().end();
@@ -229,7 +242,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fault(std::string(chunk.fileName) + ": loaded or not against its entry");
         if (!loads) continue;
         for (int b = 0; b < chunk.size && chunk.loadAddress + b < 0x10000; ++b) {
-            expected[chunk.loadAddress + b] = static_cast<uint8_t>(found->second->bytes[b]);
+            expected[chunk.loadAddress + b] = static_cast<uint8_t>(found->bytes[b]);
         }
     }
     if (all != complete) fault("the set's completeness is not what the archive holds");
