@@ -1,12 +1,13 @@
 // FrameParts — what a frame is made of besides its tile layer, in drawing order: the
 // sheet copies of its sprites (and, where a board scrolls, its lane offsets). A frame
-// that redrew no cell of the tile layer and is made of the same parts as the frame
-// before it on the same display has that frame's picture, to the pixel: the board then
-// leaves its surfaces as they are and only paces the frame.
+// that changed no pixel of the tile layer (copyBlockChanged, shell/surface.h) and is
+// made of the same parts as the frame before it on the same display has that frame's
+// picture, to the pixel: the board then leaves its surfaces as they are and only paces
+// the frame.
 //
 //     parts.begin(display);
 //     for (each shown sprite) parts.add(block);
-//     if (!cellDrawn && parts.sameAsLast()) { display.paceUnchanged(); return; }
+//     if (parts.sameAsLast() && !cellChanged) { display.paceUnchanged(); return; }
 //     for (const SheetBlock& block : parts.current()) blit(...);
 //
 // The last frame is forgotten (the next one is drawn in full) on a new display, and

@@ -2,7 +2,7 @@
 // their sprites in 96 slots at 0x6900, drawn at a quarter of the arcade size:
 //   1. the dirty cells are copied from the tile sheet onto the background, which
 //      persists between frames;
-//      (a frame that drew no cell and places the same sprites as the frame before has
+//      (a frame that changed no cell and places the same sprites as the frame before has
 //      its picture: it goes straight to step 5, frame_parts.h)
 //   2. the background is copied to the composite;
 //   3. the 96 sprite slots at 0x6900 are ORed over it from the sprite sheet, in slot
@@ -64,12 +64,11 @@ void drawTileSpriteFrame(Display& target, const uint8_t* image, DirtyCellList& d
                          TileSpriteParts& spriteParts, int presentTopRow, PlaceCell placeCell,
                          PlaceSprite placeSprite) {
     // Each cell with the code it holds now; a cell marked twice is drawn twice.
-    bool cellDrawn = false;
+    bool cellChanged = false;
     dirtyList.drawAndEmpty([&](int offset) {
         const SheetBlock cell = placeCell(offset);
-        blit(target.backgroundSurface, cell.x, cell.y, cell.width, cell.height, target.tileSheet,
-             cell.sheetX, cell.sheetY, RasterOp::srcCopy);
-        cellDrawn = true;
+        cellChanged |= copyBlockChanged(target.backgroundSurface, cell.x, cell.y, cell.width,
+                                        cell.height, target.tileSheet, cell.sheetX, cell.sheetY);
     });
 
     spriteParts.begin(target);
@@ -78,7 +77,7 @@ void drawTileSpriteFrame(Display& target, const uint8_t* image, DirtyCellList& d
         if (bytes[0] == 0) continue;  // an empty slot
         spriteParts.add(placeSprite(SpriteSlot{bytes[0], bytes[1], bytes[2], bytes[3]}));
     }
-    if (spriteParts.sameAsLast() && !cellDrawn) {
+    if (spriteParts.sameAsLast() && !cellChanged) {
         target.paceUnchanged();
         return;
     }

@@ -70,18 +70,17 @@ void JuxlowBoard::renderFrame(Display& target) {
 
     // The dirty tiles, with the bytes and column colours as they are now; a cell marked
     // twice is drawn twice. After a replaced or cut entry, every cell.
-    bool cellDrawn = false;
+    bool cellChanged = false;
     dirtyList.drawAndEmpty([&](int offset) {
-        cellDrawn = true;
         const int row = offset / kVideoColumns;
         const int column = offset % kVideoColumns;
         const int tileCode = image[kTileRam + offset];
         const int colourField = bits(image[kColumnRegisters + 2 * column + 1], 0, 3);
         const int band = sheetColour(colourField) + (column < kUpperLanes ? kDarkGroundBand : 0);
         const SheetCell quarter = tileQuarter(tileCode, band);
-        blit(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
-             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y,
-             RasterOp::srcCopy);
+        cellChanged |= copyBlockChanged(
+            target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
+            kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y);
     });
 
     // Each lane turned right by the ceiling of a quarter of its nibble-exchanged scroll
@@ -111,9 +110,9 @@ void JuxlowBoard::renderFrame(Display& target) {
         spriteParts.add({x - kVisibleLeft, y, maskCell(object, turned),
                          objectCell(object, colour + (turned ? kTurnedBand : 0))});
     }
-    // No cell drawn, the lanes and the sprites where they were: the last frame's picture.
+    // No cell changed, the lanes and the sprites where they were: the last frame's picture.
     const bool lanesSame = laneParts.sameAsLast();
-    if (spriteParts.sameAsLast() && lanesSame && !cellDrawn) {
+    if (spriteParts.sameAsLast() && lanesSame && !cellChanged) {
         target.paceUnchanged();
         return;
     }

@@ -41,21 +41,18 @@ void QuarbleBoard::renderFrame(Display& target) {
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = tileCell(tileCode, colour);
-        blit(target.backgroundSurface, kTileCellPixels * cell.x, kTileCellPixels * cell.y,
-             kTileCellPixels, kTileCellPixels, target.tileSheet, source.x, source.y,
-             RasterOp::srcCopy);
+        return copyBlockChanged(target.backgroundSurface, kTileCellPixels * cell.x,
+                                kTileCellPixels * cell.y, kTileCellPixels, kTileCellPixels,
+                                target.tileSheet, source.x, source.y);
     };
 
     // The changed cells, read now: a cell marked twice is drawn twice, with the bytes
     // it holds at drawing time. After a dropped list, every cell; the 16 unseen offsets
     // go first so that the top-right cell ends with its own tile.
-    bool cellDrawn = false;
+    bool cellChanged = false;
     dirtyList.drawAndEmpty(
         [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; },
-        [&](int offset) {
-            drawCell(offset);
-            cellDrawn = true;
-        });
+        [&](int offset) { cellChanged |= drawCell(offset); });
 
     spriteParts.begin(target);
     for (const int slot : kSpriteSlotsBackToFront) {
@@ -76,8 +73,8 @@ void QuarbleBoard::renderFrame(Display& target) {
         const SheetCell source = spriteCell(spriteCode, flipBits, colour);
         spriteParts.add({left, top, kSpriteCellPixels, kSpriteCellPixels, source.x, source.y});
     }
-    // No cell drawn and the sprites where they were: the picture is the last frame's.
-    if (spriteParts.sameAsLast() && !cellDrawn) {
+    // No cell changed and the sprites where they were: the picture is the last frame's.
+    if (spriteParts.sameAsLast() && !cellChanged) {
         target.paceUnchanged();
         return;
     }

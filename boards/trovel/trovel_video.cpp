@@ -41,21 +41,18 @@ void TrovelBoard::renderFrame(Display& target) {
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = trovel::tileCell(tileCode, colour, tileBank);
-        blit(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
-             trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels, trovel::kTileCellPixels,
-             target.tileSheet, source.x, source.y, RasterOp::srcCopy);
+        return copyBlockChanged(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
+                                trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels,
+                                trovel::kTileCellPixels, target.tileSheet, source.x, source.y);
     };
 
     // The changed cells, with the bytes and the bank as they are now: a cell marked
     // twice is drawn twice. After a dropped list or a ROM load, every cell; the 16
     // corner offsets go first so that the top-right cell ends with its own tile.
-    bool cellDrawn = false;
+    bool cellChanged = false;
     dirtyList.drawAndEmpty(
         [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; },
-        [&](int offset) {
-            drawCell(offset);
-            cellDrawn = true;
-        });
+        [&](int offset) { cellChanged |= drawCell(offset); });
 
     spriteParts.begin(target);
     for (const int slot : kSpriteSlotsDrawn) {
@@ -77,8 +74,8 @@ void TrovelBoard::renderFrame(Display& target) {
             {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite},
             {sourceLeft, sourceTop, sourceLeft + kUnitsPerSprite, sourceTop + kUnitsPerSprite}));
     }
-    // No cell drawn and the sprites where they were: the picture is the last frame's.
-    if (spriteParts.sameAsLast() && !cellDrawn) {
+    // No cell changed and the sprites where they were: the picture is the last frame's.
+    if (spriteParts.sameAsLast() && !cellChanged) {
         target.paceUnchanged();
         return;
     }
