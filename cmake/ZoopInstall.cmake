@@ -4,8 +4,8 @@
 #   bin/zoop-<board>                                   the program
 #   share/icons/hicolor/<N>x<N>/apps/zoop-<board>.png  its icon at 16, 32, 48, 64, 128
 #                                                      pixels, made at build time by
-#                                                      zoop-run from a frame of its demo
-#                                                      (the board's own sheets)
+#                                                      sheetgen from the board's icon
+#                                                      art (boards/<board>/art/icon/)
 #   share/applications/zoop-<board>.desktop            its desktop entry; Path= is the
 #                                                      folder it starts in, where the ROM
 #                                                      files go: ZOOP_ROM_ROOT/<board>
@@ -22,13 +22,21 @@
 # ZOOP_ROM_ROOT (default: <prefix>/share/zoop/roms, worked out when installing, so
 # `cmake --install build --prefix DIR` moves it too) sets the folder under which each
 # program's ROM folder lies; the desktop entries name it in Path=.
+#
+# ZOOP_DEBIAN_DOCS (the package preset turns it on) installs the manual pages
+# compressed, zoop-<board>.6.gz, as Debian's policy has them.
 
 include(GNUInstallDirs)
 set(ZOOP_ROM_ROOT "" CACHE PATH
     "Folder holding each program's ROM folder <board>/, named by the desktop entries (default: <prefix>/share/zoop/roms)")
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
-set(ZOOP_ICON_FRAME 60)  # the demo frame the icons are made from
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
+option(ZOOP_DEBIAN_DOCS "Install the manual pages compressed, with the Debian package's copyright and changelog" OFF)
+if(ZOOP_DEBIAN_DOCS)
+  # gzip is one of Debian's essential packages; -n keeps no name or time, so that the
+  # same page always makes the same bytes.
+  find_program(ZOOP_GZIP gzip REQUIRED)
+endif()
 
 # Before anything is copied: a prefix that a desktop entry cannot name is refused.
 # Exec= holds the path in double quotes, so that spaces are kept; a quote, a backslash,
@@ -44,17 +52,22 @@ function(zoop_install_program board)
   set(program zoop-${board})
   install(TARGETS ${program} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 
-  # The icons, from the demo frame, one PNG per size.
+  # The icons, from the board's icon art, one PNG per size.
   set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/${board}/icons)
+  set(icon_art ${PROJECT_SOURCE_DIR}/boards/${board}/art/icon)
+  if(NOT EXISTS ${icon_art}/palette.txt)
+    message(FATAL_ERROR "board '${board}' has no icon art: boards/${board}/art/icon/ (palette.txt and icon.art, docs/DEVELOPING.md)")
+  endif()
+  file(GLOB icon_art_files CONFIGURE_DEPENDS ${icon_art}/*)
   set(icons "")
   foreach(size IN LISTS ZOOP_ICON_SIZES)
     set(icon ${icon_dir}/${size}x${size}/${program}.png)
     add_custom_command(
       OUTPUT ${icon}
       COMMAND ${CMAKE_COMMAND} -E make_directory ${icon_dir}/${size}x${size}
-      COMMAND zoop-run ${board} --frames ${ZOOP_ICON_FRAME} --png ${icon} --icon ${size}
-      DEPENDS zoop-run zoop_${board}_demo
-      COMMENT "zoop-run: the ${size} x ${size} icon of ${program}"
+      COMMAND sheetgen icon --art ${icon_art} --size ${size} --out ${icon}
+      DEPENDS sheetgen ${icon_art_files}
+      COMMENT "sheetgen: the ${size} x ${size} icon of ${program}"
       VERBATIM)
     list(APPEND icons ${icon})
     install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
@@ -76,8 +89,17 @@ function(zoop_install_program board)
     DEPENDS zoop-docs ${man_template} ${ZOOP_INSTALL_MODULE_DIR}/zoop.desktop.in ${keys_file}
     COMMENT "zoop-docs: the manual page and desktop entry of ${program}"
     VERBATIM)
-  add_custom_target(zoop_${board}_pages ALL DEPENDS ${man_page} ${desktop_template})
-  install(FILES ${man_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  set(installed_page ${man_page})
+  if(ZOOP_DEBIAN_DOCS)
+    set(installed_page ${man_page}.gz)
+    add_custom_command(
+      OUTPUT ${installed_page}
+      COMMAND ${ZOOP_GZIP} -9nc ${man_page} > ${installed_page}
+      DEPENDS ${man_page}
+      COMMENT "gzip: the manual page of ${program}")
+  endif()
+  add_custom_target(zoop_${board}_pages ALL DEPENDS ${installed_page} ${desktop_template})
+  install(FILES ${installed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 
   # The desktop entry names the installed program and its ROM folder, both under the
   # prefix given when installing.

@@ -108,10 +108,14 @@ function(zoop_add_resources board)
     # Windows: a resource script with string 1, the bitmaps and the program's icon,
     # linked into the program (an OBJECT library, so the linker keeps it), and a table
     # without bytes: the host reads string 1 and the bitmaps from the resources.
+    # The icon is the board's own icon art (boards/<board>/art/icon/).
+    set(icon_art ${PROJECT_SOURCE_DIR}/boards/${board}/art/icon)
+    file(GLOB icon_art_files CONFIGURE_DEPENDS ${icon_art}/*)
     add_custom_command(
       OUTPUT ${gen_dir}/${board}.rc ${gen_dir}/${board}.ico
-      COMMAND ${sheetgen_exe} rc --board ${board} ${embed_program} --out-dir ${gen_dir} ${bitmap_args}
-      DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files}
+      COMMAND ${sheetgen_exe} rc --board ${board} ${embed_program} --icon-art ${icon_art}
+              --out-dir ${gen_dir} ${bitmap_args}
+      DEPENDS sheetgen ${sheet_dir}/101.bmp ${sheet_files} ${icon_art_files}
       COMMENT "sheetgen: the ${board} resource script"
       VERBATIM)
     add_custom_command(

@@ -10,6 +10,7 @@
 
 #include "paint/bmp_info.h"
 #include "shell/host/bitmap_decode.h"
+#include "shell/host/bitmap_header.h"
 #include "shell/host/web/bitmap_reader.h"
 #include "tools/sheetgen/sheet_decodes.h"
 
@@ -19,6 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zoop::Surface surface;
     std::string error;
     if (zoop::decodeBitmap(bytes, surface, error)) {
+        // A decoded picture is one the headers' checks let through.
+        if (!zoop::bitmapSizeProblem(bytes).empty() || surface.width() > zoop::kMaxBitmapSide ||
+            surface.height() > zoop::kMaxBitmapSide ||
+            int64_t{surface.width()} * surface.height() > zoop::kMaxBitmapPixels) {
+            std::fprintf(stderr, "decodeBitmap decoded a picture its header checks refuse\n");
+            std::abort();
+        }
         // Every pixel of a decoded picture can be read.
         uint32_t sum = 0;
         for (int y = 0; y < surface.height(); ++y)

@@ -186,6 +186,38 @@ bool parseColourCodes(std::string_view text, std::string_view fileName,
 
 namespace {
 
+// Reads the picture's rows from lines[i] on, one line of pen characters a row, and
+// moves i past them.
+bool readRows(const std::vector<Line>& lines, size_t& i, std::string_view fileName,
+              const Line& header, PenGrid& picture, std::string& error) {
+    for (int row = 0; row < picture.height(); ++row) {
+        if (i >= lines.size()) {
+            error = std::string(fileName) + ": " + std::string(header.tokens[0]) + " " +
+                    std::string(header.tokens[1]) + " ends after " + std::to_string(row) +
+                    " of its " + std::to_string(picture.height()) + " rows";
+            return false;
+        }
+        const Line& line = lines[i++];
+        const std::string_view pixels = line.tokens[0];
+        if (line.tokens.size() != 1 || static_cast<int>(pixels.size()) != picture.width()) {
+            error = where(fileName, line.number) + "expected a row of " +
+                    std::to_string(picture.width()) + " pen characters";
+            return false;
+        }
+        for (int x = 0; x < picture.width(); ++x) {
+            const int pen = penOf(pixels[static_cast<size_t>(x)]);
+            if (pen < 0) {
+                error = where(fileName, line.number) + "'" +
+                        std::string(1, pixels[static_cast<size_t>(x)]) +
+                        "' is not a pen ('.' or 0 to 9)";
+                return false;
+            }
+            picture.set(x, row, static_cast<uint8_t>(pen));
+        }
+    }
+    return true;
+}
+
 // The pictures of text, and of the file an 'include' line names (relative to the
 // folder of fileName; an included file includes nothing more).
 bool parsePictureFile(std::string_view text, std::string_view fileName, bool included, ArtSet& art,
@@ -215,10 +247,30 @@ bool parsePictureFile(std::string_view text, std::string_view fileName, bool inc
             continue;
         }
         const bool isTile = kind == "tile";
-        if (!isTile && kind != "sprite") {
-            error = where(fileName, header.number) + "expected 'tile <code>' or 'sprite <code>'" +
-                    ", not '" + std::string(kind) + "'";
+        const bool isIcon = kind == "icon";
+        if (!isTile && !isIcon && kind != "sprite") {
+            error = where(fileName, header.number) +
+                    "expected 'tile <code>', 'sprite <code>' or 'icon <size>', not '" +
+                    std::string(kind) + "'";
             return false;
+        }
+        if (isIcon) {
+            long size = 0;
+            if (header.tokens.size() != 2 || !parseNumber(header.tokens[1], size) ||
+                size < kSmallestIcon || size > kLargestIcon) {
+                error = where(fileName, header.number) + "expected 'icon <size>', " +
+                        std::to_string(kSmallestIcon) + " to " + std::to_string(kLargestIcon);
+                return false;
+            }
+            if (art.icons.contains(static_cast<int>(size))) {
+                error = where(fileName, header.number) + "icon " + std::to_string(size) +
+                        " is drawn twice";
+                return false;
+            }
+            PenGrid picture(static_cast<int>(size), static_cast<int>(size));
+            if (!readRows(lines, i, fileName, header, picture, error)) return false;
+            art.icons[static_cast<int>(size)] = std::move(picture);
+            continue;
         }
         long code = 0;
         if (header.tokens.size() < 2 || !parseNumber(header.tokens[1], code) || code < 0 ||
@@ -245,31 +297,7 @@ bool parsePictureFile(std::string_view text, std::string_view fileName, bool inc
         }
         const int cell = isTile ? kTileSize : kSpriteSize;
         PenGrid picture(across * cell, down * cell);
-        for (int row = 0; !blank && row < picture.height(); ++row) {
-            if (i >= lines.size()) {
-                error = std::string(fileName) + ": " + std::string(kind) + " " +
-                        std::string(header.tokens[1]) + " ends after " + std::to_string(row) +
-                        " of its " + std::to_string(picture.height()) + " rows";
-                return false;
-            }
-            const Line& line = lines[i++];
-            const std::string_view pixels = line.tokens[0];
-            if (line.tokens.size() != 1 || static_cast<int>(pixels.size()) != picture.width()) {
-                error = where(fileName, line.number) + "expected a row of " +
-                        std::to_string(picture.width()) + " pen characters";
-                return false;
-            }
-            for (int x = 0; x < picture.width(); ++x) {
-                const int pen = penOf(pixels[static_cast<size_t>(x)]);
-                if (pen < 0) {
-                    error = where(fileName, line.number) + "'" +
-                            std::string(1, pixels[static_cast<size_t>(x)]) +
-                            "' is not a pen ('.' or 0 to 9)";
-                    return false;
-                }
-                picture.set(x, row, static_cast<uint8_t>(pen));
-            }
-        }
+        if (!blank && !readRows(lines, i, fileName, header, picture, error)) return false;
         std::map<int, PenGrid>& pictures = isTile ? art.tiles : art.sprites;
         for (int cy = 0; cy < down; ++cy) {
             for (int cx = 0; cx < across; ++cx) {
@@ -287,6 +315,25 @@ bool parsePictureFile(std::string_view text, std::string_view fileName, bool inc
 }
 
 }  // namespace
+
+bool readArtFile(const std::filesystem::path& path, std::string& text, std::string& error) {
+    return readText(path, text, error);
+}
+
+bool artFilesIn(const std::filesystem::path& dir, std::vector<std::filesystem::path>& files,
+                std::string& error) {
+    files.clear();
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
+        if (entry.path().extension() == ".art") files.push_back(entry.path());
+    }
+    if (ec) {
+        error = dir.string() + ": " + ec.message();
+        return false;
+    }
+    std::sort(files.begin(), files.end());
+    return true;
+}
 
 bool parsePictures(std::string_view text, std::string_view fileName, ArtSet& art,
                    std::string& error) {
@@ -307,15 +354,7 @@ bool loadArtDir(const std::filesystem::path& dir, ArtSet& art, std::string& erro
         return false;
     }
     std::vector<std::filesystem::path> pictureFiles;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-        if (entry.path().extension() == ".art") pictureFiles.push_back(entry.path());
-    }
-    if (ec) {
-        error = dir.string() + ": " + ec.message();
-        return false;
-    }
-    std::sort(pictureFiles.begin(), pictureFiles.end());
+    if (!artFilesIn(dir, pictureFiles, error)) return false;
     for (const std::filesystem::path& path : pictureFiles) {
         if (!readText(path, text, error) || !parsePictures(text, path.string(), art, error)) {
             return false;

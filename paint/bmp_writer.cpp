@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "paint/little_endian.h"
+
 namespace zoop::paint {
 
 namespace {
@@ -17,16 +19,6 @@ constexpr size_t kMaxRun = 255;
 // pad byte. Some readers (Wine's GDI among them) lose their place after a padded run
 // of 255.
 constexpr size_t kMaxLiteral = 254;
-
-void put16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void put32(std::vector<uint8_t>& out, uint32_t value) {
-    put16(out, value & 0xFFFF);
-    put16(out, value >> 16);
-}
 
 void patch32(std::vector<uint8_t>& out, size_t at, uint32_t value) {
     for (int i = 0; i < 4; ++i) out[at + i] = static_cast<uint8_t>(value >> (8 * i));
@@ -150,26 +142,26 @@ bool writeBmp(const IndexedImage& image, BmpFormat format, std::vector<uint8_t>&
     // File header; the size fields are patched once the pixels are written.
     out.push_back('B');
     out.push_back('M');
-    put32(out, 0);
-    put16(out, 0);
-    put16(out, 0);
-    put32(out, headersSize);
+    putLittle32(out, 0);
+    putLittle16(out, 0);
+    putLittle16(out, 0);
+    putLittle32(out, headersSize);
     // Information header.
     const uint32_t compression = format.compression == Compression::none ? kBiRgb
                                  : bpp == 8                              ? kBiRle8
                                                                          : kBiRle4;
-    put32(out, kInfoHeaderSize);
-    put32(out, static_cast<uint32_t>(image.width));
-    put32(out, static_cast<uint32_t>(image.height));
-    put16(out, 1);
-    put16(out, static_cast<uint32_t>(bpp));
-    put32(out, compression);
+    putLittle32(out, kInfoHeaderSize);
+    putLittle32(out, static_cast<uint32_t>(image.width));
+    putLittle32(out, static_cast<uint32_t>(image.height));
+    putLittle16(out, 1);
+    putLittle16(out, static_cast<uint32_t>(bpp));
+    putLittle32(out, compression);
     const size_t sizeImageAt = out.size();
-    put32(out, 0);
-    put32(out, kPixelsPerMetre);
-    put32(out, kPixelsPerMetre);
-    put32(out, static_cast<uint32_t>(paletteSize));
-    put32(out, 0);
+    putLittle32(out, 0);
+    putLittle32(out, kPixelsPerMetre);
+    putLittle32(out, kPixelsPerMetre);
+    putLittle32(out, static_cast<uint32_t>(paletteSize));
+    putLittle32(out, 0);
     for (size_t i = 0; i < paletteSize; ++i) {
         const Rgb c = i < image.palette.size() ? image.palette[i] : Rgb{};
         out.push_back(c.b);

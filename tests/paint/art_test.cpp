@@ -43,7 +43,8 @@ TEST(ArtFiles, FaultsNameFileAndLine) {
         {"tile 0x30\n" + rowsText(7, "........") + "......x.\n", "a.art:9: 'x' is not a pen"},
         {"tile 0x30\n" + rowsText(3, "........") + ".......\n", "a.art:5: expected a row of 8"},
         {"tile 0x30\n" + rowsText(5, "........"), "tile 0x30 ends after 5 of its 8 rows"},
-        {"# pictures\nglyph 1\n", "a.art:2: expected 'tile <code>' or 'sprite <code>'"},
+        {"# pictures\nglyph 1\n",
+         "a.art:2: expected 'tile <code>', 'sprite <code>' or 'icon <size>', not 'glyph'"},
         {"tile 7 blank\ntile 7 blank\n", "a.art:2: tile 7 is drawn twice"},
         {"sprite 1 3y2\n", "a.art:1: expected 'blank' or <across>x<down>"},
     };

@@ -23,8 +23,13 @@ for board in "$@"; do
     expect_eq "$board: the installed program's --version" 0 "$("$program" --version >/dev/null; echo $?)"
     for size in 16 32 48 64 128; do
         icon="$prefix/share/icons/hicolor/${size}x$size/apps/zoop-$board.png"
-        if [ -f "$icon" ]; then expect_eq "$board: icon $size" "$size $size" "$(png_size "$icon")"
-        else fail "$board: no icon $icon"; fi
+        if [ -f "$icon" ]; then
+            expect_eq "$board: icon $size" "$size $size" "$(png_size "$icon")"
+            # Colour type 6, RGBA: the figure stands on a transparent ground, not a square.
+            expect_eq "$board: icon $size has transparency" 6 "$(od -An -tu1 -j 25 -N 1 "$icon" | tr -d ' ')"
+        else
+            fail "$board: no icon $icon"
+        fi
     done
     entry="$prefix/share/applications/zoop-$board.desktop"
     if [ -f "$entry" ]; then

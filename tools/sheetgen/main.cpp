@@ -1,6 +1,7 @@
 // sheetgen — makes a program's bitmaps and the C++ that embeds them. Run by the
 // build (cmake/ZoopResources.cmake); see `sheetgen --help`.
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -17,9 +18,12 @@
 #include "paint/bmp_info.h"
 #include "paint/bmp_writer.h"
 #include "paint/font_strip.h"
+#include "paint/icon.h"
 #include "paint/reduce.h"
 #include "paint/sheet_recipe.h"
 #include "tools/sheetgen/embed.h"
+#include "tools/sheetgen/icon_file.h"
+#include "tools/sheetgen/icon_png.h"
 #include "tools/sheetgen/resource_script.h"
 #include "tools/sheetgen/sheet_decodes.h"
 
@@ -105,9 +109,12 @@ void printHelp() {
         "      string 1, the program's missing-ROM message\n"
         "  sheetgen embed --board BOARD [--program NAME] --out-dir DIR --bitmap ID=FILE...\n"
         "      writes DIR/BOARD_resources.h and .cpp: the bitmaps and string 1\n"
-        "  sheetgen rc --board BOARD [--program NAME] --out-dir DIR --bitmap ID=FILE...\n"
-        "      writes DIR/BOARD.rc (string 1, the bitmaps, icon 1) and DIR/BOARD.ico,\n"
-        "      the resources of a Windows build\n"
+        "  sheetgen rc --board BOARD [--program NAME] --icon-art DIR --out-dir DIR\n"
+        "             --bitmap ID=FILE...\n"
+        "      writes DIR/BOARD.rc (string 1, the bitmaps, icon 1) and DIR/BOARD.ico\n"
+        "      (the icon art of --icon-art at 16, 32 and 48), the resources of a Windows build\n"
+        "  sheetgen icon --art DIR --size N --out FILE\n"
+        "      the icon art of DIR as an N x N PNG with transparency\n"
         "\n"
         "A program is a listed board's (--board, boards/boards.list) or named by --program.\n"
         "--ids: the sheet ids the build expects; they must be the layout's, in its order.\n"
@@ -412,6 +419,47 @@ int runEmbed(const Options& options) {
     return 0;
 }
 
+// The icon art of the folder named by --<option>, rendered at each size.
+bool iconImages(const Options& options, const std::string& option, const std::vector<int>& sizes,
+                std::vector<IconImage>& images, std::string& error) {
+    std::string dir;
+    if (!need(options, option, dir, error)) return false;
+    IconArt art;
+    if (!loadIconDir(dir, art, error)) return false;
+    for (int size : sizes) {
+        IconImage image;
+        if (!renderIcon(art, size, image, error)) {
+            error = dir + ": " + error;
+            return false;
+        }
+        images.push_back(std::move(image));
+    }
+    return true;
+}
+
+int runIcon(const Options& options) {
+    std::string error;
+    std::string sizeText;
+    std::string out;
+    if (!need(options, "size", sizeText, error) || !need(options, "out", out, error)) {
+        return fail(error);
+    }
+    int size = 0;
+    const auto [end, ec] = std::from_chars(sizeText.data(), sizeText.data() + sizeText.size(),
+                                           size);
+    if (ec != std::errc() || end != sizeText.data() + sizeText.size() || size < kSmallestIcon ||
+        size > kLargestIcon) {
+        return fail("--size " + sizeText + ": expected " + std::to_string(kSmallestIcon) + " to " +
+                    std::to_string(kLargestIcon));
+    }
+    std::vector<IconImage> images;
+    if (!iconImages(options, "art", {size}, images, error) ||
+        !writeIconPng(out, images.front(), error)) {
+        return fail(error);
+    }
+    return 0;
+}
+
 int runResourceScript(const Options& options) {
     std::string error;
     std::string board;
@@ -427,9 +475,14 @@ int runResourceScript(const Options& options) {
         if (!readBitmapArgument(recipe, bitmap, error)) return fail(error);
         bitmaps.push_back({bitmap.id, fs::absolute(bitmap.file).generic_string()});
     }
+    std::vector<IconImage> images;
+    if (!iconImages(options, "icon-art", {kIconFileSizes.begin(), kIconFileSizes.end()}, images,
+                    error)) {
+        return fail(error);
+    }
     const fs::path dir(outDir);
     const fs::path iconPath = fs::absolute(dir / (board + ".ico")).lexically_normal();
-    const std::vector<uint8_t> icon = programIcon(*program);
+    const std::vector<uint8_t> icon = iconFile(images);
     const std::string script = resourceScript(zoop::missingRomMessage(program->name), bitmaps,
                                               iconPath.generic_string());
     if (!writeFile(iconPath, icon.data(), icon.size(), error) ||
@@ -461,5 +514,6 @@ int main(int argc, char** argv) {
     if (command == "string1") return runString1(options);
     if (command == "embed") return runEmbed(options);
     if (command == "rc") return runResourceScript(options);
+    if (command == "icon") return runIcon(options);
     return fail("no command '" + command + "' (see sheetgen --help)");
 }

@@ -2,36 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/glyphs.h"
-
 namespace zoop::sheetgen {
-
-namespace {
-
-constexpr int kIconGlyphScale = 5;  // one glyph pixel becomes 5 x 5 icon pixels
-
-void putLittle16(std::vector<uint8_t>& out, uint32_t value) {
-    out.push_back(static_cast<uint8_t>(value));
-    out.push_back(static_cast<uint8_t>(value >> 8));
-}
-
-void putLittle32(std::vector<uint8_t>& out, uint32_t value) {
-    putLittle16(out, value & 0xFFFF);
-    putLittle16(out, value >> 16);
-}
-
-// "Zoop Quarble" -> 'Q'; a name without a second word gives its own first letter.
-char programInitial(std::string_view name) {
-    const size_t space = name.find(' ');
-    const std::string_view word = space == std::string_view::npos ? name : name.substr(space + 1);
-    for (char c : word) {
-        if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');
-        if (glyphIndex(c) >= 0 && c != ' ' && c != '.') return c;
-    }
-    return 'Z';
-}
-
-}  // namespace
 
 std::string rcStringLiteral(std::string_view text) {
     std::string out = "\"";
@@ -63,61 +34,6 @@ std::string resourceScript(std::string_view string1, const std::vector<ScriptBit
     }
     script += std::to_string(kIconResourceId) + " ICON " + rcStringLiteral(iconFile) + "\n";
     return script;
-}
-
-std::vector<uint8_t> programIcon(const paint::ProgramStyle& program) {
-    const paint::IndexedImage strip = paint::makeFontStrip(program);
-    const int glyph = glyphIndex(programInitial(program.name));
-    const int glyphX = glyphStartX(glyph);
-    const int glyphWidth = glyphTable[static_cast<size_t>(glyph)].width;
-    const int left = (kIconSize - glyphWidth * kIconGlyphScale) / 2;
-    const int top = (kIconSize - kGlyphHeight * kIconGlyphScale) / 2;
-
-    // Pixels bottom row first, as an icon's bitmap stores them, 0xAARRGGBB.
-    std::vector<uint32_t> pixels(static_cast<size_t>(kIconSize * kIconSize), 0xFF000000u);
-    for (int y = 0; y < kIconSize; ++y) {
-        for (int x = 0; x < kIconSize; ++x) {
-            const int gx = (x - left) / kIconGlyphScale;
-            const int gy = (y - top) / kIconGlyphScale;
-            if (x < left || y < top || gx >= glyphWidth || gy >= kGlyphHeight) continue;
-            const paint::Rgb colour = strip.colourAt(glyphX + gx, gy);
-            pixels[static_cast<size_t>((kIconSize - 1 - y) * kIconSize + x)] =
-                0xFF000000u | (uint32_t{colour.r} << 16) | (uint32_t{colour.g} << 8) | colour.b;
-        }
-    }
-
-    constexpr uint32_t kDirectoryBytes = 6 + 16;
-    constexpr uint32_t kInfoHeaderBytes = 40;
-    constexpr uint32_t kColourBytes = kIconSize * kIconSize * 4;
-    constexpr uint32_t kMaskBytes = kIconSize * (kIconSize / 8);  // 1 bit a pixel, rows of 4 bytes
-    std::vector<uint8_t> out;
-    // The directory: one 32 x 32 image of 32 bits per pixel.
-    putLittle16(out, 0);
-    putLittle16(out, 1);  // an icon, not a cursor
-    putLittle16(out, 1);  // one image
-    out.push_back(kIconSize);
-    out.push_back(kIconSize);
-    out.push_back(0);  // no palette
-    out.push_back(0);
-    putLittle16(out, 1);   // planes
-    putLittle16(out, 32);  // bits per pixel
-    putLittle32(out, kInfoHeaderBytes + kColourBytes + kMaskBytes);
-    putLittle32(out, kDirectoryBytes);
-    // The image: a bitmap header of twice the height (colours, then the mask).
-    putLittle32(out, kInfoHeaderBytes);
-    putLittle32(out, kIconSize);
-    putLittle32(out, kIconSize * 2);
-    putLittle16(out, 1);
-    putLittle16(out, 32);
-    putLittle32(out, 0);  // uncompressed
-    putLittle32(out, kColourBytes + kMaskBytes);
-    putLittle32(out, 0);
-    putLittle32(out, 0);
-    putLittle32(out, 0);
-    putLittle32(out, 0);
-    for (uint32_t pixel : pixels) putLittle32(out, pixel);
-    out.insert(out.end(), kMaskBytes, 0);  // every pixel opaque
-    return out;
 }
 
 }  // namespace zoop::sheetgen

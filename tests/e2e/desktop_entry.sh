@@ -1,0 +1,53 @@
+# Installed programs as a menu starts them: the desktop entry's Exec= command run in
+# its Path= folder. Source it after harness.sh, with an X server running:
+#
+#   e2e_entry_value "$entry" Exec            # the value of a key of the entry
+#   e2e_play_entry "$entry" quarble          # plays its demo, Escape ends it with 0
+#
+# e2e_play_entry checks that the window shows and shows the board's first game frame
+# (tests/e2e/boards/<board>.conf: frame_pixels, which the splash leaves out), that the
+# program says nothing about missing ROM files, and that Escape ends it with 0.
+
+E2E_BOARD_CONFS="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/boards"
+
+# e2e_entry_value ENTRY KEY: the value of KEY in the entry's main group.
+e2e_entry_value() { sed -n "s/^$2=//p" "$1" | head -n 1; }
+
+# e2e_entry_program ENTRY: the program Exec= starts (one argument, quotes removed).
+e2e_entry_program() {
+    local exec_line
+    exec_line=$(e2e_entry_value "$1" Exec)
+    echo "${exec_line//\"/}"
+}
+
+# e2e_play_entry ENTRY BOARD
+e2e_play_entry() {
+    local entry="$1" board="$2" program folder wid said
+    program=$(e2e_entry_program "$entry")
+    folder=$(e2e_entry_value "$entry" Path)
+    [ -x "$program" ] || { e2e_fail "$board: Exec= names no program: '$program'"; return; }
+    [ -d "$folder" ] || { e2e_fail "$board: Path= names no folder: '$folder'"; return; }
+    local window_size splash_pixels frame_pixels key before_key_pixels key_pixels after_key_pixels
+    source "$E2E_BOARD_CONFS/$board.conf"
+    e2e_launch "$folder" "$program"
+    if ! wid=$(e2e_find_window "$E2E_PID"); then
+        e2e_fail "$board: no window from $program in $folder: $(e2e_stderr_of "$E2E_PID")"
+        kill -TERM "$E2E_PID" 2>/dev/null
+        return
+    fi
+    e2e_log "ok: $board: a window from its desktop entry"
+    local fx fy fcolour
+    read -r fx fy fcolour <<<"${frame_pixels[0]}"
+    if e2e_wait_pixel "$wid" "$fx" "$fy" "$fcolour"; then
+        e2e_log "ok: $board: its demo plays (first game frame at $fx,$fy)"
+    else
+        e2e_fail "$board: no game frame ($fx, $fy) shows $(e2e_window_pixel "$wid" "$fx" "$fy"), not $fcolour: $(e2e_stderr_of "$E2E_PID")"
+    fi
+    said=$(e2e_stderr_of "$E2E_PID")
+    grep -qi missing <<<"$said" && e2e_fail "$board: $said"
+    e2e_alive "$E2E_PID" || e2e_fail "$board: ended by itself: $said"
+    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$wid" ] || xdotool windowfocus --sync "$wid" 2>/dev/null
+    xdotool key Escape
+    e2e_wait_exit "$E2E_PID"
+    e2e_expect_eq "$board: Escape ends the installed program with 0" 0 "$E2E_EXIT"
+}
