@@ -155,18 +155,25 @@ struct VirtualPad {
     SDL_JoystickID id = -1;
 };
 
+// No pad at all (index -1) where SDL has no game controller support: said once, and
+// the pad's events are left out.
 const VirtualPad& virtualPad() {
     static const VirtualPad pad = [] {
         VirtualPad made;
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) fault("no game controller support");
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            std::fprintf(stderr, "no game controller support (%s): no pad\n", SDL_GetError());
+            return made;
+        }
         made.index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
                                                SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX,
                                                0);
-        if (made.index < 0) fault("no virtual pad");
-        made.id = SDL_JoystickGetDeviceInstanceID(made.index);
+        made.id = made.index >= 0 ? SDL_JoystickGetDeviceInstanceID(made.index) : -1;
         // Held open for the run, so that the host's own opening and closing of it is a
         // count: SDL's first opening of a pad costs more than an input.
-        if (!SDL_GameControllerOpen(made.index)) fault("the virtual pad does not open");
+        if (made.index < 0 || !SDL_GameControllerOpen(made.index)) {
+            std::fprintf(stderr, "no virtual pad (%s)\n", SDL_GetError());
+            made.index = -1;
+        }
         return made;
     }();
     return pad;
@@ -303,6 +310,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         default: {
             // The pad: plugged in, pulled out, its buttons and its stick, as SDL reports
             // them (a virtual pad of SDL's own, or a device SDL has never heard of).
+            if (virtualPad().index < 0) break;
             SDL_Event sdl{};
             const SDL_JoystickID id = (in.byte() & 7) ? virtualPad().id : in.byte();
             switch (in.byte() % 5) {
