@@ -3,11 +3,12 @@
 // dragging the window: on X11 the pointer's X events, their window-relative positions
 // made while the window stood where it stood some moves before; elsewhere SDL's own
 // motion and button events. Motion comes in batches folded into one move, as the host
-// folds them. Between them: keys, window events, the host's paint event, quit, pad
-// buttons and sticks. Throughout a drag the grabbed pixel stays under the pointer;
+// folds them. Between them: keys, window events, the host's paint event, quit, and a
+// pad (SDL's virtual one) plugged in and out, its buttons and its stick, through the
+// host's pads. Throughout a drag the grabbed pixel stays under the pointer;
 // once the button goes up the window keeps a strip inside the work area each way, and
 // stays where the pointer put it when that was already so. A key becomes a key number
-// or nothing; a pad's keys go down and up in turn.
+// or nothing; a pad's keys go down and up in turn, and all up when it is pulled out.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 
@@ -147,6 +148,37 @@ public:
     zoop::HeadlessHost host;
 };
 
+// SDL's game controller support with one virtual pad attached, for the whole run (each
+// input's pads open and close it again).
+struct VirtualPad {
+    int index = -1;
+    SDL_JoystickID id = -1;
+};
+
+// No pad at all (index -1) where SDL has no game controller support: said once, and
+// the pad's events are left out.
+const VirtualPad& virtualPad() {
+    static const VirtualPad pad = [] {
+        VirtualPad made;
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+            std::fprintf(stderr, "no game controller support (%s): no pad\n", SDL_GetError());
+            return made;
+        }
+        made.index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                               SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX,
+                                               0);
+        made.id = made.index >= 0 ? SDL_JoystickGetDeviceInstanceID(made.index) : -1;
+        // Held open for the run, so that the host's own opening and closing of it is a
+        // count: SDL's first opening of a pad costs more than an input.
+        if (made.index < 0 || !SDL_GameControllerOpen(made.index)) {
+            std::fprintf(stderr, "no virtual pad (%s)\n", SDL_GetError());
+            made.index = -1;
+        }
+        return made;
+    }();
+    return pad;
+}
+
 // A pad's keys: each goes down only when up, and up only when down.
 void checkPad(const std::vector<HostEvent>& made, std::vector<bool>& down) {
     for (const HostEvent& key : made) {
@@ -183,7 +215,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     zoop::EmulationThread emulation(host, machine, "zoop-fuzz", "");
     zoop::WindowProcedure procedure(host, machine, display, zoop::kArrowDigitLayout, emulation,
                                     zoom);
-    zoop::GamePadKeys pad;
+    // The host's pads, started once for the run: starting and ending SDL's support
+    // costs more than an input. Each input starts with no pad open.
+    static zoop::SdlGamePads& pads = []() -> zoop::SdlGamePads& {
+        virtualPad();
+        static zoop::SdlGamePads made;
+        made.start();
+        return made;
+    }();
+    struct PadOut {
+        ~PadOut() {
+            SDL_Event out{};
+            out.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
+            out.cdevice.which = virtualPad().id;
+            std::deque<HostEvent> ignored;
+            pads.handle(out, ignored);
+        }
+    } padOut;
     std::vector<bool> padDown(zoop::GamePadKeys::kKeys.size());
 
     for (int step = 0; step < kMaxSteps && !in.empty(); ++step) {
@@ -260,14 +308,42 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         default: {
-            std::vector<HostEvent> made;
-            if (in.byte() & 1) {
-                pad.button(zoop::padButtonOf(static_cast<uint8_t>(in.byte())), (in.byte() & 1) != 0,
-                           made);
-            } else {
-                pad.axis(zoop::padAxisOf(static_cast<uint8_t>(in.byte())), in.word() - 32768, made);
+            // The pad: plugged in, pulled out, its buttons and its stick, as SDL reports
+            // them (a virtual pad of SDL's own, or a device SDL has never heard of).
+            if (virtualPad().index < 0) break;
+            SDL_Event sdl{};
+            const SDL_JoystickID id = (in.byte() & 7) ? virtualPad().id : in.byte();
+            switch (in.byte() % 5) {
+            case 0:
+                sdl.cdevice.type = SDL_CONTROLLERDEVICEADDED;
+                sdl.cdevice.which = (in.byte() & 7) ? virtualPad().index : in.byte();
+                break;
+            case 1:
+                sdl.cdevice.type = SDL_CONTROLLERDEVICEREMOVED;
+                sdl.cdevice.which = id;
+                break;
+            case 2:
+            case 3:
+                sdl.cbutton.type = (in.byte() & 1) ? SDL_CONTROLLERBUTTONDOWN
+                                                   : SDL_CONTROLLERBUTTONUP;
+                sdl.cbutton.which = id;
+                sdl.cbutton.button = static_cast<uint8_t>(in.byte() % 24);
+                break;
+            default:
+                sdl.caxis.type = SDL_CONTROLLERAXISMOTION;
+                sdl.caxis.which = id;
+                sdl.caxis.axis = static_cast<uint8_t>(in.byte() % 8);
+                sdl.caxis.value = static_cast<int16_t>(in.word() - 32768);
+                break;
             }
-            checkPad(made, padDown);
+            std::deque<HostEvent> made;
+            if (!pads.handle(sdl, made)) fault("a pad's event was not the pads'");
+            checkPad({made.begin(), made.end()}, padDown);
+            if (sdl.type == SDL_CONTROLLERDEVICEREMOVED && id == virtualPad().id &&
+                std::find(padDown.begin(), padDown.end(), true) != padDown.end()) {
+                fault("a pad pulled out left a key held");
+            }
+            for (const HostEvent& key : made) procedure.handle(key);
             break;
         }
         }

@@ -47,6 +47,11 @@ struct Display {
     // notes what changed in unpainted, then paces the frame, telling the pacer whether
     // the picture changed.
     void paceFrame();
+    // The end of a frame that the board knows to have the last frame's picture (it left
+    // presentSurface as it was): paces it as unchanged.
+    void paceUnchanged() {
+        if (pacer) pacer->paceFrame(false);
+    }
     // Adds an area to unpainted (the caller holds presentLock).
     void markUnpainted(PictureArea area) { unpainted = unite(unpainted, area); }
     // unpainted, emptied: what a paint of the changes shows (the caller holds presentLock).

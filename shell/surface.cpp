@@ -96,4 +96,20 @@ void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx
     }
 }
 
+bool copyBlockChanged(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+                      int sy) {
+    const Span xs = clipSpan(dx, sx, w, dst.width(), src.width());
+    const Span ys = clipSpan(dy, sy, h, dst.height(), src.height());
+    bool changed = false;
+    for (int row = 0; row < ys.len; ++row) {
+        uint32_t* d = dst.row(ys.dst + row) + xs.dst;
+        const uint32_t* s = src.row(ys.src + row) + xs.src;
+        for (int i = 0; i < xs.len; ++i) {
+            changed |= d[i] != s[i];
+            d[i] = s[i];
+        }
+    }
+    return changed;
+}
+
 }  // namespace zoop

@@ -54,5 +54,9 @@ private:
 
 void blit(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx, int sy,
           RasterOp op);
+// blit() with RasterOp::srcCopy between two different surfaces, clipped the same way;
+// true when it changed a pixel of dst.
+bool copyBlockChanged(Surface& dst, int dx, int dy, int w, int h, const Surface& src, int sx,
+                      int sy);
 
 }  // namespace zoop

@@ -24,6 +24,7 @@ struct SheetBlock {
     int x, y;  // destination
     int width, height;
     int sheetX, sheetY;  // source
+    bool operator==(const SheetBlock&) const = default;
 };
 
 constexpr SheetBlock sheetBlock(HalfPixelRect destination, HalfPixelRect source) {

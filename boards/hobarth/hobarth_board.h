@@ -18,6 +18,7 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/tile_sprite_frame.h"
 #include "machine/arcade_machine.h"
 #include "machine/dirty_cell_list.h"
 #include "shell/display.h"
@@ -89,6 +90,8 @@ public:
     // The video cells written since the last frame (dirtyCells, dirtyCount): at most
     // 4095; once full, a write replaces the last entry and the next frame redraws all.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
+    // The sprite copies of the last frame drawn (frame_parts.h).
+    TileSpriteParts spriteParts;
     int32_t irqEnable = 0;    // the last value written at 0x7D84
     int32_t paletteBank = 0;  // 0..3
 };

@@ -18,11 +18,20 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/frame_parts.h"
 #include "machine/arcade_machine.h"
 #include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
+
+// One sprite of a frame: where it lands in presentSurface, its mask and its picture.
+struct JuxlowSpriteCopy {
+    int left, top;
+    SheetCell mask;
+    SheetCell picture;
+    bool operator==(const JuxlowSpriteCopy&) const = default;
+};
 
 class JuxlowBoard final : public ArcadeMachine {
 public:
@@ -95,6 +104,10 @@ public:
     // the last entry, and a column colour change first cuts the list back to kColumnCut.
     // A replaced or cut entry has the next frame redraw every cell.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
+    // The last frame drawn, but for its tiles (frame_parts.h): each lane's turn in
+    // window pixels, and the sprites back to front.
+    FrameParts<int, kVideoColumns> laneParts;
+    FrameParts<JuxlowSpriteCopy, 8> spriteParts;
     // The whole last value written at kInterruptEnable; 0 stops frames and interrupts.
     int32_t irqEnable = 0;
 

@@ -70,6 +70,7 @@ void JuxlowBoard::renderFrame(Display& target) {
 
     // The dirty tiles, with the bytes and column colours as they are now; a cell marked
     // twice is drawn twice. After a replaced or cut entry, every cell.
+    bool cellChanged = false;
     dirtyList.drawAndEmpty([&](int offset) {
         const int row = offset / kVideoColumns;
         const int column = offset % kVideoColumns;
@@ -77,17 +78,47 @@ void JuxlowBoard::renderFrame(Display& target) {
         const int colourField = bits(image[kColumnRegisters + 2 * column + 1], 0, 3);
         const int band = sheetColour(colourField) + (column < kUpperLanes ? kDarkGroundBand : 0);
         const SheetCell quarter = tileQuarter(tileCode, band);
-        blit(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
-             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y,
-             RasterOp::srcCopy);
+        cellChanged |= copyBlockChanged(
+            target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
+            kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y);
     });
 
     // Each lane turned right by the ceiling of a quarter of its nibble-exchanged scroll
     // byte, wrapping round the layer's width; a turn of 64 is none.
+    laneParts.begin(target);
     for (int column = 0; column < kVideoColumns; ++column) {
         const int scroll = nibbleExchange(image[kColumnRegisters + 2 * column]);
-        const int split = (kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
-                          kHalfPixelsPerWindowPixel;  // 0..64
+        laneParts.add((kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
+                      kHalfPixelsPerWindowPixel);  // 0..64
+    }
+    // Sprites, not scrolled, front slot last.
+    spriteParts.begin(target);
+    for (int slot = kSpriteSlots - 1; slot >= 0; --slot) {
+        const uint8_t* registers = image + kSpriteRegisters + kSpriteRegisterBytes * slot;
+        const int horizontal = registers[0];
+        const int attribute = registers[1];
+        const int colourByte = registers[2];
+        const int vertical = registers[3];
+        if (vertical == 0) continue;  // an empty slot
+
+        const int object = bits(attribute, 0, 6);
+        const bool turned = bits(attribute, 6, 1) != 0;  // bit 7 is not used
+        const int colour = sheetColour(bits(colourByte, 0, 3));
+        const int arcadeX = nibbleExchange(horizontal);
+        const int x = kHalfPixelsPerArcadePixel * arcadeX / kHalfPixelsPerWindowPixel;
+        const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
+        spriteParts.add({x - kVisibleLeft, y, maskCell(object, turned),
+                         objectCell(object, colour + (turned ? kTurnedBand : 0))});
+    }
+    // No cell changed, the lanes and the sprites where they were: the last frame's picture.
+    const bool lanesSame = laneParts.sameAsLast();
+    if (spriteParts.sameAsLast() && lanesSame && !cellChanged) {
+        target.paceUnchanged();
+        return;
+    }
+
+    for (int column = 0; column < kVideoColumns; ++column) {
+        const int split = laneParts.current()[static_cast<size_t>(column)];
         const int y = kQuarterPixels * column;
         blit(target.compositeSurface, 0, y, kLayerPixels - split, kQuarterPixels,
              target.backgroundSurface, split, y, RasterOp::srcCopy);
@@ -101,31 +132,14 @@ void JuxlowBoard::renderFrame(Display& target) {
         blit(present, 0, 0, kVisibleWidth, target.compositeSurface.height(),
              target.compositeSurface, kVisibleLeft, 0, RasterOp::srcCopy);
 
-        // Sprites, not scrolled: the mask clears the sprite's own pixels, the OR paints
-        // them, so a sprite covers what lies under its shape exactly.
+        // The mask clears the sprite's own pixels, the OR paints them, so a sprite
+        // covers what lies under its shape exactly.
         const Surface& masks = maskSheet(target);
-        for (int slot = kSpriteSlots - 1; slot >= 0; --slot) {
-            const uint8_t* registers = image + kSpriteRegisters + kSpriteRegisterBytes * slot;
-            const int horizontal = registers[0];
-            const int attribute = registers[1];
-            const int colourByte = registers[2];
-            const int vertical = registers[3];
-            if (vertical == 0) continue;  // an empty slot
-
-            const int object = bits(attribute, 0, 6);
-            const bool turned = bits(attribute, 6, 1) != 0;  // bit 7 is not used
-            const int colour = sheetColour(bits(colourByte, 0, 3));
-            const int arcadeX = nibbleExchange(horizontal);
-            const int x = kHalfPixelsPerArcadePixel * arcadeX / kHalfPixelsPerWindowPixel;
-            const int left = x - kVisibleLeft;
-            const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
-
-            const SheetCell mask = maskCell(object, turned);
-            const SheetCell picture = objectCell(object, colour + (turned ? kTurnedBand : 0));
-            blit(present, left, y, kCellPixels, kCellPixels, masks, mask.x, mask.y,
-                 RasterOp::srcAnd);
-            blit(present, left, y, kCellPixels, kCellPixels, objects, picture.x, picture.y,
-                 RasterOp::srcPaint);
+        for (const JuxlowSpriteCopy& sprite : spriteParts.current()) {
+            blit(present, sprite.left, sprite.top, kCellPixels, kCellPixels, masks, sprite.mask.x,
+                 sprite.mask.y, RasterOp::srcAnd);
+            blit(present, sprite.left, sprite.top, kCellPixels, kCellPixels, objects,
+                 sprite.picture.x, sprite.picture.y, RasterOp::srcPaint);
         }
     }
 

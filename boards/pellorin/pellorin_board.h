@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/tile_sprite_frame.h"
 #include "machine/arcade_machine.h"
 #include "machine/dirty_cell_list.h"
 #include "shell/display.h"
@@ -94,6 +95,8 @@ public:
     // The video cells changed since the last frame (dirtyCells, dirtyCount): at most
     // 4095; once full, a change replaces the last entry and the next frame redraws all.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
+    // The sprite copies of the last frame drawn (frame_parts.h).
+    TileSpriteParts spriteParts;
     int32_t irqEnable = 0;    // the last value written at 0x7E84
     int32_t tileBank = 0;     // 0 or 1
     int32_t paletteBank = 0;  // 0 or 1

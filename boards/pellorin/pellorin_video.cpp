@@ -56,7 +56,8 @@ void PellorinBoard::renderFrame(Display& target) {
             {sourceLeft, sourceTop, sourceLeft + kSpriteUnits, sourceTop + kSpriteUnits});
     };
 
-    drawTileSpriteFrame(target, image, dirtyList, kPresentTopRow, placeCell, placeSprite);
+    drawTileSpriteFrame(target, image, dirtyList, spriteParts, kPresentTopRow, placeCell,
+                        placeSprite);
 }
 
 }  // namespace zoop

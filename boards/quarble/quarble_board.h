@@ -17,6 +17,8 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/frame_parts.h"
+#include "boards/common/half_pixel_rect.h"
 #include "machine/arcade_machine.h"
 #include "machine/dirty_cell_list.h"
 #include "shell/display.h"
@@ -89,6 +91,8 @@ public:
     // dirtyCount). A change that finds the list full drops it, and the next frame
     // redraws all 1024 cells.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::dropList};
+    // The sprite copies of the last frame drawn, back to front (frame_parts.h).
+    FrameParts<SheetBlock, 6> spriteParts;
     int32_t vectorSelect = 1;  // 1: handler at kVector1Target, 2: at kVector2Target
 
 private:

@@ -41,16 +41,43 @@ void QuarbleBoard::renderFrame(Display& target) {
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = tileCell(tileCode, colour);
-        blit(target.backgroundSurface, kTileCellPixels * cell.x, kTileCellPixels * cell.y,
-             kTileCellPixels, kTileCellPixels, target.tileSheet, source.x, source.y,
-             RasterOp::srcCopy);
+        return copyBlockChanged(target.backgroundSurface, kTileCellPixels * cell.x,
+                                kTileCellPixels * cell.y, kTileCellPixels, kTileCellPixels,
+                                target.tileSheet, source.x, source.y);
     };
 
     // The changed cells, read now: a cell marked twice is drawn twice, with the bytes
     // it holds at drawing time. After a dropped list, every cell; the 16 unseen offsets
     // go first so that the top-right cell ends with its own tile.
+    bool cellChanged = false;
     dirtyList.drawAndEmpty(
-        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; }, drawCell);
+        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; },
+        [&](int offset) { cellChanged |= drawCell(offset); });
+
+    spriteParts.begin(target);
+    for (const int slot : kSpriteSlotsBackToFront) {
+        const int attribute = image[kSpriteAttributes + 2 * slot];
+        const int colourByte = image[kSpriteAttributes + 2 * slot + 1];
+        const int horizontal = image[kSpriteCoordinates + 2 * slot];
+        const int vertical = image[kSpriteCoordinates + 2 * slot + 1];
+
+        const int spriteCode = bits(attribute, 2, 6);
+        const int flipBits = bits(attribute, 0, 2);
+        const int colour = bits(colourByte, 0, 5);
+        // Positions in half-arcade-pixel units (8 to a window pixel); slots 1 and 2 sit
+        // one arcade pixel further left on the machine.
+        const int halfPixelShift = (slot == 1 || slot == 2) ? 2 : 0;
+        const int left = floorDiv(2 * (kSpriteLeftEdgeRegister - horizontal) - halfPixelShift, 8);
+        const int top = floorDiv(kSpriteTopEdgeRegister - vertical, kSpriteCellPixels);
+
+        const SheetCell source = spriteCell(spriteCode, flipBits, colour);
+        spriteParts.add({left, top, kSpriteCellPixels, kSpriteCellPixels, source.x, source.y});
+    }
+    // No cell changed and the sprites where they were: the picture is the last frame's.
+    if (spriteParts.sameAsLast() && !cellChanged) {
+        target.paceUnchanged();
+        return;
+    }
 
     {
         std::lock_guard lock(target.presentLock);
@@ -59,25 +86,9 @@ void QuarbleBoard::renderFrame(Display& target) {
         blit(present, 0, 0, present.width(), present.height(), target.backgroundSurface, 0, 0,
              RasterOp::srcCopy);
         // Sprites are opaque and clipped at the surface's edges.
-        for (const int slot : kSpriteSlotsBackToFront) {
-            const int attribute = image[kSpriteAttributes + 2 * slot];
-            const int colourByte = image[kSpriteAttributes + 2 * slot + 1];
-            const int horizontal = image[kSpriteCoordinates + 2 * slot];
-            const int vertical = image[kSpriteCoordinates + 2 * slot + 1];
-
-            const int spriteCode = bits(attribute, 2, 6);
-            const int flipBits = bits(attribute, 0, 2);
-            const int colour = bits(colourByte, 0, 5);
-            // Positions in half-arcade-pixel units (8 to a window pixel); slots 1 and
-            // 2 sit one arcade pixel further left on the machine.
-            const int halfPixelShift = (slot == 1 || slot == 2) ? 2 : 0;
-            const int left = floorDiv(2 * (kSpriteLeftEdgeRegister - horizontal) - halfPixelShift,
-                                      8);
-            const int top = floorDiv(kSpriteTopEdgeRegister - vertical, kSpriteCellPixels);
-
-            const SheetCell source = spriteCell(spriteCode, flipBits, colour);
-            blit(present, left, top, kSpriteCellPixels, kSpriteCellPixels, target.spriteSheet,
-                 source.x, source.y, RasterOp::srcCopy);
+        for (const SheetBlock& sprite : spriteParts.current()) {
+            blit(present, sprite.x, sprite.y, sprite.width, sprite.height, target.spriteSheet,
+                 sprite.sheetX, sprite.sheetY, RasterOp::srcCopy);
         }
     }
 

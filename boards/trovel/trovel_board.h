@@ -19,6 +19,8 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/frame_parts.h"
+#include "boards/common/half_pixel_rect.h"
 #include "machine/arcade_machine.h"
 #include "machine/dirty_cell_list.h"
 #include "shell/display.h"
@@ -102,6 +104,8 @@ public:
     // dirtyCount). A change that finds the list full drops it, and the next frame
     // redraws all 1024 cells.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::dropList};
+    // The sprite copies of the last frame drawn (frame_parts.h).
+    FrameParts<SheetBlock, 6> spriteParts;
     int32_t irqEnable = 0;  // the last value written at kInterruptEnable
     int32_t tileBank = 0;   // 1 when the last value written at kTileBankLatch was non-zero
 

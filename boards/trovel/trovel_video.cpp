@@ -9,6 +9,7 @@
 #include "boards/common/bit_fields.h"
 #include "boards/common/half_pixel_rect.h"
 #include "boards/common/portrait_cells.h"
+#include "boards/common/tile_sprite_frame.h"
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_sheets.h"
 
@@ -40,22 +41,20 @@ void TrovelBoard::renderFrame(Display& target) {
         const int colour = bits(image[kColourRam + offset], 0, 5);
         const PortraitCell& cell = kPortraitCells[static_cast<size_t>(offset)];
         const SheetCell source = trovel::tileCell(tileCode, colour, tileBank);
-        blit(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
-             trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels, trovel::kTileCellPixels,
-             target.tileSheet, source.x, source.y, RasterOp::srcCopy);
+        return copyBlockChanged(target.backgroundSurface, trovel::kTileCellPixels * cell.x,
+                                trovel::kTileCellPixels * cell.y, trovel::kTileCellPixels,
+                                trovel::kTileCellPixels, target.tileSheet, source.x, source.y);
     };
 
     // The changed cells, with the bytes and the bank as they are now: a cell marked
     // twice is drawn twice. After a dropped list or a ROM load, every cell; the 16
     // corner offsets go first so that the top-right cell ends with its own tile.
+    bool cellChanged = false;
     dirtyList.drawAndEmpty(
-        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; }, drawCell);
+        [](int offset) { return kPortraitCells[static_cast<size_t>(offset)].visible; },
+        [&](int offset) { cellChanged |= drawCell(offset); });
 
-    // The background as it stands, then the sprites ORed over it: the sheet keeps the
-    // pixels around each sprite black, so the background shows there.
-    Surface& composite = target.compositeSurface;
-    blit(composite, 0, 0, composite.width(), composite.height(), target.backgroundSurface, 0, 0,
-         RasterOp::srcCopy);
+    spriteParts.begin(target);
     for (const int slot : kSpriteSlotsDrawn) {
         const int attribute = image[kSpriteAttributes + 2 * slot];
         const int colourByte = image[kSpriteAttributes + 2 * slot + 1];
@@ -68,24 +67,22 @@ void TrovelBoard::renderFrame(Display& target) {
 
         const int left = kUnitsPerArcadePixel * (kSpriteLeftEdgeX - x);
         const int top = kUnitsPerArcadePixel * (kSpriteTopEdgeY - y);
-        const HalfPixelRect destination = scaleRect(
-            {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite});
         const SheetCell cell = trovel::spriteCell(spriteCode, flipBits, colour);
         const int sourceLeft = cell.x << kUnitsPerWindowPixelShift;
         const int sourceTop = cell.y << kUnitsPerWindowPixelShift;
-        const HalfPixelRect source = scaleRect(
-            {sourceLeft, sourceTop, sourceLeft + kUnitsPerSprite, sourceTop + kUnitsPerSprite});
-
-        blit(composite, destination.left, destination.top, destination.right - destination.left,
-             destination.bottom - destination.top, target.spriteSheet, source.left, source.top,
-             RasterOp::srcPaint);
+        spriteParts.add(sheetBlock(
+            {left, top, left + kUnitsPerSprite, top + kUnitsPerSprite},
+            {sourceLeft, sourceTop, sourceLeft + kUnitsPerSprite, sourceTop + kUnitsPerSprite}));
+    }
+    // No cell changed and the sprites where they were: the picture is the last frame's.
+    if (spriteParts.sameAsLast() && !cellChanged) {
+        target.paceUnchanged();
+        return;
     }
 
-    {
-        std::lock_guard lock(target.presentLock);
-        Surface& present = target.presentSurface;
-        blit(present, 0, 0, present.width(), present.height(), composite, 0, 0, RasterOp::srcCopy);
-    }
+    // The background as it stands, then the sprites ORed over it: the sheet keeps the
+    // pixels around each sprite black, so the background shows there.
+    composeOverBackground(target, spriteParts.current(), 0);
 
     // Hold the frame to real time and have the window repainted.
     target.paceFrame();

@@ -92,6 +92,13 @@ TEST(Blit, ClipsAtTheEdgesOfBothSurfaces) {
         Surface dst(5, 4);
         dst.fill(0x777777);
         blit(dst, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy, RasterOp::srcCopy);
+        // The copy that tells whether it changed anything clips the same way.
+        Surface untouched(5, 4);
+        untouched.fill(0x777777);
+        Surface told = untouched;
+        const bool changed = copyBlockChanged(told, c.dx, c.dy, c.w, c.h, src, c.sx, c.sy);
+        EXPECT_EQ(told, dst);
+        EXPECT_EQ(changed, told != untouched);
         for (int y = 0; y < dst.height(); ++y) {
             for (int x = 0; x < dst.width(); ++x) {
                 const long long bx = static_cast<long long>(x) - c.dx;
@@ -105,6 +112,17 @@ TEST(Blit, ClipsAtTheEdgesOfBothSurfaces) {
             }
         }
     }
+}
+
+TEST(Blit, ACopyTellsWhetherItChangedAPixel) {
+    const Surface src = makeProbeSheet(102, 4, 3);
+    Surface dst(4, 3);
+    EXPECT_TRUE(copyBlockChanged(dst, 0, 0, 2, 2, src, 1, 1));
+    EXPECT_FALSE(copyBlockChanged(dst, 0, 0, 2, 2, src, 1, 1));  // the same block again
+    EXPECT_FALSE(copyBlockChanged(dst, 1, 1, 1, 1, src, 2, 2));  // a pixel already there
+    dst.setPixel(1, 0, 0);
+    EXPECT_TRUE(copyBlockChanged(dst, 0, 0, 2, 2, src, 1, 1));  // one pixel of four differs
+    EXPECT_EQ(dst.getPixel(1, 0), src.getPixel(2, 1));
 }
 
 TEST(Blit, WithinOneSurfaceReadsTheBlockAsItWasBefore) {

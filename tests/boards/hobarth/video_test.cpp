@@ -6,6 +6,7 @@
 
 #include "tests/boards/hobarth/hobarth_fixture.h"
 #include "tests/support/probe_checks.h"
+#include "tests/support/repeated_frame_checks.h"
 
 namespace zoop {
 namespace {
@@ -166,6 +167,25 @@ TEST(HobarthVideo, SpritesAreOredOverTheBackgroundAndEachOther) {
                                           sprites.getPixel(second, secondTop + 1));
     EXPECT_EQ(present.getPixel(4, 3), sprites.getPixel(second + 3, secondTop + 3));
     EXPECT_EQ(present.getPixel(5, 0), 0u);
+}
+
+TEST(HobarthVideo, AChangeShowsAfterAFrameThatChangedNothing) {
+    using Rig = HobarthRig;
+    testing::expectChangesShowAfterUnchangedFrame<Rig>(
+        [](Rig& rig) {
+            rig.clearSprites();
+            rig.board.writeByte(0x7400, 0x41);
+            rig.setSprite(40, 0x47, 0x05, 0x02, 0x30);
+        },
+        {
+            {"a cell written", [](Rig& rig) { rig.board.writeByte(0x7421, 0x42); }},
+            {"the sprite moved", [](Rig& rig) { rig.setSprite(40, 0x47, 0x05, 0x02, 0x34); }},
+            {"its code", [](Rig& rig) { rig.setSprite(40, 0x47, 0x06, 0x02, 0x30); }},
+            {"its colour", [](Rig& rig) { rig.setSprite(40, 0x47, 0x05, 0x03, 0x30); }},
+            {"another slot shown", [](Rig& rig) { rig.setSprite(41, 0x67, 0x05, 0x02, 0x30); }},
+            {"the sprite gone", [](Rig& rig) { rig.setSprite(40, 0, 0x05, 0x02, 0x30); }},
+            {"the palette bank", [](Rig& rig) { rig.board.writeByte(0x7D86, 0x01); }},
+        });
 }
 
 }  // namespace

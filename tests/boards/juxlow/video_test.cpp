@@ -8,6 +8,7 @@
 
 #include "tests/boards/juxlow/juxlow_fixture.h"
 #include "tests/support/probe_checks.h"
+#include "tests/support/repeated_frame_checks.h"
 
 namespace zoop {
 namespace {
@@ -274,6 +275,25 @@ TEST(JuxlowVideo, PrepareSheetsTurnsEveryCellIntoTheBandBelow) {
             ASSERT_EQ(masks.getPixel(x - x % 4 + 3 - x % 4, 7 - y), maskProbe.getPixel(x, y));
         }
     }
+}
+
+TEST(JuxlowVideo, AChangeShowsAfterAFrameThatChangedNothing) {
+    using Rig = JuxlowRig;
+    testing::expectChangesShowAfterUnchangedFrame<Rig>(
+        [](Rig& rig) {
+            rig.clearRegisters();
+            rig.setTile(32 * 10 + 20, 0x4D);
+            rig.setSprite(6, 0x8B, 0x05, 0x00, 0xE8);
+        },
+        {
+            {"a tile written", [](Rig& rig) { rig.setTile(32 * 10 + 21, 0x4E); }},
+            {"a lane scrolled", [](Rig& rig) { rig.setScroll(20, 0x10); }},
+            {"a column recoloured", [](Rig& rig) { rig.setColour(20, 0x03); }},
+            {"the sprite moved", [](Rig& rig) { rig.setSprite(6, 0xCB, 0x05, 0x00, 0xE8); }},
+            {"its object", [](Rig& rig) { rig.setSprite(6, 0x8B, 0x06, 0x00, 0xE8); }},
+            {"its colour", [](Rig& rig) { rig.setSprite(6, 0x8B, 0x05, 0x02, 0xE8); }},
+            {"the sprite gone", [](Rig& rig) { rig.setSprite(6, 0x8B, 0x05, 0x00, 0x00); }},
+        });
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "tests/boards/pellorin/pellorin_fixture.h"
 #include "tests/support/probe_checks.h"
+#include "tests/support/repeated_frame_checks.h"
 
 namespace zoop {
 namespace {
@@ -130,6 +131,27 @@ TEST(PellorinVideo, PaletteBankRecoloursSpritesOnlyAndEmptySlotsDrawNothing) {
     rig.renderFrame();
     expectSprite(rig.display.presentSurface, 0, 0, 0x30, spriteRow(0, 1, 2));
     expectTile(rig.display.presentSurface, 62, 54, 0x42);  // still the first colour variant
+}
+
+TEST(PellorinVideo, AChangeShowsAfterAFrameThatChangedNothing) {
+    using Rig = PellorinRig;
+    testing::expectChangesShowAfterUnchangedFrame<Rig>(
+        [](Rig& rig) {
+            rig.board.writeByte(PellorinBoard::kVideoRam + 0x42, 0x41);
+            rig.setSprite(1, 0x40, 0x02, 0x30, 0xD0);
+        },
+        {
+            {"a cell written",
+             [](Rig& rig) { rig.board.writeByte(PellorinBoard::kVideoRam + 0x63, 0x42); }},
+            {"the sprite moved", [](Rig& rig) { rig.setSprite(1, 0x40, 0x02, 0x30, 0xD4); }},
+            {"its colour", [](Rig& rig) { rig.setSprite(1, 0x40, 0x03, 0x30, 0xD0); }},
+            {"its code", [](Rig& rig) { rig.setSprite(1, 0x40, 0x02, 0x31, 0xD0); }},
+            {"the sprite gone", [](Rig& rig) { rig.setSprite(1, 0, 0x02, 0x30, 0xD0); }},
+            {"the palette bank",
+             [](Rig& rig) { rig.board.writeByte(PellorinBoard::kPaletteBankLatch, 0x01); }},
+            {"the tile bank",
+             [](Rig& rig) { rig.board.writeByte(PellorinBoard::kTileBankLatch, 0x01); }},
+        });
 }
 
 }  // namespace

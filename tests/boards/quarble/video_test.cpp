@@ -8,6 +8,7 @@
 
 #include "tests/boards/quarble/quarble_fixture.h"
 #include "tests/support/probe_checks.h"
+#include "tests/support/repeated_frame_checks.h"
 
 namespace zoop {
 namespace {
@@ -158,6 +159,23 @@ TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
     expectTile(overflowed.display.presentSurface, 0, 35, 0x3D, 0x1D);
     EXPECT_EQ(listed.display.presentSurface, overflowed.display.presentSurface);
     EXPECT_EQ(overflowed.board.dirtyList.dirtyCount, 0);
+}
+
+TEST(QuarbleVideo, AChangeShowsAfterAFrameThatChangedNothing) {
+    using Rig = QuarbleRig;
+    testing::expectChangesShowAfterUnchangedFrame<Rig>(
+        [](Rig& rig) {
+            rig.setCell(0x100, 0x41, 0x02);
+            rig.setSprite(4, 0x04, 0x01, 100, 16);
+        },
+        {
+            {"a cell written", [](Rig& rig) { rig.setCell(0x101, 0x42, 0x02); }},
+            {"a cell recoloured", [](Rig& rig) { rig.setCell(0x100, 0x41, 0x03); }},
+            {"the sprite moved", [](Rig& rig) { rig.setSprite(4, 0x04, 0x01, 100, 20); }},
+            {"its code", [](Rig& rig) { rig.setSprite(4, 0x08, 0x01, 100, 16); }},
+            {"its colour", [](Rig& rig) { rig.setSprite(4, 0x04, 0x02, 100, 16); }},
+            {"another slot shown", [](Rig& rig) { rig.setSprite(2, 0x04, 0x01, 120, 16); }},
+        });
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "tests/boards/trovel/trovel_fixture.h"
 #include "tests/support/probe_checks.h"
+#include "tests/support/repeated_frame_checks.h"
 
 namespace zoop {
 namespace {
@@ -158,6 +159,23 @@ TEST(TrovelVideo, OverlappingSpritesCombineByOr) {
     EXPECT_EQ(frame.getPixel(22, 41),
               sprites.getPixel(first.x + 2, first.y + 1) | sprites.getPixel(second.x, second.y));
     EXPECT_EQ(frame.getPixel(25, 44), sprites.getPixel(second.x + 3, second.y + 3));
+}
+
+TEST(TrovelVideo, AChangeShowsAfterAFrameThatChangedNothing) {
+    using Rig = TrovelRig;
+    testing::expectChangesShowAfterUnchangedFrame<Rig>(
+        [](Rig& rig) {
+            rig.setCell(0x200, 0x30, 0x01);
+            rig.setSprite(3, 0x04, 0x01, 200, 100);
+        },
+        {
+            {"a cell written", [](Rig& rig) { rig.setCell(0x201, 0x31, 0x01); }},
+            {"a cell recoloured", [](Rig& rig) { rig.setCell(0x200, 0x30, 0x02); }},
+            {"the sprite moved", [](Rig& rig) { rig.setSprite(3, 0x04, 0x01, 204, 100); }},
+            {"its code", [](Rig& rig) { rig.setSprite(3, 0x08, 0x01, 200, 100); }},
+            {"its colour", [](Rig& rig) { rig.setSprite(3, 0x04, 0x02, 200, 100); }},
+            {"its flip", [](Rig& rig) { rig.setSprite(3, 0x05, 0x01, 200, 100); }},
+        });
 }
 
 }  // namespace
