@@ -9,6 +9,7 @@
 #   wid=$(e2e_find_window "$E2E_PID") || e2e_abort "no window"
 #   e2e_geometry "$wid"                     # X Y WIDTH HEIGHT
 #   e2e_screenshot shot.png; e2e_pixel shot.png $((X + 3)) $((Y + 4))   # -> 00ff00
+#   e2e_wait_pixels "$wid" "splash" "3 4 00ff00" "5 4 000000"   # both in one screenshot
 #   e2e_drag "$wid" 50 10 80 30             # grab client (50,10), let go 80 right, 30 down
 #   xdotool key Escape; e2e_wait_exit "$E2E_PID"   # E2E_EXIT: its exit code
 #
