@@ -74,13 +74,12 @@ _wait_zoomed() {
         set -- $pixel
         local x=$(($1 * zoom)) y=$(($2 * zoom)) colour=$3
         if e2e_wait_pixel "$wid" "$x" "$y" "$colour"; then
-            local shot="$E2E_WORK/zoomed.png" X Y WIDTH HEIGHT corner
-            e2e_geometry "$wid"
-            e2e_screenshot "$shot"
+            local corner
+            # The whole block, in the same shot.
             for corner in "0 0" "2 0" "0 2" "2 2" "1 1"; do
                 set -- $corner
                 e2e_expect_eq "$what: ($pixel) block pixel +$1,+$2" "$colour" \
-                    "$(e2e_pixel "$shot" $((X + x + $1)) $((Y + y + $2)))"
+                    "$(e2e_shot_pixel $((x + $1)) $((y + $2)))"
             done
         else
             e2e_fail "$what: ($pixel) not shown at ($x, $y)"
@@ -138,8 +137,8 @@ xdotool windowfocus "$box"
 xdotool key Return
 _box_gone() { ! _error_box; }
 e2e_poll _box_gone && e2e_log "ok: Error box closed" || e2e_fail "Error box stayed"
-set -- ${splash_pixels[0]}
-e2e_expect_eq "splash stays after the box" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
+# The window shows the splash again once it has repainted where the box was.
+e2e_wait_pixels "$wid" "splash stays after the box" "${splash_pixels[0]}"
 set -- ${frame_pixels[0]}
 [ "$(e2e_window_pixel "$wid" "$1" "$2")" != "$3" ] && e2e_log "ok: no game frame without ROMs" \
     || e2e_fail "a game frame without ROMs"

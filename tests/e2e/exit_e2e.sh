@@ -154,18 +154,19 @@ done
 
 # --- Single instance under a race -------------------------------------------------
 # Two copies at the same instant, sharing one lock folder: exactly one stays. Both wait
-# at a FIFO until it is opened for writing and closed, then start together.
+# at a gate, then start together; the refused copy ends before the other's window shows.
 race="$E2E_WORK/race"
 mkdir -p "$race"
-mkfifo "$race/go"
-(cd "$roms" && read -r _ <"$race/go"; exec "$program" 2>"$race/a") &
+e2e_gate_open "$race/go"
+(cd "$roms" && e2e_at_gate "$race/go"; exec "$program" 2>"$race/a") &
 a=$!
-(cd "$roms" && read -r _ <"$race/go"; exec "$program" 2>"$race/b") &
+(cd "$roms" && e2e_at_gate "$race/go"; exec "$program" 2>"$race/b") &
 b=$!
 E2E_PIDS+=("$a" "$b")
-sleep 0.2  # both are waiting at the FIFO
-: >"$race/go"
-sleep 1
+e2e_gate_release "$race/go" "$a" "$b" || e2e_fail "the two copies did not both reach the gate"
+_one_ended() { ! e2e_alive "$a" || ! e2e_alive "$b"; }
+e2e_poll _one_ended || e2e_fail "neither copy ended"
+for p in "$a" "$b"; do e2e_alive "$p" && e2e_find_window "$p" >/dev/null; done
 running=()
 for p in "$a" "$b"; do e2e_alive "$p" && running+=("$p"); done
 e2e_expect_eq "two copies started at once: copies left running" 1 "${#running[@]}"

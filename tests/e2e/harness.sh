@@ -136,15 +136,13 @@ e2e_launch() {
 e2e_stderr_of() { cat "$E2E_WORK/stderr.$1" 2>/dev/null; }
 
 # Prints the id of the visible window of a process; fails if there is none in time.
+# Polled often, not with xdotool's --sync (half a second a look), so that a picture
+# shown only for a while (the splash) is still there when the window is found.
+# xdotool ends on an X error when a window goes away while it looks: it looks again.
 e2e_find_window() {
-    local wid deadline=$((SECONDS + E2E_TIMEOUT))
-    while :; do
-        wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
-        [ -n "$wid" ] && break
-        # xdotool ends on an X error when a window goes away while it looks: look again.
-        [ "$SECONDS" -lt "$deadline" ] || return 1
-        sleep 0.1
-    done
+    local pid="$1" wid=""
+    _e2e_window_of() { wid=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n 1); [ -n "$wid" ]; }
+    e2e_poll _e2e_window_of || return 1
     echo "$wid"
 }
 
@@ -171,28 +169,58 @@ e2e_pixel() {
         sed -n 's/.*#\([0-9A-Fa-f]\{6\}\).*/\1/p' | head -n 1 | tr 'A-F' 'a-f'
 }
 
+# e2e_window_shot WID: a fresh screenshot of the window's client area, which
+# e2e_shot_pixel then reads; one picture, so every pixel read from it is of one frame.
+e2e_window_shot() {
+    local X Y WIDTH HEIGHT
+    rm -f "$E2E_WORK/shot.txt"
+    e2e_geometry "$1" 2>/dev/null && [ -n "${WIDTH:-}" ] || return 1
+    import -window root -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage -depth 8 txt:"$E2E_WORK/shot.txt"
+}
+
+# e2e_shot_pixel X Y: the pixel at client (X, Y) of the last e2e_window_shot, as rrggbb.
+e2e_shot_pixel() {
+    sed -n "s/^$1,$2: .*#\([0-9A-Fa-f]\{6\}\).*/\1/p" "$E2E_WORK/shot.txt" | head -n 1 | tr 'A-F' 'a-f'
+}
+
 # e2e_window_pixel WID X Y: a fresh screenshot's pixel at client (X, Y) of the window.
 e2e_window_pixel() {
-    local X Y WIDTH HEIGHT shot="$E2E_WORK/pixel.png"
-    e2e_geometry "$1"
-    e2e_screenshot "$shot"
-    e2e_pixel "$shot" $((X + $2)) $((Y + $3))
+    e2e_window_shot "$1"
+    e2e_shot_pixel "$2" "$3"
 }
 
 # e2e_wait_pixel WID X Y COLOUR: waits until the window shows COLOUR at client (X, Y).
 e2e_wait_pixel() {
-    local wid="$1" x="$2" y="$3" colour="$4"
-    _e2e_pixel_is() { [ "$(e2e_window_pixel "$wid" "$x" "$y")" == "$colour" ]; }
-    e2e_poll _e2e_pixel_is
+    e2e_wait_shot "$1" "$2 $3 $4"
 }
 
-# e2e_wait_pixels WID WHAT "X Y COLOUR"...: waits for each pixel in turn, logging each.
+# e2e_wait_shot WID "X Y COLOUR"...: waits until one screenshot of the window shows
+# every one of the pixels; the last shot stays for e2e_shot_pixel.
+e2e_wait_shot() {
+    local wid="$1"; shift
+    _e2e_shot_shows() {
+        e2e_window_shot "$wid" || return 1
+        local pixel
+        for pixel in "$@"; do
+            set -- $pixel
+            [ "$(e2e_shot_pixel "$1" "$2")" == "$3" ] || return 1
+        done
+    }
+    e2e_poll _e2e_shot_shows "$@"
+}
+
+# e2e_wait_pixels WID WHAT "X Y COLOUR"...: waits until one screenshot shows all the
+# pixels (a picture shown only for a while, such as the splash, is seen as a whole),
+# and logs each, with what the last shot showed where it differs.
 e2e_wait_pixels() {
     local wid="$1" what="$2"; shift 2
-    local pixel
+    e2e_wait_shot "$wid" "$@"
+    local pixel shown
     for pixel in "$@"; do
         set -- $pixel
-        e2e_wait_pixel "$wid" "$1" "$2" "$3" && e2e_log "ok: $what ($pixel)" || e2e_fail "$what: ($pixel) not shown"
+        shown=$(e2e_shot_pixel "$1" "$2")
+        if [ "$shown" == "$3" ]; then e2e_log "ok: $what ($pixel)"
+        else e2e_fail "$what: ($pixel) not shown (last shot: '$shown')"; fi
     done
 }
 
@@ -223,6 +251,32 @@ e2e_wait_exit() {
     fi
     wait "$pid"
     E2E_EXIT=$?
+}
+
+# A starting gate for processes that are to start at the same instant:
+#   e2e_gate_open "$E2E_WORK/go"
+#   (e2e_at_gate "$E2E_WORK/go"; exec "$program") &    # a=$!, and likewise b
+#   e2e_gate_release "$E2E_WORK/go" "$a" "$b" || e2e_fail "..."
+# The test holds the FIFO open (until the next gate), so a process that comes late
+# still finds its line rather than waiting for ever; e2e_gate_release waits until every process waits at
+# the gate (its standard input is the FIFO), then lets them all go with one write, and
+# fails, after letting them go, if one did not come in time.
+E2E_GATE_FD=""
+e2e_gate_open() {
+    [ -z "$E2E_GATE_FD" ] || exec {E2E_GATE_FD}>&-
+    mkfifo "$1" && exec {E2E_GATE_FD}<>"$1"
+}
+e2e_at_gate() { exec {E2E_GATE_FD}>&-; read -r _ <"$1"; }
+e2e_gate_release() {
+    local gate status=0
+    gate=$(realpath "$1"); shift
+    _e2e_all_at_gate() {
+        local pid
+        for pid in "$@"; do [ "$(readlink "/proc/$pid/fd/0" 2>/dev/null)" = "$gate" ] || return 1; done
+    }
+    e2e_poll _e2e_all_at_gate "$@" || status=1
+    printf '\n%.0s' "$@" >&"$E2E_GATE_FD"
+    return "$status"
 }
 
 # e2e_alive PID: the process runs (it exists and is no zombie).

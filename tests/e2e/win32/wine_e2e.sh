@@ -25,9 +25,9 @@ e2e_need zip
 
 # The visible window of the program's class; fails if there is none in time.
 _find_window() {
-    local wid
-    wid=$(timeout "$E2E_TIMEOUT" xdotool search --sync --onlyvisible --class "$class" 2>/dev/null | head -n 1)
-    [ -n "$wid" ] || return 1
+    local wid=""
+    _window_of_class() { wid=$(xdotool search --onlyvisible --class "$class" 2>/dev/null | head -n 1); [ -n "$wid" ]; }
+    e2e_poll _window_of_class || return 1
     echo "$wid"
 }
 _windows_of_class() { xdotool search --onlyvisible --class "$class" 2>/dev/null | wc -l; }
@@ -42,6 +42,8 @@ height=${window_size#*x}
 e2e_launch "$roms" "$(command -v wine)" "$program"
 demo=$E2E_PID
 wid=$(_find_window) || e2e_abort "no window: $(e2e_stderr_of "$demo")"
+# The splash first: it is shown for three seconds only.
+e2e_wait_pixels "$wid" "splash" "${splash_pixels[@]}"
 e2e_geometry "$wid"
 e2e_expect_eq "window centred on the cursor, at its size" \
     "$((200 - width / 2)),$((150 - height / 2)) $window_size" "$X,$Y ${WIDTH}x$HEIGHT"
@@ -49,7 +51,6 @@ e2e_expect_eq "borderless" "0x0" "$(xprop -id "$wid" _MOTIF_WM_HINTS | sed 's/.*
 xprop -id "$wid" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR &&
     e2e_log "ok: off the taskbar" || e2e_fail "the window has a taskbar entry"
 
-e2e_wait_pixels "$wid" "splash" "${splash_pixels[@]}"
 e2e_wait_pixels "$wid" "first game frame" "${frame_pixels[@]}"
 
 # A second copy ends at once, with 0, and leaves the first alone.
@@ -111,7 +112,7 @@ mkdir -p "$zipped"
 e2e_launch "$zipped" "$(command -v wine)" "$program"
 from_zip=$E2E_PID
 wid=$(_find_window) || e2e_abort "no window from the zipped set: $(e2e_stderr_of "$from_zip")"
-_wait_all "$wid" "first game frame from a zip archive" "${frame_pixels[@]}"
+e2e_wait_pixels "$wid" "first game frame from a zip archive" "${frame_pixels[@]}"
 xdotool windowfocus --sync "$wid"
 xdotool key Escape
 e2e_wait_exit "$from_zip"
@@ -141,8 +142,8 @@ if [ -n "$read_box" ]; then
     [ -n "$box" ] && xdotool windowfocus --sync "$box" && xdotool key Return
     _box_gone() { ! wine "$read_box" Error >/dev/null 2>&1; }
     e2e_poll _box_gone && e2e_log "ok: Error box closed" || e2e_fail "Error box stayed"
-    set -- ${splash_pixels[0]}
-    e2e_expect_eq "splash stays after the box" "$3" "$(e2e_window_pixel "$wid" "$1" "$2")"
+    # The window shows the splash again once it has repainted where the box was.
+    e2e_wait_pixels "$wid" "splash stays after the box" "${splash_pixels[0]}"
 
     xdotool windowfocus --sync "$wid"
     xdotool key Escape

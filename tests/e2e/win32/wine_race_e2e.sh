@@ -25,14 +25,14 @@ frame_x=$1 frame_y=$2 frame_colour=$3
 good=0
 for ((try = 1; try <= tries; try++)); do
     gate="$E2E_WORK/go.$try"
-    mkfifo "$gate"
-    (cd "$roms" && read -r _ <"$gate"; exec wine "$program" 2>/dev/null) &
+    e2e_gate_open "$gate"
+    (cd "$roms" && e2e_at_gate "$gate"; exec wine "$program" 2>/dev/null) &
     a=$!
-    (cd "$roms" && read -r _ <"$gate"; exec wine "$program" 2>/dev/null) &
+    (cd "$roms" && e2e_at_gate "$gate"; exec wine "$program" 2>/dev/null) &
     b=$!
     E2E_PIDS+=("$a" "$b")
-    sleep 0.2  # both wait at the gate
-    : >"$gate"
+    at_gate=1
+    e2e_gate_release "$gate" "$a" "$b" || at_gate=0
     # One copy ends at once; the other shows its window and then its game.
     _one_ended() { ! e2e_alive "$a" || ! e2e_alive "$b"; }
     e2e_poll _one_ended
@@ -41,7 +41,7 @@ for ((try = 1; try <= tries; try++)); do
     for p in "$a" "$b"; do if e2e_alive "$p"; then running+=("$p"); else refused+=("$p"); fi; done
     statuses=""
     for p in "${refused[@]}"; do wait "$p"; statuses+="$? "; done
-    ok=1
+    ok=$at_gate
     [ "${#running[@]}" -eq 1 ] || ok=0
     [ "$statuses" = "0 " ] || ok=0
     [ -n "$wid" ] && e2e_wait_pixel "$wid" "$frame_x" "$frame_y" "$frame_colour" || ok=0
@@ -50,7 +50,7 @@ for ((try = 1; try <= tries; try++)); do
     if [ "$ok" -eq 1 ]; then
         good=$((good + 1))
     else
-        e2e_log "try $try: running ${#running[@]}, ended with '$statuses', windows $(_windows_of_class), titles: $(e2e_window_titles | tr '\n' ' ')"
+        e2e_log "try $try: at the gate $at_gate, running ${#running[@]}, ended with '$statuses', windows $(_windows_of_class), titles: $(e2e_window_titles | tr '\n' ' ')"
     fi
     for p in "${running[@]}"; do
         w=$(xdotool search --onlyvisible --pid "$p" 2>/dev/null | head -n 1)
