@@ -31,6 +31,13 @@ void BM_HobarthFrameFewCells(benchmark::State& state) {
 }
 BENCHMARK(BM_HobarthFrameFewCells);
 
+// A frame that changes nothing: no cell written, the sprites where they were.
+void BM_HobarthFrameUnchanged(benchmark::State& state) {
+    HobarthRig rig;
+    zoop::bench::benchCellFrames(state, rig, 0, writeCells);
+}
+BENCHMARK(BM_HobarthFrameUnchanged);
+
 void BM_HobarthFrameAllCells(benchmark::State& state) {
     HobarthRig rig;
     zoop::bench::benchCellFrames(state, rig, kVideoCells, writeCells);

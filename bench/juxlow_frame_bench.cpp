@@ -44,6 +44,13 @@ void BM_JuxlowFrameFewCells(benchmark::State& state) {
 }
 BENCHMARK(BM_JuxlowFrameFewCells);
 
+// A frame that changes nothing: no cell written, the sprites where they were.
+void BM_JuxlowFrameUnchanged(benchmark::State& state) {
+    JuxlowRig rig;
+    zoop::bench::benchCellFrames(state, rig, 0, changeCells);
+}
+BENCHMARK(BM_JuxlowFrameUnchanged);
+
 void BM_JuxlowFrameAllCells(benchmark::State& state) {
     JuxlowRig rig;
     zoop::bench::benchCellFrames(state, rig, JuxlowBoard::kVideoCells, changeCells);

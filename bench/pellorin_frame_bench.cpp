@@ -32,6 +32,13 @@ void BM_PellorinFrameFewCells(benchmark::State& state) {
 }
 BENCHMARK(BM_PellorinFrameFewCells);
 
+// A frame that changes nothing: no cell written, the sprites where they were.
+void BM_PellorinFrameUnchanged(benchmark::State& state) {
+    PellorinRig rig;
+    zoop::bench::benchCellFrames(state, rig, 0, writeCells);
+}
+BENCHMARK(BM_PellorinFrameUnchanged);
+
 void BM_PellorinFrameAllCells(benchmark::State& state) {
     PellorinRig rig;
     zoop::bench::benchCellFrames(state, rig, kVideoCells, writeCells);

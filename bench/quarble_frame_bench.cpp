@@ -39,6 +39,13 @@ void BM_QuarbleFrameFewCells(benchmark::State& state) {
 }
 BENCHMARK(BM_QuarbleFrameFewCells);
 
+// A frame that changes nothing: no cell written, the sprites where they were.
+void BM_QuarbleFrameUnchanged(benchmark::State& state) {
+    QuarbleRig rig;
+    zoop::bench::benchCellFrames(state, rig, 0, changeCells);
+}
+BENCHMARK(BM_QuarbleFrameUnchanged);
+
 void BM_QuarbleFrameAllCells(benchmark::State& state) {
     QuarbleRig rig;
     zoop::bench::benchCellFrames(state, rig, QuarbleBoard::kVideoCells, changeCells);

@@ -39,6 +39,13 @@ void BM_TrovelFrameFewCells(benchmark::State& state) {
 }
 BENCHMARK(BM_TrovelFrameFewCells);
 
+// A frame that changes nothing: no cell written, the sprites where they were.
+void BM_TrovelFrameUnchanged(benchmark::State& state) {
+    TrovelRig rig;
+    zoop::bench::benchCellFrames(state, rig, 0, changeCells);
+}
+BENCHMARK(BM_TrovelFrameUnchanged);
+
 void BM_TrovelFrameAllCells(benchmark::State& state) {
     TrovelRig rig;
     zoop::bench::benchCellFrames(state, rig, TrovelBoard::kVideoCells, changeCells);
