@@ -1,8 +1,14 @@
 // Presenting over the window's X11 connection with Xlib.
 #include <SDL2/SDL_syswm.h>
+#include <X11/Xlib-xcb.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/extensions/Xrender.h>
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "shell/host/sdl/x11_presenter.h"
 
@@ -14,6 +20,8 @@ struct X11Presenter::State {
     ::Visual* visual = nullptr;
     int depth = 0;
     GC gc = nullptr;
+    xcb_connection_t* connection = nullptr;  // the same connection, for puts to the window
+    std::vector<uint32_t> rows;              // the rows of one put, packed
     XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
     // Zooming on the server: the picture at its own size in a pixmap, drawn into the
     // window through a scaling transform with the nearest pixel.
@@ -82,6 +90,7 @@ bool X11Presenter::open(SDL_Window* window) {
     opened->depth = attributes.depth;
     opened->gc = XCreateGC(display, opened->window, 0, nullptr);
     if (!opened->gc) return false;
+    opened->connection = XGetXCBConnection(display);
     state = std::move(opened);
     return true;
 }
@@ -113,7 +122,32 @@ void X11Presenter::put(const Surface& surface, PictureArea area) {
     if (!state || surface.empty()) return;
     const PictureArea part = clipTo(area, surface.width(), surface.height());
     if (part.empty()) return;
-    if (state->putImage(state->window, surface, part)) XFlush(state->display);
+    State& s = *state;
+    if (!s.connection) {
+        if (s.putImage(s.window, surface, part)) XFlush(s.display);
+        return;
+    }
+    // Straight through XCB, which hands the socket back from Xlib first, so whatever Xlib
+    // holds goes out before it. Its flush writes and reads nothing, where XFlush also
+    // reads the connection for events (two empty reads on every frame). Requests stay
+    // well under the smallest maximum request length the server may have.
+    constexpr int kMostBytes = 64 * 1024;
+    const int bandRows = std::max(1, kMostBytes / (part.width * 4));
+    for (int top = part.y; top < part.y + part.height; top += bandRows) {
+        const int height = std::min(bandRows, part.y + part.height - top);
+        s.rows.resize(static_cast<size_t>(part.width) * static_cast<size_t>(height));
+        for (int y = 0; y < height; ++y) {
+            std::memcpy(s.rows.data() + static_cast<size_t>(y) * static_cast<size_t>(part.width),
+                        surface.row(top + y) + part.x, static_cast<size_t>(part.width) * 4);
+        }
+        xcb_put_image(
+            s.connection, XCB_IMAGE_FORMAT_Z_PIXMAP, static_cast<xcb_drawable_t>(s.window),
+            static_cast<xcb_gcontext_t>(XGContextFromGC(s.gc)), static_cast<uint16_t>(part.width),
+            static_cast<uint16_t>(height), static_cast<int16_t>(part.x), static_cast<int16_t>(top),
+            0, static_cast<uint8_t>(s.depth), static_cast<uint32_t>(s.rows.size() * 4),
+            reinterpret_cast<const uint8_t*>(s.rows.data()));
+    }
+    xcb_flush(s.connection);
 }
 
 bool X11Presenter::zoomOnServer(int factor, int width, int height) {
