@@ -25,7 +25,7 @@ WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachin
       pause(pauseGate) {}
 
 void WindowProcedure::paint(bool changedOnly) {
-    std::lock_guard held(display.presentLock);
+    std::unique_lock held(display.presentLock);
     const PictureArea changed = display.takeUnpainted();
     const Surface* picture = &display.presentSurface;
     // A paused machine's picture is shown dimmed, all of it, as is the first picture
@@ -58,11 +58,16 @@ void WindowProcedure::paint(bool changedOnly) {
     // A paint the program asked for shows only what changed since the last one.
     const PictureArea due = clipTo(changed, width, height);
     if (due.empty()) return;
+    // The part goes to the window from the window thread's own copy, with the lock let
+    // go, so the emulation thread never waits on the display server.
     if (zoom.factor > 1) {
         zoomPicturePart(*picture, width, height, zoom.factor, due, zoomed);
+        held.unlock();
         host.presentPart(zoomed, scaled(due, zoom.factor));
     } else {
-        host.presentPart(*picture, due);
+        outgoing = *picture;
+        held.unlock();
+        host.presentPart(outgoing, due);
     }
 }
 

@@ -57,6 +57,7 @@ private:
     const PauseGate* pause;
     Surface zoomed;            // the zoomed picture, when the factor is above 1
     Surface dimmed;            // the paused picture
+    Surface outgoing;          // the picture as a paint of its changes sends it
     bool shownDimmed = false;  // the window shows the paused picture
     Point windowCorner;        // where the window stands on the screen, during a drag
 };
