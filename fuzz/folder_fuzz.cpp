@@ -20,6 +20,7 @@
 
 #include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/rom_set_fuzz.h"
 #include "fuzz/scratch_folder.h"
 #include "machine/arcade_machine.h"
 #include "machine/rom_file_lookup.h"
@@ -32,15 +33,8 @@ using zoop::fuzz::FuzzInput;
 
 constexpr int kMaxItems = 24;
 
-class PlainMachine final : public ArcadeMachine {
-public:
-    PlainMachine() : ArcadeMachine(3.0, zoop::kArrowDigitLayout) {}
-};
-
-[[noreturn]] void fault(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
+using zoop::fuzz::fault;
+using zoop::fuzz::PlainMachine;
 
 char flipped(char c) {
     if (c >= 'a' && c <= 'z') return static_cast<char>(c - 'a' + 'A');

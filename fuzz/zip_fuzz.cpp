@@ -20,6 +20,7 @@
 
 #include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/rom_set_fuzz.h"
 #include "fuzz/scratch_folder.h"
 #include "machine/arcade_machine.h"
 #include "machine/zip/zip_archive.h"
@@ -44,15 +45,8 @@ bool namedAsZip(const std::string& name) {
             name.substr(name.size() - 4) == ".Zip");
 }
 
-class PlainMachine final : public ArcadeMachine {
-public:
-    PlainMachine() : ArcadeMachine(3.0, zoop::kArrowDigitLayout) {}
-};
-
-[[noreturn]] void fault(const std::string& what) {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
+using zoop::fuzz::fault;
+using zoop::fuzz::PlainMachine;
 
 std::string readWhole(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

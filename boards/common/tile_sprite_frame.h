@@ -3,7 +3,7 @@
 //   1. the dirty cells are copied from the tile sheet onto the background, which
 //      persists between frames;
 //      (a frame that changed no cell and places the same sprites as the frame before has
-//      its picture: it goes straight to step 5, frame_parts.h)
+//      its picture already: it is only paced, see frame_parts.h)
 //   2. the background is copied to the composite;
 //   3. the 96 sprite slots at 0x6900 are ORed over it from the sprite sheet, in slot
 //      order, skipping slots whose first byte is 0;
@@ -41,7 +41,7 @@ struct SpriteSlot {
 // The sprite copies of one frame, in slot order.
 using TileSpriteParts = FrameParts<SheetBlock, kSpriteSlots>;
 
-// Steps 2 to 4: the background copied to the composite, the sprite copies ORed over it
+// The composing of a frame: the background copied to the composite, the sprite copies ORed over it
 // in order (black sheet pixels leave what lies below), and the composite from row
 // presentTopRow on handed to presentSurface under its lock.
 inline void composeOverBackground(Display& target, std::span<const SheetBlock> sprites,

@@ -191,14 +191,7 @@ for board in "$@"; do
         to_x=$((area_x + 5 + (i * 97) % (area_w - width - 10)))
         to_y=$((area_y + 5 + (i * 61) % (area_h - height - 10)))
         sx=$((X + gx)) sy=$((Y + gy)) ex=$((to_x + gx)) ey=$((to_y + gy))
-        mx=$(((sx + ex) / 2 + 3)) my=$(((sy + ey) / 2 - 2))
-        case $((i % 3)) in
-            0) xdotool mousemove "$sx" "$sy" mousedown 1
-               xdotool mousemove "$mx" "$my" mousemove "$ex" "$ey"
-               xdotool mouseup 1 ;;
-            1) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$ex" "$ey" mouseup 1 ;;
-            2) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$mx" "$my" mousemove "$ex" "$ey" mouseup 1 ;;
-        esac
+        e2e_fast_drag $((i % 3)) "$sx" "$sy" "$ex" "$ey"
         if ! e2e_wait_position "$WID" "$to_x" "$to_y"; then
             missed=$((missed + 1))
             e2e_log "$board: drag $i (way $((i % 3))) grabbed at $gx,$gy from $sx,$sy to $ex,$ey: window at $X,$Y, not $to_x,$to_y"

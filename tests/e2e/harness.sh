@@ -162,6 +162,22 @@ e2e_wait_position() {
     e2e_poll _e2e_at
 }
 
+# e2e_fast_drag WAY SX SY EX EY: drags from (SX, SY) to (EX, EY) as fast as xdotool can,
+# in one of three ways: 0 the press, two motion events back to back in one call (through
+# a point off the straight line), then the release; 1 a whole drag in one call; 2 a whole
+# drag in one call through that point.
+e2e_fast_drag() {
+    local way="$1" sx="$2" sy="$3" ex="$4" ey="$5"
+    local mx=$(((sx + ex) / 2 + 3)) my=$(((sy + ey) / 2 - 2))
+    case "$way" in
+        0) xdotool mousemove "$sx" "$sy" mousedown 1
+           xdotool mousemove "$mx" "$my" mousemove "$ex" "$ey"
+           xdotool mouseup 1 ;;
+        1) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$ex" "$ey" mouseup 1 ;;
+        2) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$mx" "$my" mousemove "$ex" "$ey" mouseup 1 ;;
+    esac
+}
+
 e2e_screenshot() { import -window root "$1"; }
 
 # e2e_pixel FILE X Y: the pixel's colour as rrggbb (lower case).

@@ -85,14 +85,7 @@ for ((i = 0; i < 6; i++)); do
     gx=$(((i * 13 + 3) % width)) gy=$(((i * 7 + 5) % height))
     to_x=$((40 + i * 71)) to_y=$((30 + (i * 53) % 300))
     sx=$((X + gx)) sy=$((Y + gy)) ex=$((to_x + gx)) ey=$((to_y + gy))
-    mx=$(((sx + ex) / 2 + 3)) my=$(((sy + ey) / 2 - 2))
-    case $((i % 3)) in
-        0) xdotool mousemove "$sx" "$sy" mousedown 1
-           xdotool mousemove "$mx" "$my" mousemove "$ex" "$ey"
-           xdotool mouseup 1 ;;
-        1) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$ex" "$ey" mouseup 1 ;;
-        2) xdotool mousemove "$sx" "$sy" mousedown 1 mousemove "$mx" "$my" mousemove "$ex" "$ey" mouseup 1 ;;
-    esac
+    e2e_fast_drag $((i % 3)) "$sx" "$sy" "$ex" "$ey"
     if ! e2e_wait_position "$wid" "$to_x" "$to_y"; then
         missed=$((missed + 1))
         e2e_log "fast drag $i (way $((i % 3))) from $sx,$sy to $ex,$ey: window at $X,$Y, not $to_x,$to_y"
