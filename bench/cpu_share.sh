@@ -17,11 +17,20 @@
 #            program);
 #   rss      the resident memory at the end (VmRSS), and its peak (VmHWM);
 #   binary   the size of the program stripped (strip into a temporary file).
+# After the boards come two rows measured the same way, the floor of this machine:
+# build/bench/wake_floor, a program of the same two threads that does nothing but pace
+# 50 frames a second, wake its window thread and put a 56 x 72 picture into its window
+# each frame ("floor"), or never ("floor-still", a picture that does not change). What a
+# program uses above its floor is its own work; the floor is what a thread's wake-up and
+# a put to the X server cost here (it differs a lot from machine to machine). --no-floor
+# leaves them out; "floor" and "floor-still" may also be named like boards. The floor
+# comes from the last --build and takes no PROGRAM_OPTIONS.
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 seconds=30
 runs=1
+floor=yes
 builds=()
 chosen=()
 options=()
@@ -30,14 +39,18 @@ while [ $# -gt 0 ]; do
         --seconds) seconds="$2"; shift 2;;
         --runs) runs="$2"; shift 2;;
         --build) builds+=("$(realpath "$2")"); shift 2;;
-        -h|--help) sed -n '2,20p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
+        --no-floor) floor=no; shift;;
+        -h|--help) sed -n '2,28p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
         --) shift; options=("$@"); break;;
         -*) echo "cpu_share: unknown option '$1'" >&2; exit 2;;
         *) chosen+=("$1"); shift;;
     esac
 done
 [ ${#builds[@]} -gt 0 ] || builds=("$top/build")
-[ ${#chosen[@]} -gt 0 ] || chosen=($(grep -v -e "^#" -e "^[[:space:]]*$" "$top/boards/boards.list"))
+if [ ${#chosen[@]} -eq 0 ]; then
+    chosen=($(grep -v -e "^#" -e "^[[:space:]]*$" "$top/boards/boards.list"))
+    [ "$floor" = no ] || chosen+=(floor floor-still)
+fi
 for tool in Xvfb xdotool strip; do
     command -v "$tool" >/dev/null || { echo "cpu_share: $tool is missing" >&2; exit 1; }
 done
@@ -71,15 +84,22 @@ printf '%-9s %-14s %3s %9s %7s %7s %7s %7s %7s %7s %9s\n' \
     board build run launch_ms cpu_% ui_% emu_% x_% rss_MB peak_MB binary_KB
 for board in "${chosen[@]}"; do
   for run in $(seq 1 "$runs"); do
-    for build in "${builds[@]}"; do
+    measured=("${builds[@]}")
+    case "$board" in floor|floor-still) measured=("${builds[-1]}");; esac
+    for build in "${measured[@]}"; do
     exe="$build/boards/$board/zoop-$board"
     demo="$build/demo/$board"
-    [ -x "$exe" ] && [ -d "$demo" ] || { echo "cpu_share: build zoop-$board and its demo in $build first" >&2; exit 1; }
+    arguments=("${options[@]}")
+    case "$board" in
+        floor) exe="$build/bench/wake_floor"; demo="$work"; arguments=(--paint-every 1);;
+        floor-still) exe="$build/bench/wake_floor"; demo="$work"; arguments=(--paint-every 0);;
+    esac
+    [ -x "$exe" ] && [ -d "$demo" ] || { echo "cpu_share: build $(basename "$exe") (and its demo) in $build first" >&2; exit 1; }
     strip -o "$work/stripped" "$exe"
     binary_kb=$(( $(stat -c %s "$work/stripped") / 1024 ))
 
     start=$(now_ms)
-    (cd "$demo" && exec "$exe" "${options[@]}" 2>"$work/stderr") &
+    (cd "$demo" && exec "$exe" "${arguments[@]}" 2>"$work/stderr") &
     program=$!
     until xdotool search --onlyvisible --pid "$program" >/dev/null 2>&1; do
         kill -0 "$program" 2>/dev/null || { echo "cpu_share: zoop-$board ended: $(cat "$work/stderr")" >&2; exit 1; }
@@ -106,6 +126,8 @@ for board in "${chosen[@]}"; do
     kill -TERM "$program"; wait "$program" 2>/dev/null || true
     program=""
     name="$(basename "$build")"
+    # build/ of two checkouts: the checkout's name tells them apart
+    [ "$name" != build ] || name="$(basename "$(dirname "$build")")/build"
     printf '%-9s %-14s %3s %9s %7s %7s %7s %7s %7s %7s %9s\n' "$board" "${name:0:14}" "$run" \
         "$launch" "$(percent $total)" "$(percent $ui)" "$(percent $emu)" "$(percent $x)" \
         "$rss" "$peak" "$binary_kb"
