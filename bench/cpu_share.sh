@@ -40,7 +40,7 @@ while [ $# -gt 0 ]; do
         --runs) runs="$2"; shift 2;;
         --build) builds+=("$(realpath "$2")"); shift 2;;
         --no-floor) floor=no; shift;;
-        -h|--help) sed -n '2,28p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
+        -h|--help) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
         --) shift; options=("$@"); break;;
         -*) echo "cpu_share: unknown option '$1'" >&2; exit 2;;
         *) chosen+=("$1"); shift;;
