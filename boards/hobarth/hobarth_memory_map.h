@@ -27,6 +27,9 @@ constexpr bool isLatch(int address) {
 //   F100-F101  input latch bytes, shared with the user-interface thread
 //   everything else from 4000 up: plain memory
 inline int HobarthBoard::readByte(int address) {
+    // ROM and RAM below the inputs: nearly every read, the opcode fetches among them.
+    if (address < kInputs0) [[likely]]
+        return memory[address];
     switch (address) {
     case kInputs0:
     case kInputs0Again: return readLatch(kLatch0);

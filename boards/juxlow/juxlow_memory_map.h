@@ -32,6 +32,9 @@ constexpr bool isLatch(int address) {
 //   everything else from 4000 up: plain memory
 // Only E000, E002 and E004 are decoded on reads: their neighbours read as RAM.
 inline int JuxlowBoard::readByte(int address) {
+    // ROM and RAM below the inputs: nearly every read, the opcode fetches among them.
+    if (address < kInput0) [[likely]]
+        return memory[address];
     switch (address) {
     case kInput0:
     case kInput1:

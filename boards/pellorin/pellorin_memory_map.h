@@ -31,6 +31,9 @@ constexpr bool isLatch(int address) {
 //   F000-FFFF  program ROM (one 4 KB file); writes ignored
 //   everything else in 6000-EFFF: plain memory
 inline int PellorinBoard::readByte(int address) {
+    // ROM and RAM below the inputs: nearly every read, the opcode fetches among them.
+    if (address < kInputs0) [[likely]]
+        return memory[address];
     switch (address) {
     case kInputs0: return readLatch(kLatch0);
     case kInputs1: return readLatch(kLatch1);

@@ -30,6 +30,9 @@ constexpr bool isLatch(int address) {
 //   everything else from 4000 up: plain memory
 // Only 5000, 5040 and 5080 are decoded on reads: their neighbours read as RAM.
 inline int QuarbleBoard::readByte(int address) {
+    // ROM and RAM below the inputs: nearly every read, the opcode fetches among them.
+    if (address < kInput0) [[likely]]
+        return memory[address];
     switch (address) {
     case kInput0: return readLatch(kLatch0) | kInputAlwaysHigh;
     case kInput1: return readLatch(kLatch1) | kInputAlwaysHigh;

@@ -35,6 +35,10 @@ constexpr bool isLatch(int address) {
 // Every read of 9000-90FF is answered by the table above, so the other bytes written
 // there are stored but never read back.
 inline int TrovelBoard::readByte(int address) {
+    // ROM and RAM below the setting switches: nearly every read, the opcode fetches
+    // among them.
+    if (address < kSwitches0) [[likely]]
+        return memory[address];
     if (address >= kInput0 && address < kDeviceEnd) return readLatch(kLatch0);
     if (address >= kInput1 && address < kInput0) {
         return (readLatch(kLatch0) & kInput1FromLatch0) | readLatch(kLatch1) | kInput1AlwaysHigh;
