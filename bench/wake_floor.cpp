@@ -3,9 +3,9 @@
 //
 //     build/bench/wake_floor [--paint-every N] [--size WxH]
 //
-// Two threads and nothing else. A pacing thread sleeps to the end of each 20 ms frame,
-// as FramePacer does (the rest of the period, in milliseconds), and on every N-th frame
-// wakes the window thread through an eventfd. The window thread waits in ppoll on its X
+// Two threads and nothing else. A pacing thread ends each 20 ms frame in the programs'
+// own FramePacer, over a steady clock as the SDL host's, and on every N-th frame wakes
+// the window thread through an eventfd. The window thread waits in ppoll on its X
 // connection and the eventfd, drains the eventfd, puts a window-sized picture into its
 // window (xcb_put_image, 32-bit pixels) and flushes; no round trip. N = 0: the pacing
 // thread never wakes it, as when a program's picture does not change. No processor is
@@ -27,9 +27,9 @@
 #include <thread>
 #include <vector>
 
-namespace {
+#include "shell/pacing.h"
 
-constexpr int kFramePeriodMs = 20;
+namespace {
 
 std::atomic<bool> stopping{false};
 
@@ -44,11 +44,11 @@ struct Options {
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        if (arg == "--paint-every" && i + 1 < argc) {
+        if (i + 1 >= argc) return false;
+        if (arg == "--paint-every") {
             options.paintEvery = std::atoi(argv[++i]);
-        } else if (arg == "--size" && i + 1 < argc &&
-                   std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) == 2) {
-        } else {
+        } else if (arg != "--size" ||
+                   std::sscanf(argv[++i], "%dx%d", &options.width, &options.height) != 2) {
             return false;
         }
     }
@@ -56,28 +56,32 @@ bool parse(int argc, char** argv, Options& options) {
            options.width <= 4096 && options.height <= 4096;
 }
 
-uint32_t tickCount(std::chrono::steady_clock::time_point start) {
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count());
+class SteadyClock : public zoop::MillisecondClock {
+public:
+    uint32_t tickCount() override {
+        return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(
+                                         std::chrono::steady_clock::now() - start)
+                                         .count());
+    }
+    void sleep(uint32_t ms) override { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+};
+
+void wake(int wakeFd) {
+    const uint64_t one = 1;
+    [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
 }
 
 void pace(int paintEvery, int wakeFd) {
-    const auto start = std::chrono::steady_clock::now();
-    uint32_t lastFrameTick = 0;
-    for (uint64_t frame = 0; !stopping.load(); ++frame) {
-        const uint32_t elapsed = tickCount(start) - lastFrameTick;
-        if (elapsed < kFramePeriodMs) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(kFramePeriodMs - elapsed));
-        }
-        lastFrameTick = tickCount(start);
-        if (paintEvery > 0 && frame % static_cast<uint64_t>(paintEvery) == 0) {
-            const uint64_t one = 1;
-            [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
-        }
-    }
-    const uint64_t one = 1;  // the window thread sees the stop
-    [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
+    SteadyClock clock;
+    uint64_t frame = 0;
+    zoop::FramePacer pacer(clock, [&frame, paintEvery, wakeFd] {
+        if (paintEvery > 0 && frame++ % static_cast<uint64_t>(paintEvery) == 0) wake(wakeFd);
+    });
+    while (!stopping.load()) pacer.paceFrame();
+    wake(wakeFd);  // the window thread sees the stop
 }
 
 void setProperty(xcb_connection_t* x, xcb_window_t window, const char* name, xcb_atom_t type,
