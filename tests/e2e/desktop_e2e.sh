@@ -42,7 +42,7 @@ open() {
 # close WHAT: Escape to the program of open (focused first, if it has lost the focus),
 # which ends with 0.
 close() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || xdotool windowfocus --sync "$WID" 2>/dev/null
+    e2e_focus "$WID"
     xdotool key Escape
     e2e_wait_exit "$PID"
     e2e_expect_eq "$1: Escape ends with 0" 0 "$E2E_EXIT"
@@ -81,7 +81,8 @@ expect_grabbable() {
     fi
     local gx=$(((left + right) / 2 - X)) gy=$(((top + bottom) / 2 - Y))
     local to_x=$((screen_w / 2 - gx)) to_y=$((screen_h / 2 - gy))
-    xdotool mousemove $((X + gx)) $((Y + gy)) mousedown 1
+    e2e_pointer_to $((X + gx)) $((Y + gy))
+    xdotool mousedown 1
     xdotool mousemove $((screen_w / 2 + 7)) $((screen_h / 2 - 5)) mousemove $((screen_w / 2)) $((screen_h / 2))
     xdotool mouseup 1
     e2e_wait_position "$WID" "$to_x" "$to_y" && e2e_log "ok: $1: grabbed again at $gx,$gy and dragged back" ||
@@ -102,7 +103,8 @@ kept() {
 storm_then() {
     local board="$1" how="$2"
     open "$board" $((screen_w / 2)) $((screen_h / 2))
-    xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) mousedown 1
+    e2e_pointer_to $((X + WIDTH / 2)) $((Y + HEIGHT / 2))
+    xdotool mousedown 1
     local i moves="$E2E_WORK/storm.xdo"
     for ((i = 1; i <= 3000; i++)); do echo "mousemove $((100 + (i * 3) % 400)) $((100 + (i * 7) % 300))"; done >"$moves"
     xdotool - <"$moves" &
@@ -174,7 +176,8 @@ for board in "$@"; do
     open "$board" $((screen_w / 2)) $((screen_h / 2))
     expect_focus "$board"
     # A burst of 300 moves ending at (500, 400), grabbed in the middle.
-    xdotool mousemove $((X + width / 2)) $((Y + height / 2)) mousedown 1
+    e2e_pointer_to $((X + width / 2)) $((Y + height / 2))
+    xdotool mousedown 1
     for ((i = 1; i <= 300; i++)); do echo "mousemove $((400 + (i * 3) % 400)) $((300 + (i * 7) % 400))"; done | xdotool -
     e2e_wait_position "$WID" $((500 - width / 2)) $((400 - height / 2))
     xdotool mouseup 1
@@ -209,6 +212,7 @@ for board in "$@"; do
         want_x=$(kept $((cx - width / 2)) "$width" "$area_x" "$area_w")
         want_y=$(kept $((cy - height / 2)) "$height" "$area_y" "$area_h")
         e2e_geometry "$WID"
+        e2e_pointer_to $((X + width / 2)) $((Y + height / 2))
         xdotool mousemove $((X + width / 2)) $((Y + height / 2)) mousedown 1 mousemove -- "$fx" "$fy" mouseup 1
         e2e_wait_position "$WID" "$want_x" "$want_y"
         e2e_expect_eq "$board flicked to ($flick): kept grabbable" "$want_x,$want_y" "$X,$Y"

@@ -46,7 +46,7 @@ e2e_play_entry() {
     said=$(e2e_stderr_of "$E2E_PID")
     grep -qi missing <<<"$said" && e2e_fail "$board: $said"
     e2e_alive "$E2E_PID" || e2e_fail "$board: ended by itself: $said"
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$wid" ] || xdotool windowfocus --sync "$wid" 2>/dev/null
+    e2e_focus "$wid"
     xdotool key Escape
     e2e_wait_exit "$E2E_PID"
     e2e_expect_eq "$board: Escape ends the installed program with 0" 0 "$E2E_EXIT"

@@ -37,6 +37,10 @@ trap e2e_cleanup EXIT
 e2e_log() { printf 'e2e: %s\n' "$*" >&2; }
 e2e_fail() { e2e_log "FAILED: $*"; E2E_FAILURES=$((E2E_FAILURES + 1)); }
 e2e_abort() { e2e_log "ABORTED: $*"; exit 1; }
+# A precondition of the rig itself did not hold (the pointer not where it was put, a
+# window manager or compositor not running, the focus not given): said as such, so that
+# it is not taken for a fault of the program, and the test ends.
+e2e_rig_fault() { e2e_log "RIG FAULT (the test rig, not the program): $*"; exit 1; }
 # e2e_expect_eq WHAT EXPECTED ACTUAL
 e2e_expect_eq() {
     if [ "$2" == "$3" ]; then e2e_log "ok: $1"; else e2e_fail "$1: expected '$2', got '$3'"; fi
@@ -60,6 +64,16 @@ e2e_need() {
     for tool in "$@"; do
         command -v "$tool" >/dev/null || e2e_abort "$tool is missing (the README's test command installs it)"
     done
+}
+
+# e2e_versions PACKAGE...: "PACKAGE VERSION, ..." as Debian's package database has them.
+e2e_versions() {
+    local package versions=()
+    for package in "$@"; do
+        versions+=("$package $(dpkg-query -W -f='${Version}' "$package" 2>/dev/null || echo '?')")
+    done
+    local IFS=,
+    echo "${versions[*]}" | sed 's/,/, /g'
 }
 
 # A private X server on a free display; no window manager, so placement is exact.
@@ -162,6 +176,31 @@ e2e_wait_position() {
     e2e_poll _e2e_at
 }
 
+# e2e_pointer_to X Y: moves the X pointer to (X, Y) and checks that it is there before
+# anything is pressed (a window manager that holds the pointer for a moment keeps it
+# elsewhere); a pointer that cannot be put there is a fault of the rig.
+e2e_pointer_to() {
+    _e2e_pointer_there() {
+        xdotool mousemove "$1" "$2" 2>/dev/null
+        [ "$(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2)" = "x:$1 y:$2" ]
+    }
+    e2e_poll _e2e_pointer_there "$1" "$2" ||
+        e2e_rig_fault "the pointer is at $(xdotool getmouselocation 2>/dev/null | cut -d' ' -f1-2), not at $1,$2 where it was put"
+}
+
+# e2e_focus WID: gives the window the keyboard focus where it has not got it, and checks
+# that it has, before keys are sent to it; a focus that cannot be given is a fault of
+# the rig.
+e2e_focus() {
+    _e2e_focused() {
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+        return 1
+    }
+    e2e_poll _e2e_focused "$1" ||
+        e2e_rig_fault "the window $1 does not take the keyboard focus, which is on $(xdotool getwindowfocus 2>/dev/null)"
+}
+
 # e2e_fast_drag WAY SX SY EX EY: drags from (SX, SY) to (EX, EY) as fast as xdotool can,
 # in one of three ways: 0 the press, two motion events back to back in one call (through
 # a point off the straight line), then the release; 1 a whole drag in one call; 2 a whole
@@ -169,6 +208,9 @@ e2e_wait_position() {
 e2e_fast_drag() {
     local way="$1" sx="$2" sy="$3" ex="$4" ey="$5"
     local mx=$(((sx + ex) / 2 + 3)) my=$(((sy + ey) / 2 - 2))
+    # The pointer is put where the drag starts and checked first; the drag then starts
+    # with a move to where the pointer already is, so that it is still one call.
+    e2e_pointer_to "$sx" "$sy"
     case "$way" in
         0) xdotool mousemove "$sx" "$sy" mousedown 1
            xdotool mousemove "$mx" "$my" mousemove "$ex" "$ey"
@@ -247,7 +289,8 @@ e2e_drag() {
     local X Y WIDTH HEIGHT
     e2e_geometry "$1"
     local sx=$((X + $2)) sy=$((Y + $3))
-    xdotool mousemove "$sx" "$sy" mousedown 1
+    e2e_pointer_to "$sx" "$sy"
+    xdotool mousedown 1
     xdotool mousemove $((sx + $4 / 4)) $((sy + $5 / 4))
     xdotool mousemove $((sx + $4 * 2 / 3)) $((sy + $5 * 2 / 3))
     xdotool mousemove $((sx + $4)) $((sy + $5))

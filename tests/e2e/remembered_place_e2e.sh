@@ -58,7 +58,7 @@ expect_in_area() {
     fi
 }
 close() {
-    [ "$(xdotool getwindowfocus 2>/dev/null)" = "$WID" ] || xdotool windowfocus --sync "$WID" 2>/dev/null
+    e2e_focus "$WID"
     xdotool key Escape
     e2e_wait_exit "$PID"
     e2e_expect_eq "$1: Escape ends with 0" 0 "$E2E_EXIT"

@@ -7,20 +7,14 @@
 # program says so and ends, and holds no lock: the next start shows its window.
 # usage: wayland_e2e.sh BUILD_DIR CONF_DIR BOARD...
 source "$(dirname "$0")/harness.sh"
+source "$(dirname "$0")/weston.sh"
 build=$(realpath "$1") confs="$2"
 shift 2
 boards=("$@")
 
-e2e_need weston
 e2e_start_xvfb
-socket=zoop-wayland
-weston --backend=x11-backend.so --socket="$socket" --width=640 --height=480 --idle-time=0 \
-    >"$E2E_WORK/weston.log" 2>&1 &
-E2E_PIDS+=($!)
-_weston_up() { [ -S "$XDG_RUNTIME_DIR/$socket" ] && xwininfo -root -tree | grep -q "Weston Compositor"; }
-e2e_poll _weston_up || e2e_abort "weston did not start: $(cat "$E2E_WORK/weston.log")"
-compositor=$(xwininfo -root -tree | sed -n 's/^ *\(0x[0-9a-f]*\) "Weston Compositor.*/\1/p' | head -n 1)
-e2e_log "weston on $DISPLAY (window $compositor), socket $socket"
+weston_start
+socket=$WESTON_SOCKET
 
 # wayland_launch BOARD [ENV...]: the board's program as a Wayland client (E2E_PID);
 # WAYLAND_DEBUG shows its requests in its standard error. It runs in a folder without
@@ -77,21 +71,39 @@ for board in "${boards[@]}"; do
     e2e_log "ok: $board: the splash is shown, its title at $box"
     read -r sx sy <<<"$box"
 
-    # A drag from the splash's title: the compositor moves the window by as much as the
-    # pointer moves once the program has asked it to (after the press reached it).
-    xdotool mousemove $((sx + 1)) $((sy + 1)) mousedown 1
-    _asked_to_move() { grep -q 'xdg_toplevel@[0-9]*\.move(' "$E2E_WORK/stderr.$program"; }
-    e2e_poll _asked_to_move || e2e_log "$board: the press did not ask the compositor to move the window"
-    sleep 0.3  # for the compositor to take the request
-    xdotool mousemove $((sx + 30)) $((sy + 20))
-    sleep 0.1
-    xdotool mousemove $((sx + 71)) $((sy + 43))
-    sleep 0.1
-    xdotool mouseup 1
-    _dragged() { _splash_seen && [ "$box" = "$((sx + 70)) $((sy + 42))" ]; }
-    e2e_poll _dragged && e2e_log "ok: $board: a drag moved the window by 70,42" ||
-        e2e_fail "$board: after a drag by 70,42 the splash's title is at '$box', was at $sx $sy"
+    # A drag from the splash's title. The pointer is put there first, and the client
+    # must see it there: else the press would land elsewhere, and nothing the program
+    # does would be tested.
+    stderr="$E2E_WORK/stderr.$program"
+    weston_place_pointer "$program" "$stderr" $((sx + 1)) $((sy + 1)) || e2e_rig_fault "$board: $WESTON_SAID"
+    e2e_log "ok: $board: $WESTON_SAID"
+    read -r ox oy <<<"$(weston_origin "$program")"
+    # The press asks the compositor to move the window, which then follows the pointer
+    # by as much as it moves.
+    xdotool mousedown 1
+    _asked_to_move() { grep -q 'xdg_toplevel@[0-9]*\.move(' "$stderr"; }
+    if e2e_poll _asked_to_move; then
+        e2e_log "ok: $board: the press on its window asked the compositor to move it"
+        sleep 0.3  # for the compositor to take the request
+        xdotool mousemove $((sx + 30)) $((sy + 20))
+        sleep 0.1
+        xdotool mousemove $((sx + 71)) $((sy + 43))
+        sleep 0.1
+        xdotool mouseup 1
+        _moved() { [ "$(weston_origin "$program")" = "$((ox + 70)) $((oy + 42))" ]; }
+        e2e_poll _moved && e2e_log "ok: $board: the drag by 70,42 moved the window from $ox,$oy by as much" ||
+            e2e_fail "$board: a drag by 70,42 from $ox,$oy left the window at $(weston_origin "$program")"
+        _dragged() { _splash_seen && [ "$box" = "$((sx + 70)) $((sy + 42))" ]; }
+        e2e_poll _dragged && e2e_log "ok: $board: the splash's title is shown at its new place" ||
+            e2e_fail "$board: after a drag by 70,42 the splash's title is at '$box', was at $sx $sy"
+    else
+        xdotool mouseup 1
+        grep -q 'wl_pointer@[0-9]*\.button(' "$stderr" ||
+            e2e_rig_fault "$board: the press did not reach the program: it saw no button of the pointer that was on its window"
+        e2e_fail "$board: the drag does not start: a press on its window (at $((sx + 1 - ox)),$((sy + 1 - oy)) of it) did not ask the compositor to move it"
+    fi
 
+    weston_wait_keyboard "$stderr" || e2e_rig_fault "$board: weston did not give its window the keyboard focus"
     xdotool key Escape
     e2e_wait_exit "$program"
     e2e_expect_eq "$board: Escape ends with 0" 0 "$E2E_EXIT"
@@ -121,6 +133,8 @@ for failing in "no compositor and no X display" "a window without a surface"; do
     next=$E2E_PID
     e2e_poll _splash_seen && e2e_log "ok: after $failing the next start shows its window" ||
         e2e_fail "after $failing the next start shows nothing: $(grep -v '^\[' "$E2E_WORK/stderr.$next" | head -n 3)"
+    weston_wait_keyboard "$E2E_WORK/stderr.$next" ||
+        e2e_rig_fault "after $failing: weston did not give the next start's window the keyboard focus"
     xdotool key Escape
     e2e_wait_exit "$next"
     e2e_expect_eq "after $failing: Escape ends with 0" 0 "$E2E_EXIT"
