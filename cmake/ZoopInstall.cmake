@@ -25,6 +25,10 @@
 #
 # ZOOP_DEBIAN_DOCS (the package preset turns it on) installs the manual pages
 # compressed, zoop-<board>.6.gz, as Debian's policy has them.
+#
+# zoop_install_files builds everything that `cmake --install` copies (./zoop install
+# and ./zoop package build it, not the whole tree); whoever adds an install() rule
+# adds what it copies to it.
 
 include(GNUInstallDirs)
 set(ZOOP_ROM_ROOT "" CACHE PATH
@@ -32,6 +36,7 @@ set(ZOOP_ROM_ROOT "" CACHE PATH
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 option(ZOOP_DEBIAN_DOCS "Install the manual pages compressed, with the Debian package's copyright and changelog" OFF)
+add_custom_target(zoop_install_files)
 if(ZOOP_DEBIAN_DOCS)
   # gzip is one of Debian's essential packages; -n keeps no name or time, so that the
   # same page always makes the same bytes.
@@ -100,6 +105,7 @@ function(zoop_install_program board)
   endif()
   add_custom_target(zoop_${board}_pages ALL DEPENDS ${installed_page} ${desktop_template})
   install(FILES ${installed_page} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+  add_dependencies(zoop_install_files ${program} zoop_${board}_icons zoop_${board}_pages zoop_${board}_demo)
 
   # The desktop entry names the installed program and its ROM folder, both under the
   # prefix given when installing.
@@ -141,6 +147,9 @@ function(zoop_install_program board)
     if(NOT held)
       message(STATUS \"Installing: \${folder}/ (the demo ROM set)\")
       file(GLOB demo_files \"${CMAKE_BINARY_DIR}/demo/${board}/*\")
+      if(NOT demo_files)
+        message(FATAL_ERROR \"the demo ROM set of ${program} is not built (${CMAKE_BINARY_DIR}/demo/${board}/ holds nothing): build the target zoop_install_files first\")
+      endif()
       set(sums \"\")
       foreach(rom IN LISTS demo_files)
         get_filename_component(name \"\${rom}\" NAME)

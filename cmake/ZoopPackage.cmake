@@ -37,6 +37,7 @@ if(ZOOP_DEBIAN_DOCS)
     COMMENT "gzip: the package's changelog")
   add_custom_target(zoop_debian_docs ALL DEPENDS ${changelog}.gz)
   install(FILES ${debian_dir}/copyright ${changelog}.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  add_dependencies(zoop_install_files zoop_debian_docs)
 endif()
 
 set(CPACK_GENERATOR DEB)
