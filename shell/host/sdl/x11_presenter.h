@@ -42,8 +42,10 @@ public:
     // Shows the area of the picture (in its own pixels), factor times larger, once
     // zoomOnServer() has said yes.
     void putZoomed(const Surface& picture, PictureArea area);
-    // Whether Xlib has read events from the server that SDL has not taken yet.
-    bool eventsQueued() const;
+    // Whether events from the server wait that SDL has not taken yet: in Xlib's queue, or
+    // read by the last put (which then go into Xlib's queue). The host asks before it
+    // waits on the connection, since those are no longer on it.
+    bool eventsQueued();
 
 private:
     struct State;

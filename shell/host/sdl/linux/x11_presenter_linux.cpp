@@ -21,6 +21,9 @@ struct X11Presenter::State {
     int depth = 0;
     GC gc = nullptr;
     xcb_connection_t* connection = nullptr;  // the same connection, for puts to the window
+    // A flush through XCB reads what the server has sent while it writes, into XCB's own
+    // queue, where Xlib (and so SDL) sees it only once asked to read.
+    bool xcbMayHoldEvents = false;
     std::vector<uint32_t> rows;              // the rows of one put, packed
     XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
     // Zooming on the server: the picture at its own size in a pixmap, drawn into the
@@ -128,9 +131,10 @@ void X11Presenter::put(const Surface& surface, PictureArea area) {
         return;
     }
     // Straight through XCB, which hands the socket back from Xlib first, so whatever Xlib
-    // holds goes out before it. Its flush writes and reads nothing, where XFlush also
-    // reads the connection for events (two empty reads on every frame). Requests stay
-    // well under the smallest maximum request length the server may have.
+    // holds goes out before it. Its flush reads the connection only when something has
+    // come, where XFlush always reads it for events (two empty reads on every frame);
+    // what it reads eventsQueued() hands to Xlib. Requests stay well under the smallest
+    // maximum request length the server may have.
     constexpr int kMostBytes = 64 * 1024;
     const int bandRows = std::max(1, kMostBytes / (part.width * 4));
     for (int top = part.y; top < part.y + part.height; top += bandRows) {
@@ -148,6 +152,7 @@ void X11Presenter::put(const Surface& surface, PictureArea area) {
             reinterpret_cast<const uint8_t*>(s.rows.data()));
     }
     xcb_flush(s.connection);
+    s.xcbMayHoldEvents = true;
 }
 
 bool X11Presenter::zoomOnServer(int factor, int width, int height) {
@@ -201,8 +206,15 @@ void X11Presenter::putZoomed(const Surface& picture, PictureArea area) {
 
 namespace zoop {
 
-bool X11Presenter::eventsQueued() const {
-    return state && XEventsQueued(state->display, QueuedAlready) > 0;
+bool X11Presenter::eventsQueued() {
+    if (!state) return false;
+    if (state->xcbMayHoldEvents) {
+        // Takes what XCB read during the put into Xlib's queue: a look at XCB's queue and,
+        // when that is empty, one read of the connection that finds nothing.
+        state->xcbMayHoldEvents = false;
+        return XEventsQueued(state->display, QueuedAfterReading) > 0;
+    }
+    return XEventsQueued(state->display, QueuedAlready) > 0;
 }
 
 }  // namespace zoop
