@@ -21,11 +21,11 @@ struct X11Presenter::State {
     int depth = 0;
     GC gc = nullptr;
     xcb_connection_t* connection = nullptr;  // the same connection, for puts to the window
+    std::vector<uint32_t> rows;              // the rows of one put, packed
+    XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
     // A flush through XCB reads what the server has sent while it writes, into XCB's own
     // queue, where Xlib (and so SDL) sees it only once asked to read.
     bool xcbMayHoldEvents = false;
-    std::vector<uint32_t> rows;              // the rows of one put, packed
-    XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
     // Zooming on the server: the picture at its own size in a pixmap, drawn into the
     // window through a scaling transform with the nearest pixel.
     int zoom = 0;  // 0: not tried; 1: the server cannot; above 1: the factor

@@ -86,8 +86,7 @@ TEST(X11Presenter, AnEventThatArrivesWhileAPictureIsPutIsStillSeen) {
     SDL_Event ignored;
     for (int i = 0; i < 50; ++i) {
         SDL_PumpEvents();
-        while (SDL_PollEvent(&ignored)) {
-        }
+        while (SDL_PollEvent(&ignored)) {}
         if (!readable(connection, 20) && !presenter.eventsQueued()) break;
     }
     ASSERT_FALSE(presenter.eventsQueued());
