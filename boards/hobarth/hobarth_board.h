@@ -20,7 +20,7 @@
 
 #include "boards/common/tile_sprite_frame.h"
 #include "machine/arcade_machine.h"
-#include "machine/dirty_cell_list.h"
+#include "boards/common/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {
