@@ -142,7 +142,7 @@ private:
     }
 
     WhenFull rule;
-    bool dropped = false;                   // dropList: given up until the next frame
+    bool dropped = false;                  // dropList: given up until the next frame
     std::array<bool, kVideoCells> lost{};  // cells whose entries were dropped, replaced or cut
     bool anyLost = false;
 };

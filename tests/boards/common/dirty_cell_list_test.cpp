@@ -59,7 +59,7 @@ std::vector<int> cellsBelow(int count, std::vector<int> others = {}) {
 
 TEST(DirtyCellList, AFullListIsDroppedAndTheCellsItHeldAreRedrawn) {
     DirtyCellList list(WhenFull::dropList);
-    mark(list, 4096);  // cells 0..999
+    mark(list, 4096);                  // cells 0..999
     EXPECT_EQ(list.dirtyCount, 4096);  // every entry in use
     EXPECT_FALSE(list.cellsLost());
     const int lastEntry = list.dirtyCells.back();
@@ -107,8 +107,8 @@ TEST(DirtyCellList, ACutDropsTheEntriesPastItAndRedrawsTheirCells) {
     EXPECT_TRUE(list.cellsLost());
     list.markDirty(500);  // marking goes on after the cut
     EXPECT_EQ(list.dirtyCells[12], 500);
-    EXPECT_EQ(drawn(list), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 500, 12, 13, 14,
-                                             15, 16, 17, 18, 19}));
+    EXPECT_EQ(drawn(list), (std::vector<int>{0,  1,   2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                             11, 500, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 TEST(DirtyCellList, EveryCellMarkedInOrderOrRedrawnWhateverTheList) {

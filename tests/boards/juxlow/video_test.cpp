@@ -138,7 +138,8 @@ TEST(JuxlowVideo, AnOverflowDrawsNoCellThatWasNeverListed) {
     rig.renderFrame();
     const int row = 0x3A5 / 32;
     const int column = 0x3A5 % 32;
-    expectBlock(rig.display.backgroundSurface, 2 * (31 - row), 2 * column, 2, 2, 66, 34);  // dark ground
+    expectBlock(rig.display.backgroundSurface, 2 * (31 - row), 2 * column, 2, 2, 66,
+                34);                                         // dark ground
     EXPECT_EQ(litPixels(rig.display.backgroundSurface), 4);  // 0x3A4 stays undrawn
 }
 
