@@ -100,9 +100,11 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
                             std::to_string(area.width) + " x " + std::to_string(area.height) +
                             " free): zoom " + std::to_string(zoom));
     }
+    // A window that cannot be made is a failure, as a display that cannot be opened is
+    // (the host has said why).
     if (!host.createWindow(opening.corner.x, opening.corner.y, program.windowWidth * zoom,
                            program.windowHeight * zoom)) {
-        return 0;
+        return 1;
     }
     if (options.onTop) host.keepOnTop();
     host.setArrowCursor();
