@@ -652,6 +652,7 @@
         note: $('note').hidden ? null : $('note').textContent,
         firstPresentMs: run && run.firstPresentAt !== null ? run.firstPresentAt - page.opened : null,
         zoom: run ? run.zoom : null,
+        own: Boolean(run && run.own),
         pageProblem: $('page-problem').hidden ? null : $('page-problem').textContent,
       };
     },
