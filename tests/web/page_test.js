@@ -392,7 +392,9 @@ test('the picture stays in its frame under a mouse drag', async () => {
   const before = await placeOfCanvas(page);
   await page.mouse.move(before.x + 20, before.y + 20);
   await page.mouse.down();
-  await page.mouse.move(before.x + 1220, before.y + 820, { steps: 10 });
+  // As far right and down as the window reaches (Firefox moves no pointer out of it).
+  const far = await page.evaluate(() => ({ x: window.innerWidth - 2, y: window.innerHeight - 2 }));
+  await page.mouse.move(far.x, far.y, { steps: 10 });
   await page.mouse.up();
   const frames = (await status(page)).frames;
   await until(page, (s) => s.frames > frames + 5, 'frames after the drag');
