@@ -114,7 +114,16 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     }
 
     makeFrameSurfaces(program, display);
-    FramePacer pacer(host, [&host](bool pictureChanged) { host.frameDrawn(pictureChanged); });
+    // A changed frame is painted by the emulation thread itself as its pacing ends, where
+    // the host lets it; otherwise the window thread is woken for it.
+    WindowProcedure* framePainter = nullptr;  // set once the procedure exists
+    FramePacer pacer(host, [&host, &framePainter](bool pictureChanged) {
+        if (pictureChanged && framePainter) {
+            framePainter->paintFrame();
+        } else {
+            host.frameDrawn(pictureChanged);
+        }
+    });
     display.pacer = &pacer;
     PauseGate pause;
     SliceEnd sliceEnd(machine, pacer, pause);
@@ -137,6 +146,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     WindowProcedure procedure(host, machine, display, machine.bindingLayout, emulation,
                               {program.windowWidth, program.windowHeight, zoom}, &playerKeys,
                               &pause);
+    if (host.paintsFromEmulationThread()) framePainter = &procedure;
     drawSplash(display, program, host);
 
     HostEvent event;
