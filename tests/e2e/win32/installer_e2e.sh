@@ -11,38 +11,11 @@
 source "$(dirname "$0")/../harness.sh"
 setup=$(realpath "$1"); windows_dir=$(realpath "$2"); confs="$3"; shift 3
 source "$(dirname "$0")/wine_harness.sh"
-e2e_need winepath strings
-# Wine would otherwise copy the Start menu entries into the host's own menus.
-export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-# (not "key": a board's .conf names the key it presses so)
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zoop'
+source "$(dirname "$0")/installer_harness.sh"
+e2e_need strings
 
-# --- Installing -----------------------------------------------------------------------
-e2e_start_xvfb
-wine_start_server
-# reg_value NAME: the uninstall key's value NAME, or nothing.
-reg_value() {
-    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
-}
-[ -z "$(reg_value InstallLocation)" ] || e2e_abort "Zoop is installed in this prefix already"
-prefix_files() { (cd "$WINEPREFIX/drive_c" && find . -ipath '*zoop*' | sort); }
-[ -z "$(prefix_files)" ] || e2e_abort "the prefix holds files of Zoop already: $(prefix_files | head -n 3)"
-
-wine "$setup" /S >"$E2E_WORK/setup.log" 2>&1 </dev/null
-e2e_expect_eq "the installer ends with 0" 0 "$?"
-location=$(reg_value InstallLocation)
-[ -n "$location" ] || e2e_abort "the installer listed no uninstaller in $uninstall_key"
-instdir=$(winepath -u "$location" 2>/dev/null)
-instdir=${instdir%/}
-# A test that stops half way still leaves the prefix as it found it.
-_remove_installation() {
-    [ -n "$(reg_value InstallLocation)" ] && [ -x "$instdir/uninstall.exe" ] &&
-        wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 </dev/null && e2e_poll _uninstalled
-    [ -n "$instdir" ] && rm -rf "$instdir"
-    _end_wine
-}
-_uninstalled() { [ -z "$(reg_value InstallLocation)" ] && [ ! -e "$instdir/uninstall.exe" ]; }
-trap _remove_installation EXIT
+installer_start
+installer_run_silently "$setup"
 e2e_expect_eq "installed for the user, in their programs folder" "AppData/Local/Programs/Zoop" \
     "$(sed 's|.*/users/[^/]*/||' <<<"$instdir")"
 e2e_expect_eq "README.TXT installed" "" "$(cmp "$windows_dir/README.TXT" "$instdir/README.TXT" 2>&1)"
@@ -86,14 +59,6 @@ replaced=$(ls "$instdir/$first" | head -n 1)
 echo "the user's own" >"$instdir/$first/added.rom"
 echo "the user's own" >"$instdir/$first/$replaced"
 touch -d '2001-02-03 04:05:06' "$instdir/$first/$replaced"
-# The uninstaller runs on from a copy of itself in the temporary folder and ends when
-# the uninstall key is gone.
-wine "$instdir/uninstall.exe" /S >"$E2E_WORK/uninstall.log" 2>&1 </dev/null
-e2e_expect_eq "the uninstaller ends with 0" 0 "$?"
-e2e_poll _uninstalled && e2e_log "ok: the uninstaller ran" || e2e_fail "the uninstaller did not finish"
-e2e_expect_eq "the user's files stay, nothing else of Zoop" \
-    "$(printf '%s\n' "./$first/$replaced" ./$first/added.rom | sort)" \
-    "$(cd "$instdir" 2>/dev/null && find . -mindepth 1 ! -type d | sort)"
-rm -rf "$instdir"
-e2e_expect_eq "nothing of Zoop left in the prefix" "" "$(prefix_files)"
-e2e_finish installer
+installer_uninstall_silently
+installer_leaves "./$first/$replaced" "./$first/added.rom"
+e2e_finish

@@ -18,10 +18,8 @@ source "$(dirname "$0")/../harness.sh"
 setup=$(realpath "$1"); windows_dir=$(realpath "$2"); packages_script="$3"; nsi="$4"
 makensis="$5"; icon="$6"; read_box="$7"; confs="$8"; shift 8
 source "$(dirname "$0")/wine_harness.sh"
-e2e_need winepath od dd
-export WINEDLLOVERRIDES="winemenubuilder.exe=d${WINEDLLOVERRIDES:+;$WINEDLLOVERRIDES}"
-# (not "key": a board's .conf names the key it presses so)
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zoop'
+source "$(dirname "$0")/installer_harness.sh"
+e2e_need od dd
 boards=("$@")
 [ "${#boards[@]}" -ge 4 ] || e2e_abort "the test needs four boards, not ${#boards[@]}"
 title_of() { echo "Zoop ${1^}"; }
@@ -54,28 +52,8 @@ cmake -DWINDOWS_DIR="$next_dir/windows" -DOUT_DIR="$next_dir" -DVERSION="$next" 
 next_setup="$next_dir/zoop-$next-windows-setup.exe"
 
 # --- This version, installed, and the user's files -------------------------------------
-e2e_start_xvfb
-wine_start_server
-reg_value() {
-    wine reg query "$uninstall_key" /v "$1" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$1 *REG_[A-Z_]* *//p"
-}
-[ -z "$(reg_value InstallLocation)" ] || e2e_abort "Zoop is installed in this prefix already"
-prefix_files() { (cd "$WINEPREFIX/drive_c" && find . -ipath '*zoop*' | sort); }
-[ -z "$(prefix_files)" ] || e2e_abort "the prefix holds files of Zoop already: $(prefix_files | head -n 3)"
-wine "$setup" /S >"$E2E_WORK/setup.log" 2>&1 </dev/null
-e2e_expect_eq "this version's installer ends with 0" 0 "$?"
-location=$(reg_value InstallLocation)
-[ -n "$location" ] || e2e_abort "the installer listed no uninstaller in $uninstall_key"
-instdir=$(winepath -u "$location" 2>/dev/null)
-instdir=${instdir%/}
-_uninstalled() { [ -z "$(reg_value InstallLocation)" ] && [ ! -e "$instdir/uninstall.exe" ]; }
-_remove_installation() {
-    [ -n "$(reg_value InstallLocation)" ] && [ -x "$instdir/uninstall.exe" ] &&
-        wine "$instdir/uninstall.exe" /S >/dev/null 2>&1 </dev/null && e2e_poll _uninstalled
-    [ -n "$instdir" ] && rm -rf "$instdir"
-    _end_wine
-}
-trap _remove_installation EXIT
+installer_start
+installer_run_silently "$setup"
 e2e_expect_eq "this version installed" "$version" "$(reg_value DisplayVersion)"
 
 # The second board: a demo file the user changed (a new time too) and a file added.
@@ -190,12 +168,6 @@ else
 fi
 
 # --- Uninstalling ------------------------------------------------------------------------
-wine "$instdir/uninstall.exe" /S >"$E2E_WORK/uninstall.log" 2>&1 </dev/null
-e2e_expect_eq "the uninstaller ends with 0" 0 "$?"
-e2e_poll _uninstalled && e2e_log "ok: the uninstaller ran" || e2e_fail "the uninstaller did not finish"
-e2e_expect_eq "the user's files stay, nothing else of Zoop" \
-    "$(printf '%s\n' "${!users_files[@]}" | sort)" \
-    "$(cd "$instdir" 2>/dev/null && find . -mindepth 1 ! -type d | sort)"
-rm -rf "$instdir"
-e2e_expect_eq "nothing of Zoop left in the prefix" "" "$(prefix_files)"
+installer_uninstall_silently
+installer_leaves "${!users_files[@]}"
 e2e_finish
