@@ -134,7 +134,8 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     machine.attachDisplay(display);
     if (options.prepareSheets) options.prepareSheets(display);
 
-    EmulationThread emulation(host, machine, program.programName, resources.string1);
+    EmulationThread emulation(host, machine, program.programName, resources.string1,
+                              options.boxNamesMissingFiles);
     PlayerKeys playerKeys(host, machine, display, pause,
                           {.windowWidth = program.windowWidth,
                            .windowHeight = program.windowHeight,
