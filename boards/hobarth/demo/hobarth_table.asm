@@ -11,14 +11,14 @@
 ; every level is as the last.
 level_table:
         ;    spiders speed chase buds
-        DEFB 2,      112,   40,  10
-        DEFB 3,      136,   64,  13
-        DEFB 3,      160,   88,  16
-        DEFB 4,      176,  104,  19
-        DEFB 4,      192,  120,  22
-        DEFB 5,      208,  136,  25
-        DEFB 5,      224,  152,  28
-        DEFB 6,      240,  168,  30
+        DEFB 2,      128,   64,  10
+        DEFB 3,      144,   80,  13
+        DEFB 3,      160,   96,  16
+        DEFB 4,      176,  112,  19
+        DEFB 4,      192,  128,  22
+        DEFB 5,      208,  144,  25
+        DEFB 5,      224,  160,  28
+        DEFB 6,      240,  176,  30
 LEVELS_IN_TABLE EQU ($ - level_table) / 4
 
 ; Where the spiders start, and their first way: x, y (half pixels), direction.
