@@ -111,6 +111,7 @@ CLEARED_FRAMES  EQU 75
 OVER_FRAMES     EQU 150
 
 START_LIVES     EQU 3
+LAST_LEVEL      EQU 99
 MAX_GLOOMS      EQU 6
 
 ; --- States ------------------------------------------------------------------------

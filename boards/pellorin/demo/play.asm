@@ -224,6 +224,9 @@ cleared_frame:
         DEC (HL)
         RET NZ
         LD HL,level
+        LD A,(HL)
+        CP LAST_LEVEL
+        JP NC,enter_level       ; the two digits on the screen go no higher
         INC (HL)
         LD A,(level_bcd)
         ADD A,1
