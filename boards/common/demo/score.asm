@@ -61,22 +61,26 @@ number_to_text:
         LD B,3
 number_digits:
         LD A,(HL)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        AND 0x0F
-        ADD A,'0'
-        LD (DE),A
-        INC DE
-        LD A,(HL)
-        AND 0x0F
-        ADD A,'0'
-        LD (DE),A
-        INC DE
+        CALL bcd_to_text
         DEC HL
         DJNZ number_digits
         XOR A
         LD (DE),A
         LD DE,number_text
+        RET
+
+; A = a BCD byte: its two digits at DE, which moves on past them. Changes AF.
+bcd_to_text:
+        PUSH AF
+        RRCA
+        RRCA
+        RRCA
+        RRCA
+        CALL digit_to_text
+        POP AF
+digit_to_text:
+        AND 0x0F
+        ADD A,'0'
+        LD (DE),A
+        INC DE
         RET

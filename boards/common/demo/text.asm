@@ -14,6 +14,7 @@
 ;   CELL_RIGHT   the video RAM step from a cell to the cell right of it in the window
 ;   CELL_DOWN    the step to the cell below it
 ;   text_base    a byte of RAM: the quadrant tiles' first code
+;   cell_address B = window x, C = window y: HL = that video cell (changes AF)
 
 ; A glyph: five rows of three pixels, the leftmost in bit 2. Assembled as the six
 ; quadrant codes of its cells, row by row, left cell first.
@@ -89,6 +90,23 @@ draw_text:
         CALL draw_glyph
         POP DE
         JR draw_text
+
+; HL -> texts: x, y (window cells), characters, 0; the list ends with 0xFF. Changes
+; AF, BC, DE, HL.
+draw_text_list:
+        LD A,(HL)
+        CP 0xFF
+        RET Z
+        LD B,A
+        INC HL
+        LD C,(HL)
+        INC HL
+        PUSH HL
+        CALL cell_address
+        POP DE
+        CALL draw_text
+        EX DE,HL
+        JR draw_text_list
 
 ; HL = the video cell of the text's top-left, DE -> characters ending in 0, BC -> as
 ; many characters, those drawn there before: only the characters that differ are drawn

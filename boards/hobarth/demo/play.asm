@@ -3,17 +3,7 @@
 
 ; '1' on the attract screen: the frame count seeds the random numbers.
 start_game:
-        LD HL,(frames)
-        CALL seed_random
-        XOR A
-        LD (score),A
-        LD (score + 1),A
-        LD (score + 2),A
-        LD A,START_LIVES
-        LD (lives),A
-        LD A,1
-        LD (level),A
-        LD (level_bcd),A
+        CALL new_game
         ; fall through
 
 ; A new garden for the level: its numbers from the level table, its colours from the
@@ -200,13 +190,6 @@ stun_next:
         DJNZ stun_spider
         RET
 
-; A = |A| for A from -127 to 127.
-absolute:
-        OR A
-        RET P
-        NEG
-        RET
-
 ; The buds under the middle of the glowbug (its middle 2 x 2 pixels lie in one to four
 ; cells) light up.
 light_buds:
@@ -273,10 +256,8 @@ light_bud_scored:
         RET
 
 end_level:
-        LD A,ST_CLEARED
-        LD (state),A
-        LD A,CLEARED_FRAMES
-        LD (state_timer),A
+        LD BC,ST_CLEARED * 256 + CLEARED_FRAMES
+        CALL enter_state
         XOR A
         LD (burst),A
         LD DE,cleared_text
@@ -307,10 +288,8 @@ caught_by:
         CALL absolute
         CP TOUCH
         JR NC,caught_next
-        LD A,ST_CAUGHT
-        LD (state),A
-        LD A,CAUGHT_FRAMES
-        LD (state_timer),A
+        LD BC,ST_CAUGHT * 256 + CAUGHT_FRAMES
+        CALL enter_state
         XOR A
         LD (burst),A
         RET
@@ -323,14 +302,9 @@ caught_next:
 ; Caught: the glowbug's light stays out a while, then a life is gone.
 caught_frame:
         CALL place_sprites
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
-        LD HL,lives
-        DEC (HL)
-        CALL draw_lives
-        LD A,(lives)
-        OR A
+        CALL lose_life
         JR Z,enter_over
         CALL reset_places
         LD A,ST_PLAY
@@ -342,18 +316,9 @@ cleared_frame:
         LD HL,glowbug_wings
         INC (HL)
         CALL place_sprites
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
-        LD HL,level
-        LD A,(HL)
-        CP LAST_LEVEL
-        JP NC,enter_level       ; the two digits on the screen go no higher
-        INC (HL)
-        LD A,(level_bcd)
-        ADD A,1
-        DAA
-        LD (level_bcd),A
+        CALL next_level
         JP enter_level
 
 enter_over:
@@ -361,14 +326,11 @@ enter_over:
         CALL clear_sprites
         LD DE,game_over_text
         CALL draw_banner
-        LD A,ST_OVER
-        LD (state),A
-        LD A,OVER_FRAMES
-        LD (state_timer),A
+        LD BC,ST_OVER * 256 + OVER_FRAMES
+        CALL enter_state
         RET
 
 over_frame:
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
         JP enter_attract

@@ -1,39 +1,12 @@
-; Glowbug's drawing: the interrupt latch, video RAM and the sprite table, the garden,
-; the line of score, flashes, level and lives along the top.
-
-; The latch off: no interrupt and no frame until screen_on, so a screen drawn between
-; the two is shown at once. Changes A.
-screen_off:
-        XOR A
-        LD (IRQ_ENABLE),A
-        RET
-
-screen_on:
-        LD A,1
-        LD (IRQ_ENABLE),A
-        RET
+; Glowbug's drawing: the palette bank, the window's cells in video RAM, the garden, the
+; flashes on the top line (boards/common/demo/top_line.asm draws the rest of it) and the
+; sprites.
 
 ; A = the palette bank, 0 to 3: cells drawn from now on and every sprite take it.
 set_palette_bank:
         LD (PALETTE_LOW),A      ; bit 0
         RRCA
         LD (PALETTE_HIGH),A     ; bit 1
-        RET
-
-clear_screen:
-        LD HL,VIDEO_RAM
-        LD DE,VIDEO_RAM + 1
-        LD BC,VIDEO_CELLS - 1
-        LD (HL),T_BLANK
-        LDIR
-        RET
-
-clear_sprites:
-        LD HL,SPRITES
-        LD DE,SPRITES + 1
-        LD BC,SLOTS_USED * SPRITE_BYTES - 1
-        LD (HL),0
-        LDIR
         RET
 
 ; B = window x, C = window y: HL = the video cell there, VIDEO_RAM + (31 - x) x 32 + y.
@@ -55,22 +28,6 @@ cell_address:
         ADD A,VIDEO_RAM >> 8
         LD H,A
         RET
-
-; HL -> texts: x, y, characters, 0; the list ends with 0xFF.
-draw_text_list:
-        LD A,(HL)
-        CP 0xFF
-        RET Z
-        LD B,A
-        INC HL
-        LD C,(HL)
-        INC HL
-        PUSH HL
-        CALL cell_address
-        POP DE
-        CALL draw_text
-        EX DE,HL
-        JR draw_text_list
 
 ; DE -> a text of nine characters, shown across the middle of the garden.
 draw_banner:
@@ -106,70 +63,10 @@ garden_sides:
         JR C,garden_sides
         RET
 
-; The whole top line, after the screen was cleared.
+; The top line (score, level, lives) and the flashes, after the screen was cleared.
 draw_hud:
-        LD HL,score_shown       ; nothing of the score is on the screen
-        LD DE,score_shown + 1
-        LD BC,6 - 1
-        LD (HL),0xFF
-        LDIR
-        CALL draw_score
-        CALL draw_level
-        CALL draw_flashes
-        JP draw_lives
-
-; The score's digits that changed.
-draw_score:
-        LD HL,score
-        CALL number_to_text
-        PUSH DE
-        LD BC,SCORE_X * 256 + 0
-        CALL cell_address
-        POP DE
-        LD BC,score_shown
-        JP draw_text_changes
-
-draw_level:
-        LD A,(level_bcd)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        AND 0x0F
-        ADD A,'0'
-        LD (number_text),A
-        LD A,(level_bcd)
-        AND 0x0F
-        ADD A,'0'
-        LD (number_text + 1),A
-        XOR A
-        LD (number_text + 2),A
-        LD BC,LEVEL_X * 256 + 0
-        CALL cell_address
-        LD DE,number_text
-        JP draw_text
-
-; One icon for each life left, from the right.
-draw_lives:
-        LD A,(lives)
-        LD D,A
-        LD BC,LIVES_X * 256 + ICON_Y
-        LD E,START_LIVES
-lives_icons:
-        CALL cell_address
-        LD A,D
-        OR A
-        LD A,T_BLANK
-        JR Z,lives_icon
-        LD A,T_LIFE
-        DEC D
-lives_icon:
-        LD (HL),A
-        DEC B
-        DEC B
-        DEC E
-        JR NZ,lives_icons
-        RET
+        CALL draw_top_line
+        ; fall through
 
 ; One icon for each flash left, from the left.
 draw_flashes:

@@ -172,10 +172,3 @@ touching:
 not_touching:
         XOR A
         RET
-
-; A = |A| for A from -127 to 127.
-absolute:
-        OR A
-        RET P
-        NEG
-        RET

@@ -44,18 +44,8 @@ nmi:
         RETN
 
 init:
-        XOR A
-        LD (IRQ_ENABLE),A
-        LD HL,WORK_RAM
-        LD DE,WORK_RAM + 1
-        LD BC,WORK_RAM_USED - 1
-        LD (HL),A
-        LDIR
-        LD HL,SPRITES           ; every sprite slot empty
-        LD DE,SPRITES + 1
-        LD BC,SPRITE_SLOTS * SPRITE_BYTES - 1
-        LD (HL),A
-        LDIR
+        CALL screen_off
+        CALL clear_memory
         ; The board has drawn no cell yet: a change of the tile bank lists them all.
         LD A,1
         LD (TILE_BANK),A
@@ -63,33 +53,18 @@ init:
         LD (TILE_BANK),A
         CALL enter_attract
 main_loop:
-        HALT                    ; the slice ends; the interrupt returns after the HALT
-        LD A,(ticks)
-        RRCA
-        JR C,main_loop          ; a frame is drawn at every second interrupt
+        CALL next_frame
         CALL game_frame
         JR main_loop
 
 ; One frame of the game: the keys, then the state's own frame.
 game_frame:
-        LD HL,(frames)
-        INC HL
-        LD (frames),HL
         LD A,(keys)
         LD (keys_before),A
         LD A,(IN0)
         LD (keys),A
-        LD A,(state)
-        ADD A,A
-        LD E,A
-        LD D,0
         LD HL,state_frames
-        ADD HL,DE
-        LD E,(HL)
-        INC HL
-        LD D,(HL)
-        EX DE,HL
-        JP (HL)
+        JP jump_to_state
 
 state_frames:
         DEFW attract_frame      ; ST_ATTRACT
@@ -97,15 +72,6 @@ state_frames:
         DEFW snuffed_frame      ; ST_SNUFFED
         DEFW cleared_frame      ; ST_CLEARED
         DEFW over_frame         ; ST_OVER
-
-; A = the keys pressed since the last frame.
-keys_pressed:
-        LD A,(keys_before)
-        CPL
-        LD B,A
-        LD A,(keys)
-        AND B
-        RET
 
         INCLUDE "attract.asm"
         INCLUDE "play.asm"

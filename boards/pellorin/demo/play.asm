@@ -3,17 +3,7 @@
 
 ; '1' on the attract screen: the frame count seeds the random numbers.
 start_game:
-        LD HL,(frames)
-        CALL seed_random
-        XOR A
-        LD (score),A
-        LD (score + 1),A
-        LD (score + 2),A
-        LD A,START_LIVES
-        LD (lives),A
-        LD A,1
-        LD (level),A
-        LD (level_bcd),A
+        CALL new_game
         ; fall through
 
 ; A new hall for the level: its numbers from the level table, stone or brick by the
@@ -163,10 +153,8 @@ lamp_scored:
         RET
 
 end_level:
-        LD A,ST_CLEARED
-        LD (state),A
-        LD A,CLEARED_FRAMES
-        LD (state_timer),A
+        LD BC,ST_CLEARED * 256 + CLEARED_FRAMES
+        CALL enter_state
         LD DE,cleared_text
         JP draw_banner
 
@@ -192,23 +180,16 @@ snuffed_by:
         DJNZ snuffed_by
         RET
 snuffed:
-        LD A,ST_SNUFFED
-        LD (state),A
-        LD A,SNUFFED_FRAMES
-        LD (state_timer),A
+        LD BC,ST_SNUFFED * 256 + SNUFFED_FRAMES
+        CALL enter_state
         RET
 
 ; Snuffed: the wick smokes a while, then a life is gone.
 snuffed_frame:
         CALL place_sprites
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
-        LD HL,lives
-        DEC (HL)
-        CALL draw_lives
-        LD A,(lives)
-        OR A
+        CALL lose_life
         JR Z,enter_over
         CALL reset_places
         LD A,ST_PLAY
@@ -220,18 +201,9 @@ cleared_frame:
         LD IX,wick
         CALL fall               ; a flip under way ends
         CALL place_sprites
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
-        LD HL,level
-        LD A,(HL)
-        CP LAST_LEVEL
-        JP NC,enter_level       ; the two digits on the screen go no higher
-        INC (HL)
-        LD A,(level_bcd)
-        ADD A,1
-        DAA
-        LD (level_bcd),A
+        CALL next_level
         JP enter_level
 
 enter_over:
@@ -241,14 +213,11 @@ enter_over:
         CALL draw_banner
         LD C,HIGH_SCORE_Y
         CALL draw_high_score
-        LD A,ST_OVER
-        LD (state),A
-        LD A,OVER_FRAMES
-        LD (state_timer),A
+        LD BC,ST_OVER * 256 + OVER_FRAMES
+        CALL enter_state
         RET
 
 over_frame:
-        LD HL,state_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
         JP enter_attract

@@ -1,18 +1,6 @@
-; Flipwick's drawing: the interrupt latch, the banks, video RAM and the sprite table,
-; the hall and its lamps, the line of score, level and lives along the top and the
-; high score below.
-
-; The latch off: no interrupt and no frame until screen_on, so a screen drawn between
-; the two is shown at once. Changes A.
-screen_off:
-        XOR A
-        LD (IRQ_ENABLE),A
-        RET
-
-screen_on:
-        LD A,1
-        LD (IRQ_ENABLE),A
-        RET
+; Flipwick's drawing: the banks, the window's cells in video RAM, the hall and its
+; lamps, the high score below it (boards/common/demo/top_line.asm draws the line along
+; the top) and the sprites.
 
 ; A = 0 or 1: the tile set of every cell (a change makes the board draw them all
 ; again) and the sprites' palette bank.
@@ -21,22 +9,6 @@ set_banks:
         LD (TILE_BANK),A
         LD (palette_bank),A
         LD (PALETTE_BANK),A
-        RET
-
-clear_screen:
-        LD HL,VIDEO_RAM
-        LD DE,VIDEO_RAM + 1
-        LD BC,VIDEO_CELLS - 1
-        LD (HL),T_BLANK
-        LDIR
-        RET
-
-clear_sprites:
-        LD HL,SPRITES
-        LD DE,SPRITES + 1
-        LD BC,SLOTS_USED * SPRITE_BYTES - 1
-        LD (HL),0
-        LDIR
         RET
 
 ; B = window x, C = window y: HL = the video cell there,
@@ -59,22 +31,6 @@ cell_address:
         ADD A,VIDEO_RAM >> 8
         LD H,A
         RET
-
-; HL -> texts: x, y, characters, 0; the list ends with 0xFF.
-draw_text_list:
-        LD A,(HL)
-        CP 0xFF
-        RET Z
-        LD B,A
-        INC HL
-        LD C,(HL)
-        INC HL
-        PUSH HL
-        CALL cell_address
-        POP DE
-        CALL draw_text
-        EX DE,HL
-        JR draw_text_list
 
 ; C = a row: "HI" and the high score there, in yellow.
 draw_high_score:
@@ -135,71 +91,12 @@ hall_ends:
         JR C,hall_ends
         RET
 
-; The whole top line and the high score below the hall, after the screen was cleared.
+; The top line (score, level, lives) and the high score below the hall, after the
+; screen was cleared.
 draw_hud:
-        LD HL,score_shown       ; nothing of the score is on the screen
-        LD DE,score_shown + 1
-        LD BC,6 - 1
-        LD (HL),0xFF
-        LDIR
-        CALL draw_score
-        CALL draw_level
-        CALL draw_lives
+        CALL draw_top_line
         LD C,HIGH_SCORE_Y
         JP draw_high_score
-
-; The score's digits that changed.
-draw_score:
-        LD HL,score
-        CALL number_to_text
-        PUSH DE
-        LD BC,SCORE_X * 256 + 0
-        CALL cell_address
-        POP DE
-        LD BC,score_shown
-        JP draw_text_changes
-
-draw_level:
-        LD A,(level_bcd)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        AND 0x0F
-        ADD A,'0'
-        LD (number_text),A
-        LD A,(level_bcd)
-        AND 0x0F
-        ADD A,'0'
-        LD (number_text + 1),A
-        XOR A
-        LD (number_text + 2),A
-        LD BC,LEVEL_X * 256 + 0
-        CALL cell_address
-        LD DE,number_text
-        JP draw_text
-
-; One icon for each life left, from the right.
-draw_lives:
-        LD A,(lives)
-        LD D,A
-        LD BC,LIVES_X * 256 + ICON_Y
-        LD E,START_LIVES
-lives_icons:
-        CALL cell_address
-        LD A,D
-        OR A
-        LD A,T_BLANK
-        JR Z,lives_icon
-        LD A,T_LIFE
-        DEC D
-lives_icon:
-        LD (HL),A
-        DEC B
-        DEC B
-        DEC E
-        JR NZ,lives_icons
-        RET
 
 ; A lamps on each side, at free columns of the lattice: ceiling lamps hang on a chain,
 ; floor lamps stand.
