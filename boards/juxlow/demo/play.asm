@@ -29,14 +29,20 @@ start_game:
         LD (level),A
         XOR A
         LD (level_index),A
-        LD (invulnerable),A
+        LD (flash_timer),A
         LD A,LIVES_AT_START
         LD (lives),A
         LD A,SPARKS_TO_LEVEL
         LD (sparks_left),A
         LD C,FIRST_PLAY_PAIR
 start_game_pair:
-        XOR A
+        LD A,C                  ; each lane pair starts at its own place
+        ADD A,A
+        ADD A,A
+        ADD A,A
+        ADD A,A
+        ADD A,A
+        ADD A,C
         LD D,0
         LD E,KIND_PLAY
         CALL set_lane_moving

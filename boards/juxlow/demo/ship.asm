@@ -16,6 +16,7 @@ place_ship:
         LD (ship_y),A
         XOR A
         LD (ship_turn),A
+        LD (invulnerable),A
         RET
 
 move_ship:
