@@ -41,7 +41,8 @@ attract_enter_star_lane:
         JR Z,attract_enter_done
         LD C,A
         INC HL
-        LD D,(HL)               ; speed
+        LD E,(HL)               ; speed
+        LD D,0
         INC HL
         LD A,(HL)               ; colour
         INC HL
@@ -49,7 +50,7 @@ attract_enter_star_lane:
         PUSH DE
         CALL set_pair_colour
         POP DE
-        LD E,KIND_STARS
+        LD B,KIND_STARS
         LD A,C                  ; each lane pair starts at its own place
         ADD A,A
         ADD A,A
@@ -79,9 +80,11 @@ attract_tick:
         CALL put_zapper
         ; the name runs through the colours, its upper half one step ahead
         LD A,(tick_count)
-        AND 3
+        AND 15
         JR NZ,attract_tick_start
         LD A,(tick_count)
+        RRCA
+        RRCA
         RRCA
         RRCA
         AND 7
@@ -97,7 +100,7 @@ attract_tick:
 attract_tick_start:
         ; "1 STARTS" blinks yellow and white
         LD A,(tick_count)
-        AND 16
+        AND 64
         LD A,FIELD_YELLOW
         JR Z,attract_tick_blink
         LD A,FIELD_WHITE
@@ -124,17 +127,17 @@ attract_lines:
         DEFW hi_text
         DEFB 0xFF
 
-; Lanes of stars: lane pair, speed (quarter pixels per interrupt), colour.
+; Lanes of stars: lane pair, speed (1/256 quarter pixels per step), colour.
 star_lanes:
-        DEFB 0, 1, FIELD_CYAN
-        DEFB 2, 2, FIELD_WHITE
-        DEFB 4, 1, FIELD_MAGENTA
-        DEFB 6, 3, FIELD_WHITE
-        DEFB 8, 2, FIELD_CYAN
-        DEFB 10, 1, FIELD_WHITE
-        DEFB 12, 3, FIELD_ORANGE
-        DEFB 14, 1, FIELD_GREEN
-        DEFB 15, 2, FIELD_MAGENTA
+        DEFB 0, 40, FIELD_CYAN
+        DEFB 2, 72, FIELD_WHITE
+        DEFB 4, 32, FIELD_MAGENTA
+        DEFB 6, 96, FIELD_WHITE
+        DEFB 8, 56, FIELD_CYAN
+        DEFB 10, 28, FIELD_WHITE
+        DEFB 12, 88, FIELD_ORANGE
+        DEFB 14, 48, FIELD_GREEN
+        DEFB 15, 64, FIELD_MAGENTA
         DEFB 0xFF
 
 title_text:

@@ -1,4 +1,4 @@
-; The keys, read once per interrupt from the board's input bytes (a bit reads 0 while
+; The keys, read once per step from the board's input bytes (a bit reads 0 while
 ; its key is held) into the KEY_ bits of keys, held = 1.
 
 read_keys:
@@ -32,7 +32,7 @@ read_keys_no_start:
         LD (keys),A
         RET
 
-; start_pressed: Z clear when '1' went down at this interrupt.
+; start_pressed: Z clear when '1' went down at this step.
 start_pressed:
         LD A,(keys_before)
         CPL

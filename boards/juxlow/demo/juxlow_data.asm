@@ -10,91 +10,40 @@ SWAPPED MACRO value
         DEFB ((value) AND 0xFC) OR (((value) AND 1) SHL 1) OR (((value) SHR 1) AND 1)
         ENDM
 
+SWAPPED_ROW MACRO v0, v1, v2, v3, v4, v5, v6, v7
+        SWAPPED v0
+        SWAPPED v1
+        SWAPPED v2
+        SWAPPED v3
+        SWAPPED v4
+        SWAPPED v5
+        SWAPPED v6
+        SWAPPED v7
+        ENDM
+
         ORG 0x8000
-; Per level (index 0 is level 1, the last entry serves every level after it):
-level_lane_speedup:             ; quarter pixels per interrupt added to every lane
-        SWAPPED 0
-        SWAPPED 0
-        SWAPPED 1
-        SWAPPED 1
-        SWAPPED 2
-        SWAPPED 2
-        SWAPPED 3
-        SWAPPED 3
-        SWAPPED 3
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 5
-        SWAPPED 5
-        SWAPPED 5
-        SWAPPED 6
+; Per level (index 0 is level 1; the last entry serves every level after it). Speeds are
+; in 1/256 quarter pixels per step.
+level_lane_speedup:             ; added to every lane's own speed
+        SWAPPED_ROW 0, 12, 24, 36, 48, 60, 72, 84
+        SWAPPED_ROW 96, 108, 120, 132, 144, 156, 168, 180
 level_rock_chance:              ; of 256: a new slot is a rock
-        SWAPPED 14
-        SWAPPED 18
-        SWAPPED 22
-        SWAPPED 26
-        SWAPPED 30
-        SWAPPED 34
-        SWAPPED 38
-        SWAPPED 42
-        SWAPPED 46
-        SWAPPED 50
-        SWAPPED 54
-        SWAPPED 58
-        SWAPPED 62
-        SWAPPED 66
-        SWAPPED 70
-        SWAPPED 74
+        SWAPPED_ROW 14, 18, 22, 26, 30, 34, 38, 42
+        SWAPPED_ROW 46, 50, 54, 58, 62, 66, 70, 74
 level_zappers:                  ; zappers at once
-        SWAPPED 0
-        SWAPPED 1
-        SWAPPED 1
-        SWAPPED 2
-        SWAPPED 2
-        SWAPPED 2
-        SWAPPED 3
-        SWAPPED 3
-        SWAPPED 3
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 4
-level_zapper_speed:             ; quarter pixels per interrupt
-        SWAPPED 4
-        SWAPPED 4
-        SWAPPED 5
-        SWAPPED 5
-        SWAPPED 6
-        SWAPPED 6
-        SWAPPED 7
-        SWAPPED 7
-        SWAPPED 8
-        SWAPPED 8
-        SWAPPED 9
-        SWAPPED 9
-        SWAPPED 10
-        SWAPPED 10
-        SWAPPED 11
-        SWAPPED 11
-lane_speeds:                    ; lane pairs 1 to 14 at the first level
-        SWAPPED 2
-        SWAPPED 1
-        SWAPPED 3
-        SWAPPED 2
-        SWAPPED 1
-        SWAPPED 2
-        SWAPPED 3
-        SWAPPED 1
-        SWAPPED 2
-        SWAPPED 3
-        SWAPPED 1
-        SWAPPED 2
-        SWAPPED 1
-        SWAPPED 3
+        SWAPPED_ROW 0, 1, 1, 2, 2, 2, 3, 3
+        SWAPPED_ROW 3, 4, 4, 4, 4, 4, 4, 4
+level_zapper_speedup:           ; a zapper drifts a quarter pixel a step and this more
+        SWAPPED_ROW 0, 0, 16, 32, 48, 64, 80, 96
+        SWAPPED_ROW 112, 128, 144, 160, 176, 192, 208, 224
+lane_speeds:                    ; lane pairs 1 to 14 on level 1
+        SWAPPED_ROW 64, 40, 96, 56, 32, 80, 112, 48
+        SWAPPED 72
+        SWAPPED 104
+        SWAPPED 36
+        SWAPPED 88
+        SWAPPED 44
+        SWAPPED 120
         DEFS 0x8800 - $, 0x00
 
 ; "juxlow.607": the colours.

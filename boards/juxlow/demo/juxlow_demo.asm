@@ -4,14 +4,15 @@
 ;
 ; The board's own program ROM, 0x0000-0x3FFF. The non-maskable interrupt only counts;
 ; the main loop waits for it with HALT (which ends the board's 20 ms time slice) and
-; then plays one step, so the game runs 50 steps a second and the board draws every
-; third. The title screen shows the name, what to catch and to avoid, the keys and the
-; best score; '1' starts a game of three ships. The screen's lanes, paired, each carry
-; sixteen slots of one object and scroll on their own (column scroll registers); the
-; column colours tint them, level by level. The ship, the zappers, a burst and the
-; sparkle of a caught spark are sprites, turned half round where they face or tumble.
-; Random numbers are seeded from the interrupt count when '1' is pressed, so the same
-; keys at the same moments play the same game.
+; then plays one step, so the game takes 50 steps a second of the board's time, and the
+; board draws every third (the programs draw 50 frames a second, so as played a step is
+; 1/150 s; 1/50 s with --true-clock). The title screen shows the name, what to catch and
+; to avoid, the keys and the best score; '1' starts a game of three ships. The screen's
+; lanes, paired, each carry sixteen slots of one object and scroll on their own (column
+; scroll registers); the column colours tint them, level by level. The ship, the zappers,
+; a burst and the sparkle of a caught spark are sprites, turned half round where they
+; face or tumble. Random numbers are seeded from the step count when '1' is pressed, so
+; the same keys at the same moments play the same game.
 
         INCLUDE "hardware.asm"
         INCLUDE "variables.asm"

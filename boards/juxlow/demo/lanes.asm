@@ -1,30 +1,36 @@
 ; The lane pairs: their scroll and colour registers, the slots they carry, and the new
 ; objects that enter them at the hidden right edge.
 
-; set_lane: lane pair C still at position A (KIND_STILL), registers written.
+; set_lane: lane pair C still at position A (quarter pixels), registers written. Keeps BC.
 set_lane:
-        LD E,KIND_STILL
-        LD D,0
-; set_lane_moving: lane pair C at position A, speed D, kind E.
+        LD DE,0
+        PUSH BC
+        LD B,KIND_STILL
+        CALL set_lane_moving
+        POP BC
+        RET
+
+; set_lane_moving: lane pair C at position A (quarter pixels), speed DE, kind B.
+; Keeps BC.
 set_lane_moving:
         PUSH AF
-        LD H,LANES_PAGE
-        LD A,C
-        ADD A,A
-        ADD A,A
-        LD L,A
-        POP AF
-        LD (HL),A               ; LANE_POS
+        CALL lane_record
+        LD (HL),0               ; LANE_POS
         INC L
-        LD (HL),D               ; LANE_SPEED
+        POP AF
+        LD (HL),A
+        INC L
+        LD (HL),E               ; LANE_SPEED
+        INC L
+        LD (HL),D
         INC L
         PUSH AF
         CALL edge_slot
         LD (HL),A               ; LANE_EDGE: the slot now at the edge counts as filled
         INC L
-        LD (HL),E               ; LANE_KIND
+        LD (HL),B               ; LANE_KIND
         POP AF
-; show_lane_scroll: position A on both columns of lane pair C.
+; show_lane_scroll: position A (quarter pixels) on both columns of lane pair C.
 show_lane_scroll:
         RLCA
         RLCA
@@ -41,6 +47,18 @@ show_lane_scroll:
         INC L
         INC L
         LD (HL),A
+        RET
+
+; lane_record: HL = the record of lane pair C. Keeps A.
+lane_record:
+        PUSH AF
+        LD A,C
+        ADD A,A
+        ADD A,A
+        ADD A,A
+        LD L,A
+        LD H,LANES_PAGE
+        POP AF
         RET
 
 ; edge_slot: A = the slot at the hidden right edge for position A: (A + 3) / 16.
@@ -135,11 +153,9 @@ object_at:
         AND 0x0F
         LD C,A
         LD (found_pair),A
-        ADD A,A
-        ADD A,A
-        LD L,A
-        LD H,LANES_PAGE
-        LD A,(HL)               ; LANE_POS
+        CALL lane_record
+        INC L
+        LD A,(HL)               ; LANE_POS, its quarter pixels
         ADD A,3
         RRCA
         RRCA
@@ -171,7 +187,8 @@ object_at:
         RET
 
 ; scroll_lanes: every drifting lane pair moves left by its speed; a slot that reaches
-; the hidden right edge is filled with a new object.
+; the hidden right edge is filled with a new object. A lane pair moves less than a slot
+; per step, so it never skips one.
 scroll_lanes:
         LD IX,lanes
         LD C,0
@@ -182,8 +199,11 @@ scroll_lane:
         LD A,(IX + LANE_POS)
         SUB (IX + LANE_SPEED)
         LD (IX + LANE_POS),A
+        LD A,(IX + LANE_POS + 1)
+        SBC A,(IX + LANE_SPEED + 1)
+        LD (IX + LANE_POS + 1),A
         CALL show_lane_scroll
-        LD A,(IX + LANE_POS)
+        LD A,(IX + LANE_POS + 1)
         CALL edge_slot
         CP (IX + LANE_EDGE)
         JR Z,scroll_lane_done

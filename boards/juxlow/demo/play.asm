@@ -2,12 +2,11 @@
 
 LIVES_AT_START  EQU 3
 SPARKS_TO_LEVEL EQU 10          ; sparks caught for the next level
-DYING_TICKS     EQU 60          ; the burst
-SAFE_TICKS      EQU 100         ; the new ship blinks and cannot be hurt
-OVER_TICKS      EQU 150         ; "GAME OVER" before the title comes back
-FLASH_TICKS     EQU 24          ; the lanes flash yellow at a new level
+DYING_STEPS     EQU 150         ; the burst
+SAFE_STEPS      EQU 300         ; the new ship blinks and cannot be hurt
+OVER_STEPS      EQU 450         ; "GAME OVER" before the title comes back
+FLASH_STEPS     EQU 72          ; the lanes flash yellow at a new level
 LEVEL_LAST      EQU 15          ; the level tables' last entry
-LANE_SPEED_MAX  EQU 8           ; quarter pixels: a lane may not skip a slot
 SPARK_CHANCE    EQU 24          ; of 256: a new slot is a spark (after the rocks' chance)
 STAR_CHANCE     EQU 40          ; of 256: a new slot is a star
 
@@ -43,8 +42,8 @@ start_game_pair:
         ADD A,A
         ADD A,A
         ADD A,C
-        LD D,0
-        LD E,KIND_PLAY
+        LD DE,0                 ; apply_level gives the speeds
+        LD B,KIND_PLAY
         CALL set_lane_moving
         INC C
         LD A,C
@@ -74,11 +73,12 @@ play_tick:
         CALL zapper_tick
         CALL sparkle_tick
         CALL catch_sparks
-        LD A,(invulnerable)
-        OR A
+        LD HL,(invulnerable)
+        LD A,H
+        OR L
         JR Z,play_tick_hurt
-        DEC A
-        LD (invulnerable),A
+        DEC HL
+        LD (invulnerable),HL
         JP show_ship
 play_tick_hurt:
         CALL ship_hit
@@ -89,8 +89,8 @@ ship_lost:
         LD HL,lives
         DEC (HL)
         CALL show_lives
-        LD A,DYING_TICKS
-        LD (mode_timer),A
+        LD HL,DYING_STEPS
+        LD (mode_timer),HL
         LD A,MODE_DYING
         LD (mode),A
         JP show_burst
@@ -100,15 +100,14 @@ dying_tick:
         CALL flash_tick
         CALL zapper_tick
         CALL sparkle_tick
-        LD HL,mode_timer
-        DEC (HL)
+        CALL count_down
         JP NZ,show_burst
         LD A,(lives)
         OR A
         JR Z,game_over
         CALL place_ship
-        LD A,SAFE_TICKS
-        LD (invulnerable),A
+        LD HL,SAFE_STEPS
+        LD (invulnerable),HL
         LD A,MODE_PLAY
         LD (mode),A
         JP show_ship
@@ -131,8 +130,8 @@ game_over_shown:
         LD B,FIELD_YELLOW
         LD A,FIELD_ORANGE
         CALL set_pair_colours
-        LD A,OVER_TICKS
-        LD (mode_timer),A
+        LD HL,OVER_STEPS
+        LD (mode_timer),HL
         LD A,MODE_OVER
         LD (mode),A
         RET
@@ -141,10 +140,18 @@ over_tick:
         CALL scroll_lanes
         CALL zapper_tick
         CALL sparkle_tick
-        LD HL,mode_timer
-        DEC (HL)
+        CALL count_down
         RET NZ
         JP attract_enter
+
+; count_down: one step off mode_timer; Z set when it has run out.
+count_down:
+        LD HL,(mode_timer)
+        DEC HL
+        LD (mode_timer),HL
+        LD A,H
+        OR L
+        RET
 
 ; spark_caught: points for a spark (ten times the level), its sparkle, and a level
 ; when enough are caught. Keeps IY.
@@ -158,7 +165,7 @@ spark_caught:
         ADD A,A
         INC A
         LD (sparkle_y),A
-        LD A,SPARKLE_TICKS
+        LD A,SPARKLE_STEPS
         LD (sparkle_timer),A
         LD A,(level)
         LD HL,score
@@ -195,7 +202,7 @@ spark_caught_level:
         LD (level_index),A
 spark_caught_last:
         CALL apply_level
-        LD A,FLASH_TICKS
+        LD A,FLASH_STEPS
         LD (flash_timer),A
         CALL show_level
         JP show_meter
@@ -206,9 +213,6 @@ apply_level:
         LD A,(level_index)
         LD E,A
         LD D,0
-        LD HL,level_lane_speedup
-        ADD HL,DE
-        LD B,(HL)
         LD HL,level_rock_chance
         ADD HL,DE
         LD A,(HL)
@@ -221,21 +225,24 @@ apply_level:
         ADD HL,DE
         LD A,(HL)
         LD (zapper_max),A
-        LD HL,level_zapper_speed
+        LD HL,level_zapper_speedup
         ADD HL,DE
-        LD A,(HL)
-        LD (zapper_speed),A
+        LD L,(HL)               ; a zapper drifts a quarter pixel a step and more
+        LD H,1
+        LD (zapper_speed),HL
+        LD HL,level_lane_speedup
+        ADD HL,DE
+        LD B,(HL)
         LD HL,lane_speeds
         LD IX,lanes + FIRST_PLAY_PAIR * LANE_SIZE
         LD C,LAST_PLAY_PAIR - FIRST_PLAY_PAIR + 1
 apply_level_lane:
-        LD A,(HL)
+        LD A,(HL)               ; the lane's own speed and the level's, below 512
         ADD A,B
-        CP LANE_SPEED_MAX + 1
-        JR C,apply_level_speed
-        LD A,LANE_SPEED_MAX
-apply_level_speed:
         LD (IX + LANE_SPEED),A
+        LD A,0
+        ADC A,A
+        LD (IX + LANE_SPEED + 1),A
         INC HL
         LD DE,LANE_SIZE
         ADD IX,DE
@@ -243,8 +250,8 @@ apply_level_speed:
         JR NZ,apply_level_lane
         RET
 
-; flash_tick: while a new level flashes, the play lanes turn yellow every other four
-; interrupts; then they take the level's colours.
+; flash_tick: while a new level flashes, the play lanes turn yellow every other eight
+; steps; then they take the level's colours.
 flash_tick:
         LD A,(flash_timer)
         OR A
@@ -252,7 +259,7 @@ flash_tick:
         DEC A
         LD (flash_timer),A
         JR Z,show_lane_colours
-        AND 4
+        AND 8
         JR Z,show_lane_colours
         LD C,FIRST_PLAY_PAIR
 flash_tick_pair:

@@ -61,7 +61,7 @@ hide_sprite:
         LD E,0
         JR put_sprite
 
-; sparkle_tick: the sparkle of a caught spark (sprite slot 5) shows for a few interrupts.
+; sparkle_tick: the sparkle of a caught spark (sprite slot 5) shows for a few steps.
 sparkle_tick:
         LD A,(sparkle_timer)
         OR A
@@ -83,4 +83,4 @@ sparkle_show:
 SHIP_SLOT       EQU 0
 ZAPPER_SLOT     EQU 1           ; to ZAPPER_SLOT + ZAPPERS - 1
 SPARKLE_SLOT    EQU 5
-SPARKLE_TICKS   EQU 9
+SPARKLE_STEPS   EQU 27

@@ -1,7 +1,7 @@
 ; The player's ship: flown by the arrows, turned half round while it flies left, and
 ; what it meets in the lanes.
 
-SHIP_STEP       EQU 3           ; quarter pixels per interrupt
+SHIP_STEP       EQU 1           ; quarter pixels per step
 SHIP_X_MIN      EQU 4 * (0 + 4) ; window x 0
 SHIP_X_MAX      EQU 4 * (52 + 4) ; window x 52, the ship's right edge at the window's
 SHIP_Y_MIN      EQU 4 * 4       ; window y 4, below the score line
@@ -16,7 +16,8 @@ place_ship:
         LD (ship_y),A
         XOR A
         LD (ship_turn),A
-        LD (invulnerable),A
+        LD HL,0
+        LD (invulnerable),HL
         RET
 
 move_ship:
@@ -86,7 +87,7 @@ show_ship:
         LD A,(ship_y)
         LD E,A
         LD A,(invulnerable)
-        AND 4
+        AND 16
         JR Z,show_ship_put
         LD E,0
 show_ship_put:
@@ -100,18 +101,18 @@ show_ship_put:
 show_burst:
         LD A,(mode_timer)
         LD C,FIELD_RED
-        BIT 2,A
+        BIT 4,A
         JR Z,show_burst_red
         LD C,FIELD_YELLOW
 show_burst_red:
-        RRCA
-        RRCA
-        RRCA
-        AND 1
+        RLCA
+        RLCA
+        RLCA
+        AND 1                   ; bit 5 of the timer
         ADD A,OBJ_BURST
         LD B,A
         LD A,(mode_timer)
-        AND 2
+        AND 8
         JR Z,show_burst_upright
         SET 6,B                 ; TURNED
 show_burst_upright:
