@@ -73,6 +73,8 @@ mode_steps:                     ; by mode
 
         INCLUDE "attract.asm"
         INCLUDE "play.asm"
+        INCLUDE "levels.asm"
+        INCLUDE "hud.asm"
         INCLUDE "ship.asm"
         INCLUDE "zappers.asm"
         INCLUDE "lanes.asm"

@@ -15,10 +15,10 @@ set_lane:
 set_lane_moving:
         PUSH AF
         CALL lane_record
-        LD (HL),0               ; LANE_POS
+        LD (HL),0               ; LANE_POS: no fraction,
         INC L
         POP AF
-        LD (HL),A
+        LD (HL),A               ; A quarter pixels
         INC L
         LD (HL),E               ; LANE_SPEED
         INC L
