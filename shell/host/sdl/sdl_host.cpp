@@ -170,6 +170,7 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    windowThread = std::this_thread::get_id();
     // Without a way to draw into it, nothing would ever be shown: end instead.
     x11Presenter.open(window);
     if (!x11Presenter.isOpen() && !SDL_GetWindowSurface(window)) {
@@ -372,6 +373,7 @@ void SdlHost::presentPart(const Surface& surface, PictureArea area) {
     if (part.empty()) return;
     if (x11Presenter.isOpen()) {
         x11Presenter.put(surface, part);
+        afterPutElsewhere();
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(window);
@@ -409,7 +411,12 @@ bool SdlHost::presentZoomed(const Surface& picture, PictureArea area, int factor
         return false;
     }
     x11Presenter.putZoomed(picture, area);
+    afterPutElsewhere();
     return true;
+}
+
+void SdlHost::afterPutElsewhere() {
+    if (std::this_thread::get_id() != windowThread && x11Presenter.eventsQueued()) wake();
 }
 
 void SdlHost::releasePresentSource() {
