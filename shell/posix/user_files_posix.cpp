@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -135,6 +137,48 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& e
         ::close(folder);
     }
     return true;
+}
+
+bool FileLock::acquire(const std::string& path, std::string& error) {
+    if (handle >= 0) return true;
+    const std::string lockPath = path + ".lock";
+    // No link followed, no waiting on a FIFO, nothing truncated: only a file of the
+    // user's own at that name is a lock.
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                          0600);
+    if (fd < 0) {
+        error = lockPath + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = lockPath + ": not a file";
+        ::close(fd);
+        return false;
+    }
+    constexpr long kPauseNs = 2000000;
+    for (long waited = 0;; waited += kPauseNs / 1000000) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = lockPath + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (waited >= kFileLockWaitMs) {
+            error = lockPath + ": held by another program for " +
+                    std::to_string(kFileLockWaitMs / 1000) + " s";
+            ::close(fd);
+            return false;
+        }
+        const timespec pause{0, kPauseNs};
+        ::nanosleep(&pause, nullptr);
+    }
+    handle = fd;
+    return true;
+}
+
+FileLock::~FileLock() {
+    if (handle >= 0) ::close(static_cast<int>(handle));  // the lock goes with it
 }
 
 CreateResult createNewFile(const std::string& path, std::string_view bytes, std::string& error) {
