@@ -8,6 +8,7 @@
 //     [quarble]
 //     remember-place = yes
 //     place = 120 80          # written by the program when remember-place is on
+//     roms = ~/roms/quarble   # the ROM folder (shell/rom_folder.h)
 //
 // parseSettings() reads the text for one program; a line it cannot take makes the
 // whole text unusable, and the problem names that line. withSetting() gives the text
@@ -49,6 +50,7 @@ struct Settings {
     std::optional<bool> rememberPlace{};
     std::optional<ScreenshotScale> screenshotScale{};
     std::optional<WindowPlace> place{};  // the program's own section only
+    std::optional<std::string> roms{};   // the program's own section only, as written
     bool operator==(const Settings&) const = default;
 };
 

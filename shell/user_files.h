@@ -24,6 +24,16 @@ std::string settingsFilePath();
 // there is no home.
 std::string picturesFolder();
 
+// The user's home folder ($HOME; on Windows the profile folder); empty when unknown.
+std::string homeFolder();
+
+// Where the user's own data of programs goes: $XDG_DATA_HOME, else ~/.local/share; on
+// Windows the local application data folder. Empty without a home.
+std::string userDataFolder();
+
+// Makes the folder the process's current folder.
+bool enterFolder(const std::string& folder, std::string& error);
+
 // Makes the folder and the folders above it that are missing.
 bool makeFolders(const std::string& folder, std::string& error);
 

@@ -74,6 +74,22 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
+std::string homeFolder() { return environment("HOME"); }
+
+std::string userDataFolder() {
+    if (std::string set = environment("XDG_DATA_HOME"); !set.empty() && set.front() == '/') {
+        return set;
+    }
+    const std::string home = environment("HOME");
+    return home.empty() ? std::string() : home + "/.local/share";
+}
+
+bool enterFolder(const std::string& folder, std::string& error) {
+    if (::chdir(folder.c_str()) == 0) return true;
+    error = folder + ": " + std::strerror(errno);
+    return false;
+}
+
 std::string settingsFilePath() {
     const std::string config = configHome();
     return config.empty() ? std::string() : config + "/zoop/zoop.ini";

@@ -73,6 +73,16 @@ std::string settingsFilePath() {
 
 std::string picturesFolder() { return knownFolder(FOLDERID_Pictures); }
 
+std::string homeFolder() { return knownFolder(FOLDERID_Profile); }
+
+std::string userDataFolder() { return knownFolder(FOLDERID_LocalAppData); }
+
+bool enterFolder(const std::string& folder, std::string& error) {
+    if (SetCurrentDirectoryW(wide(folder).c_str())) return true;
+    error = folder + ": " + systemMessage(GetLastError());
+    return false;
+}
+
 bool makeFolders(const std::string& folder, std::string& error) {
     for (size_t at = 1; at <= folder.size(); ++at) {
         if (at < folder.size() && folder[at] != '\\' && folder[at] != '/') continue;
@@ -134,7 +144,8 @@ bool FileLock::acquire(const std::string& path, std::string& error) {
     constexpr DWORD kPauseMs = 2;
     for (DWORD waited = 0;; waited += kPauseMs) {
         OVERLAPPED whole{};
-        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &whole)) {
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &whole)) {
             break;
         }
         const DWORD why = GetLastError();

@@ -5,9 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
-#include <atomic>
 #include <iterator>
 #include <set>
 #include <string>
@@ -102,7 +102,8 @@ TEST(SettingsFile, ProgramsEndingTogetherKeepEveryPlace) {
     ScratchFolder folder;
     const std::string path = (folder.path() / "zoop.ini").string();
     const std::string players = "# my notes\n[common]\nremember-place = yes\n";
-    const std::vector<std::string> sections = {"quarble", "trovel", "hobarth", "pellorin", "juxlow"};
+    const std::vector<std::string> sections = {"quarble", "trovel", "hobarth", "pellorin",
+                                               "juxlow"};
     constexpr int kRounds = 40;
     int lost = 0;
     for (int round = 0; round < kRounds; ++round) {

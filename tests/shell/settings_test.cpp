@@ -50,6 +50,13 @@ TEST(Settings, WhatTheKeysGiveTheProgram) {
         {"comments after values",
          "[quarble] \nzoom = 2  # as --zoom\non-top = yes;above\n",
          {.zoom = 2, .onTop = true}},
+        {"a ROM folder, as written",
+         "[quarble]\nroms = ~/My Roms/Quarble  # the arcade's\n",
+         {.roms = "~/My Roms/Quarble"}},
+        {"ROM folders of every kind",
+         "[quarble]\nroms = /srv/roms\nroms = $XDG_DATA_HOME/q\n",
+         {.roms = "$XDG_DATA_HOME/q"}},
+        {"another program's ROM folder is checked, not taken", "[trovel]\nroms = ${HOME}\n", {}},
     };
     for (const GoodCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -82,6 +89,11 @@ TEST(Settings, ALineItCannotTakeMakesTheFileUnusableAndIsNamed) {
         {"[quarble]\nplace = 10 y\n", 2, "place needs two whole numbers"},
         {"[quarble]\nplace = 99999999999 0\n", 2, "place needs"},
         {"[common]\nplace = 1 2\n", 2, "place belongs in a program's own section"},
+        {"[common]\nroms = /roms\n", 2, "roms belongs in a program's own section"},
+        {"[quarble]\nroms = roms/quarble\n", 2, "roms needs a folder: a full path"},
+        {"[quarble]\nroms = ~someone/roms\n", 2, "roms needs a folder"},
+        {"[quarble]\nroms = $XDG_DATA_HOMEX\n", 2, "roms needs a folder"},
+        {"[quarble]\nroms =\n", 2, "roms needs a folder"},
         // A fault in another program's section spoils the file for every program.
         {"[quarble]\nzoom = 2\n[trovel]\nzoom = 12\n", 4, "zoom needs"},
     };

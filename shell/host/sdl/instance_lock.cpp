@@ -76,7 +76,7 @@ socklen_t abstractAddress(const std::string& name, sockaddr_un& address) {
     address = {};
     address.sun_family = AF_UNIX;
     const size_t length = name.size() < kMaxInstanceLockNameBytes ? name.size()
-                                                                   : kMaxInstanceLockNameBytes;
+                                                                  : kMaxInstanceLockNameBytes;
     std::memcpy(address.sun_path + 1, name.data(), length);
     return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
 }
@@ -90,9 +90,8 @@ void pause(int milliseconds) {
 
 // Who holds a name that is taken: the copy of this user, another user, or nothing that
 // answers.
-InstanceLockResult askHolder(const sockaddr_un& address, socklen_t length,
-                             const std::string& name, std::string& why,
-                             InstanceLockPatience patience) {
+InstanceLockResult askHolder(const sockaddr_un& address, socklen_t length, const std::string& name,
+                             std::string& why, InstanceLockPatience patience) {
     for (int attempt = 0;; ++attempt) {
         const int probe = newSocket();
         if (probe < 0) {
@@ -136,8 +135,8 @@ std::string displayIdentity(std::string_view videoDriver, const char* x11Display
     const std::string driver = lowered(videoDriver);
     if (driver == "x11") return "x11:" + x11Server(x11Display ? x11Display : "");
     if (driver == "wayland") {
-        const std::string socketName =
-            waylandDisplay && *waylandDisplay ? waylandDisplay : "wayland-0";
+        const std::string socketName = waylandDisplay && *waylandDisplay ? waylandDisplay
+                                                                         : "wayland-0";
         if (socketName.front() == '/' || !runtimeFolder || !*runtimeFolder) {
             return "wayland:" + socketName;
         }

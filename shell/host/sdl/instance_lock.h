@@ -17,9 +17,9 @@
 //
 //     InstanceLock lock;
 //     std::string why;
-//     const std::string name = instanceLockName(geteuid(), displayIdentity("x11", ...), "ZOOPQUARBLE_1111");
-//     switch (lock.acquire(name, why)) ...
-//     poll lock.requestFd() with the other descriptors; lock.answerRequests() when it is readable
+//     const std::string name = instanceLockName(geteuid(), displayIdentity("x11", ...),
+//     "ZOOPQUARBLE_1111"); switch (lock.acquire(name, why)) ... poll lock.requestFd() with the
+//     other descriptors; lock.answerRequests() when it is readable
 #pragma once
 
 #include <sys/types.h>

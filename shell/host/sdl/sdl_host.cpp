@@ -329,8 +329,8 @@ void SdlHost::waitForInput(int timeoutMs) {
     }
     // A later start's connection to the single-instance lock (-1: none held) is
     // answered here too.
-    pollfd watched[3] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0},
-                         {instanceLock.requestFd(), POLLIN, 0}};
+    pollfd watched[3] = {
+        {displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}, {instanceLock.requestFd(), POLLIN, 0}};
     const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
     // A quitting signal lands here; SDL's handler notes it and the next pump posts quit.
     const int ready = ppoll(watched, 3, timeoutMs < 0 ? nullptr : &limit, &waitMask);

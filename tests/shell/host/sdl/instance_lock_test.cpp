@@ -78,7 +78,8 @@ TEST(InstanceLockTest, EveryCopyOfOneDisplayComputesOneName) {
         {"x11", nullptr, nullptr, nullptr, "x11:"},
         // A Wayland display is its compositor's socket, wherever it is named from.
         {"wayland", ":0", "wayland-1", "/run/user/1000", "wayland:/run/user/1000/wayland-1"},
-        {"wayland", nullptr, "/run/user/1000/wayland-1", nullptr, "wayland:/run/user/1000/wayland-1"},
+        {"wayland", nullptr, "/run/user/1000/wayland-1", nullptr,
+         "wayland:/run/user/1000/wayland-1"},
         {"wayland", nullptr, nullptr, "/run/user/1000/", "wayland:/run/user/1000/wayland-0"},
     };
     for (const Case& c : cases) {
@@ -86,7 +87,8 @@ TEST(InstanceLockTest, EveryCopyOfOneDisplayComputesOneName) {
                      " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "(unset)"));
         EXPECT_EQ(displayIdentity(c.driver, c.display, c.wayland, c.runtime), c.identity);
     }
-    EXPECT_EQ(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"), "zoop-1000-ZOOPQUARBLE_1111-x11:0");
+    EXPECT_EQ(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
+              "zoop-1000-ZOOPQUARBLE_1111-x11:0");
     EXPECT_NE(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
               instanceLockName(1001, "x11:0", "ZOOPQUARBLE_1111"));
     EXPECT_NE(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
