@@ -197,12 +197,16 @@ SettingsParse parseSettings(std::string_view text, std::string_view section) {
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
     const std::string wanted = lowered(section);
+    const std::string wantedKey = lowered(key);
     const std::string setting = std::string(key) + " = " + std::string(value);
     std::vector<std::string> lines;
     for (std::string_view line : linesOf(text)) lines.emplace_back(line);
+    // The key's last line in the section (which the parser takes when a key is there
+    // twice, or the section is), else the place after the section's last setting.
     bool inWanted = false;
     bool sectionFound = false;
-    size_t endOfWanted = 0;  // the line after the last setting line of the section
+    size_t endOfWanted = 0;
+    size_t keyLine = std::string::npos;
     for (size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = trimmed(lines[index]);
         if (std::string name; sectionOf(line, name)) {
@@ -217,25 +221,21 @@ std::string withSetting(std::string_view text, std::string_view section, std::st
         endOfWanted = index + 1;
         const size_t equals = line.find('=');
         if (equals != std::string_view::npos &&
-            lowered(trimmed(line.substr(0, equals))) == lowered(key)) {
-            lines[index] = setting;
-            inWanted = false;
-            sectionFound = true;
-            endOfWanted = std::string::npos;  // done
-            break;
+            lowered(trimmed(line.substr(0, equals))) == wantedKey) {
+            keyLine = index;
         }
     }
-    if (endOfWanted != std::string::npos) {
-        if (sectionFound) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(endOfWanted), setting);
-        } else {
-            if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
-            std::string header = "[";
-            header.append(section);
-            header += ']';
-            lines.push_back(std::move(header));
-            lines.push_back(setting);
-        }
+    if (keyLine != std::string::npos) {
+        lines[keyLine] = setting;
+    } else if (sectionFound) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(endOfWanted), setting);
+    } else {
+        if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
+        std::string header = "[";
+        header.append(section);
+        header += ']';
+        lines.push_back(std::move(header));
+        lines.push_back(setting);
     }
     std::string joined;
     for (const std::string& line : lines) {

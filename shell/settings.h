@@ -64,9 +64,9 @@ struct SettingsParse {
 // section: the program's own section name ("quarble").
 SettingsParse parseSettings(std::string_view text, std::string_view section);
 
-// The text with key = value in the section: the first such line replaced, or a line
-// added at the end of the section (the section added at the end of the text when it
-// has none).
+// The text with key = value in the section: the last such line replaced (the one the
+// parser takes), or a line added at the end of the section (the section added at the
+// end of the text when it has none).
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 

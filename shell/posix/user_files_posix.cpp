@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/user_dirs.h"
 #include "shell/user_files.h"
 
 namespace zoop {
@@ -32,26 +33,19 @@ std::string configHome() {
     return home.empty() ? std::string() : home + "/.config";
 }
 
-// XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs, as xdg-user-dir reads it.
+// XDG_PICTURES_DIR of user-dirs.dirs, as xdg-user-dir reads it (shell/user_dirs.h).
 std::string picturesOfUserDirs(const std::string& home) {
     const std::string config = configHome();
     if (config.empty()) return "";
-    std::ifstream file(config + "/user-dirs.dirs");
-    std::string found;
-    for (std::string line; std::getline(file, line);) {
-        const std::string prefix = "XDG_PICTURES_DIR=\"";
-        if (line.rfind(prefix, 0) != 0) continue;
-        const size_t close = line.find('"', prefix.size());
-        if (close == std::string::npos) continue;
-        std::string value = line.substr(prefix.size(), close - prefix.size());
-        if (value.rfind("$HOME", 0) == 0) {
-            value = home + value.substr(5);
-        } else if (value.empty() || value.front() != '/') {
-            continue;
-        }
-        found = value;
-    }
-    return found;
+    std::ifstream file(config + "/user-dirs.dirs", std::ios::binary);
+    if (!file) return "";
+    std::string text;
+    // A file of this kind is a few hundred bytes; a larger one is read in part.
+    constexpr size_t kMaxBytes = 64 * 1024;
+    text.resize(kMaxBytes);
+    file.read(text.data(), static_cast<std::streamsize>(kMaxBytes));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return userDirOf(text, "PICTURES", home);
 }
 
 bool writeAll(int fd, std::string_view bytes) {

@@ -127,6 +127,15 @@ TEST(Settings, APlaceIsWrittenKeepingEveryOtherLine) {
         {"another program's place left alone", "[trovel]\nplace = 1 1\n",
          "[trovel]\nplace = 1 1\n\n[quarble]\nplace = 7 8\n"},
         {"an empty section", "[Quarble]\n[trovel]\n", "[Quarble]\nplace = 7 8\n[trovel]\n"},
+        // The parser takes the last of a key written twice: that one is replaced.
+        {"a place written twice", "[quarble]\nplace = 1 1\nplace = 2 2\n",
+         "[quarble]\nplace = 1 1\nplace = 7 8\n"},
+        {"the section written twice",
+         "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nPlace = 3 3\nzoom = 3\n",
+         "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nplace = 7 8\nzoom = 3\n"},
+        {"the section twice, the place in the first",
+         "[quarble]\nplace = 1 1\n[trovel]\n[quarble]\nzoom = 3\n",
+         "[quarble]\nplace = 7 8\n[trovel]\n[quarble]\nzoom = 3\n"},
     };
     for (const EditCase& test : cases) {
         SCOPED_TRACE(test.name);

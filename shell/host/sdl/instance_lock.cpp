@@ -141,7 +141,7 @@ std::string displayIdentity(std::string_view videoDriver, const char* x11Display
             return "wayland:" + socketName;
         }
         std::string folder = runtimeFolder;
-        while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+        while (!folder.empty() && folder.back() == '/') folder.pop_back();
         return "wayland:" + folder + "/" + socketName;
     }
     return driver + ":";
