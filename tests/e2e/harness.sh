@@ -302,8 +302,12 @@ e2e_drag() {
 # its exit code ("timeout" if it has not ended in time, after which it is killed).
 e2e_wait_exit() {
     local pid="$1"
-    _e2e_gone() { [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "S" ] &&
-                  [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "R" ]; }
+    # One look at its state: two could see it running, then sleeping, and take it for gone.
+    _e2e_gone() {
+        local state
+        state=$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)
+        [ "$state" != S ] && [ "$state" != R ] && [ "$state" != D ]
+    }
     if ! e2e_poll _e2e_gone; then
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
