@@ -9,11 +9,10 @@
 // holds it and has room in its queue, unavailable where a socket holds it that does
 // not answer or whose queue is full.
 #include <sched.h>
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -24,6 +23,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/rom_set_fuzz.h"
 #include "shell/host/sdl/instance_lock.h"
+#include "tests/support/abstract_socket.h"
 
 namespace {
 
@@ -105,15 +105,8 @@ void names(FuzzInput& in) {
 
 // A plain socket at a name, listening or not.
 int plantAt(const std::string& name, bool listening) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
-        (listening && listen(fd, kPlantBacklog) != 0)) {
-        fault("cannot plant a socket at " + name + ": " + std::strerror(errno));
-    }
+    const int fd = zoop::testing::bindAbstractSocket(name, listening, kPlantBacklog);
+    if (fd < 0) fault("cannot plant a socket at " + name + ": " + std::strerror(errno));
     return fd;
 }
 

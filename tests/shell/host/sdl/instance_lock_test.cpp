@@ -4,17 +4,15 @@
 // starts fills the running copy's queue.
 #include <gtest/gtest.h>
 
-#include <sys/socket.h>
-#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstddef>
-#include <cstring>
+#include <csignal>
 #include <memory>
 #include <string>
 
 #include "shell/host/sdl/instance_lock.h"
+#include "tests/support/abstract_socket.h"
 
 namespace zoop {
 namespace {
@@ -27,19 +25,8 @@ std::string testName(const std::string& what) {
                             "ZOOPQUARBLE_1111");
 }
 
-// A plain socket bound to the name, listening or not: what someone else may hold.
 int bindPlainSocket(const std::string& name, bool listening) {
-    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    sockaddr_un address{};
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path + 1, name.data(), name.size());
-    const auto length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
-    if (bind(fd, reinterpret_cast<const sockaddr*>(&address), length) != 0 ||
-        (listening && listen(fd, 4) != 0)) {
-        close(fd);
-        return -1;
-    }
-    return fd;
+    return testing::bindAbstractSocket(name, listening, 4);
 }
 
 TEST(InstanceLockTest, OneHolderPerName) {
