@@ -67,6 +67,11 @@ bool writePlace(const std::string& path, std::string_view section, WindowPlace p
         error = "no settings file";
         return false;
     }
+    // A file that cannot be taken is left alone, with no lock made beside it.
+    if (const SettingsFile atFirst = readSettingsFile(path, section); !atFirst.usable) {
+        error = atFirst.report;
+        return false;
+    }
     if (const std::string folder = folderOf(path); !folder.empty()) {
         if (!makeFolders(folder, error)) return false;
     }

@@ -68,6 +68,7 @@ TEST(SettingsFile, AFileItCannotTakeIsNamedWithTheLineAndLeftAlone) {
         std::string error;
         EXPECT_FALSE(writePlace(test.path, "quarble", {1, 2}, error));
         EXPECT_EQ(error, test.said);
+        EXPECT_FALSE(std::filesystem::exists(test.path + ".lock"));
     }
     EXPECT_EQ(contents(bad), badText);
 }
