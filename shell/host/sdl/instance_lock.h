@@ -51,10 +51,11 @@ std::string displayIdentityOfEnvironment(std::string_view videoDriver);
 std::string instanceLockName(uid_t user, std::string_view display, std::string_view className);
 
 // How long a copy waits for a socket that holds the name but does not answer yet (a
-// copy that has taken the name and is about to listen).
+// copy that has taken the name and is about to listen, on a machine so busy that it
+// waits between the two): up to a second, and only at a name held in this odd way.
 struct InstanceLockPatience {
-    int tries = 50;
-    int pauseMs = 2;
+    int tries = 200;
+    int pauseMs = 5;
 };
 
 class InstanceLock {
