@@ -37,6 +37,7 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     ResourceTable ownResources = resources;
     if (!missingRomText.empty()) ownResources.string1 = missingRomText;
     const ProgramSettings settings = readProgramSettings(about, program.programName);
+    if (!enterRomFolder(host, line, settings, about)) return 2;
     AppOptions options = programOptions(line, settings.file.settings);
     options.boxNamesMissingFiles = true;
     useUserFiles(settings, options);
