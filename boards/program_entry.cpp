@@ -32,6 +32,7 @@ const std::unique_ptr<zoop::ArcadeMachine> board = kMakeBoard();
 
 int main(int argc, char** argv) {
     const std::string command = "zoop-" + std::string(kName);
-    const zoop::ProgramAbout about{command, zoop::kProgramVersion, zoop::kProgramKeys, kRoms};
+    const zoop::ProgramAbout about{command, zoop::kProgramVersion, zoop::kProgramKeys, kRoms,
+                                   zoop::kProgramSections};
     return zoop::runProgram(argc, argv, about, *kProgram, kResources(), *board, kPrepareSheets);
 }

@@ -1,10 +1,10 @@
-// The settings file's parser and writer on hostile text. A text that cannot be taken
-// names a line of it and says why. A text that can is written as a program writes it
-// (withSetting: one key of a program's section set to a value, as writePlace does with
-// place), and the round trip must hold: the new text parses, that key reads back as
+// The settings file's parser and writer on hostile text. Each line the parser leaves
+// out is named, in the order of the lines, with why. The text is then written as a
+// program writes it (withSetting: one key of a program's section set to a value, as
+// writePlace does with place), and the round trip must hold: that key reads back as
 // set, every other key of that program and every key of another program read as
-// before, and every line of the old text is still there, in order, but the one line
-// the key replaced.
+// before, the new line is not one left out, and every line of the old text is still
+// there, in order, but the one line the key replaced.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,7 +22,7 @@ using zoop::Settings;
 using zoop::fuzz::fault;
 using zoop::fuzz::FuzzInput;
 
-constexpr const char* kSections[] = {"quarble", "trovel"};
+constexpr std::string_view kSections[] = {"quarble", "trovel"};
 
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -100,17 +100,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(rest.data()), rest.size());
 
     zoop::SettingsParse before[2];
+    const size_t lineCount = linesOf(text).size();
     for (size_t i = 0; i < 2; ++i) {
-        before[i] = zoop::parseSettings(text, kSections[i]);
-        const zoop::SettingsParse& parse = before[i];
-        if (!parse.ok()) {
-            const auto lines = linesOf(text);
-            if (parse.problemLine < 1 || static_cast<size_t>(parse.problemLine) > lines.size() ||
-                parse.problem.empty() || parse.settings != Settings{}) {
-                fault("a text refused without its line or its reason: line " +
-                      std::to_string(parse.problemLine) + " of " + std::to_string(lines.size()));
+        before[i] = zoop::parseSettings(text, kSections[i], kSections);
+        int previous = 0;
+        for (const zoop::SettingsProblem& problem : before[i].problems) {
+            if (problem.line <= previous || static_cast<size_t>(problem.line) > lineCount ||
+                problem.problem.empty()) {
+                fault("a line left out without its place or its reason: line " +
+                      std::to_string(problem.line) + " of " + std::to_string(lineCount) +
+                      " after line " + std::to_string(previous));
             }
-            return 0;
+            previous = problem.line;
         }
     }
 
@@ -126,10 +127,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (setting.key == "screenshot-scale") want.screenshotScale = expected.screenshotScale;
     if (setting.key == "roms") want.roms = expected.roms;
     for (size_t i = 0; i < 2; ++i) {
-        const zoop::SettingsParse parse = zoop::parseSettings(after, kSections[i]);
-        if (!parse.ok()) {
-            fault("the text written does not parse: line " + std::to_string(parse.problemLine) +
-                  ": " + parse.problem);
+        const zoop::SettingsParse parse = zoop::parseSettings(after, kSections[i], kSections);
+        // The line written is taken: no more lines are left out than before (one fewer
+        // where it replaced one left out).
+        if (parse.problems.size() > before[i].problems.size()) {
+            fault("the text written leaves out more lines than before: " +
+                  parse.problems.back().problem);
         }
         if (parse.settings != (i == written ? want : before[i].settings)) {
             fault(std::string(i == written ? "the section written to" : "another section") +

@@ -148,7 +148,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
                               {program.windowWidth, program.windowHeight, zoom}, &playerKeys,
                               &pause);
     if (host.paintsFromEmulationThread()) framePainter = &procedure;
-    drawSplash(display, program, host);
+    drawSplash(display, program, host, options.splashNotice);
 
     HostEvent event;
     while (host.waitEvent(event) && event.type != HostEventType::quit) {

@@ -50,6 +50,9 @@ struct AppOptions {
     // F12's folder, asked at each screenshot; none: F12 saves nothing.
     std::function<std::string()> picturesFolder{};
     ScreenshotScale screenshotScale{};
+    // Drawn on the splash in place of its last line (the maker's), when not empty: a
+    // fault the player should know of, in the font's letters, digits, spaces and stops.
+    std::string splashNotice{};
 };
 
 int runApp(Host& host, const ProgramTable& program, const ResourceTable& resources,

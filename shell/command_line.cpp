@@ -31,6 +31,40 @@ bool parseZoom(std::string_view text, int& zoom) {
     return true;
 }
 
+// The switches of the line: each as the settings file's key of the same name.
+struct Switch {
+    std::string_view name;
+    std::optional<bool> CommandLine::*value;
+};
+constexpr Switch kSwitches[] = {
+    {"true-clock", &CommandLine::trueClock},
+    {"on-top", &CommandLine::onTop},
+};
+
+enum class SwitchRead { other, taken, badValue };
+
+// --name, --no-name, --name=yes|no (and the other words of the settings file).
+SwitchRead readSwitch(std::string_view argument, std::string_view name,
+                      std::optional<bool>& value) {
+    if (!argument.starts_with("--")) return SwitchRead::other;
+    argument.remove_prefix(2);
+    if (argument.starts_with("no-") && argument.substr(3) == name) {
+        value = false;
+        return SwitchRead::taken;
+    }
+    if (!argument.starts_with(name)) return SwitchRead::other;
+    argument.remove_prefix(name.size());
+    if (argument.empty()) {
+        value = true;
+        return SwitchRead::taken;
+    }
+    if (argument.front() != '=') return SwitchRead::other;
+    bool on = false;
+    if (!parseYesNo(argument.substr(1), on)) return SwitchRead::badValue;
+    value = on;
+    return SwitchRead::taken;
+}
+
 }  // namespace
 
 std::string programHelp(const ProgramTable& program, const ProgramAbout& about) {
@@ -106,15 +140,22 @@ CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& ab
                              "\n";
             return version;
         }
+        SwitchRead read = SwitchRead::other;
+        for (const Switch& each : kSwitches) {
+            read = readSwitch(argument, each.name, line.*each.value);
+            if (read != SwitchRead::other) break;
+        }
+        if (read == SwitchRead::badValue) {
+            const std::string_view name = argument.substr(0, argument.find('='));
+            return refusal(about, std::string(name) + " needs yes or no, not '" +
+                                      std::string(argument.substr(name.size() + 1)) + "'");
+        }
+        if (read == SwitchRead::taken) continue;
         if (argument == "--roms" || argument == "--user-roms") {
             if (i + 1 >= arguments.size() || !arguments[i + 1] || !*arguments[i + 1]) {
                 return refusal(about, std::string(argument) + " needs a folder");
             }
             (argument == "--roms" ? line.roms : line.userRomsDemo) = arguments[++i];
-        } else if (argument == "--true-clock") {
-            line.trueClock = true;
-        } else if (argument == "--on-top") {
-            line.onTop = true;
         } else if (argument == "--zoom" || argument.starts_with("--zoom=")) {
             std::string_view value;
             if (argument == "--zoom") {

@@ -1,6 +1,8 @@
 // A program's command line: no arguments plays as always; --zoom N shows the window N
 // times larger; --true-clock paces every time slice instead of every drawn frame;
-// --on-top keeps the window above the others; --roms DIR reads the ROM files from DIR;
+// --on-top keeps the window above the others (each switch also as --no-on-top and
+// --on-top=yes|no, so that the line turns off what the settings file turns on); --roms DIR reads
+// the ROM files from DIR;
 // --user-roms DEMO reads them from the player's own ROM folder, or from the demo folder
 // DEMO while that holds none (shell/rom_folder.h); --help and --version print and end
 // with 0; anything else is refused with 2.
@@ -10,6 +12,7 @@
 //     options.zoom = line.zoom;
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 
@@ -30,12 +33,13 @@ struct CommandLine {
     CommandLineAction action = CommandLineAction::run;
     int exitCode = 0;
     std::string output;
-    int zoom = 1;              // window pixels per pixel of the picture, 1 to kMaxZoom
-    bool zoomGiven = false;    // --zoom was on the line (it wins over the settings file)
-    bool trueClock = false;    // every time slice takes 20 ms of real time
-    bool onTop = false;        // the window stays above the other windows
-    std::string roms;          // --roms DIR: the ROM folder (empty: not given)
-    std::string userRomsDemo;  // --user-roms DEMO: the demo folder (empty: not given)
+    int zoom = 1;            // window pixels per pixel of the picture, 1 to kMaxZoom
+    bool zoomGiven = false;  // --zoom was on the line (it wins over the settings file)
+    // Each switch given on the line, yes or no, wins over the settings file; empty: not given.
+    std::optional<bool> trueClock{};  // every time slice takes 20 ms of real time
+    std::optional<bool> onTop{};      // the window stays above the other windows
+    std::string roms;                 // --roms DIR: the ROM folder (empty: not given)
+    std::string userRomsDemo;         // --user-roms DEMO: the demo folder (empty: not given)
 };
 
 CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& about,

@@ -4,7 +4,7 @@
 // embedded by the build):
 //
 //     const ProgramAbout about{"zoop-quarble", "0.1", "keys: arrows move, 1 starts\n",
-//                              QuarbleBoard::kRomTable};
+//                              QuarbleBoard::kRomTable, kProgramSections};
 #pragma once
 
 #include <span>
@@ -19,6 +19,9 @@ struct ProgramAbout {
     std::string_view version;                       // the project's version, "0.1"
     std::string_view keys;                          // the keys, lines ending in '\n'
     std::span<const ArcadeMachine::RomChunk> roms;  // the ROM set, in loading order
+    // Every program's section of the settings file ("quarble", "trovel", ...), so that
+    // a section named otherwise is said to be misspelt.
+    std::span<const std::string_view> settingsSections{};
 };
 
 }  // namespace zoop

@@ -10,23 +10,36 @@ namespace zoop {
 AppOptions programOptions(const CommandLine& line, const Settings& settings) {
     AppOptions options;
     options.zoom = line.zoomGiven ? line.zoom : settings.zoom.value_or(line.zoom);
-    options.trueClock = line.trueClock || settings.trueClock.value_or(false);
-    options.onTop = line.onTop || settings.onTop.value_or(false);
+    options.trueClock = line.trueClock.value_or(settings.trueClock.value_or(false));
+    options.onTop = line.onTop.value_or(settings.onTop.value_or(false));
     options.screenshotScale = settings.screenshotScale.value_or(ScreenshotScale{});
     return options;
 }
 
 ProgramSettings readProgramSettings(const ProgramAbout& about, std::string_view programName) {
-    ProgramSettings read{readSettingsFile(settingsFilePath(), settingsSection(about)),
-                         std::string(programName)};
-    if (!read.file.report.empty()) {
-        std::fprintf(stderr, "%s: %s\n", read.programName.c_str(), read.file.report.c_str());
+    ProgramSettings read{
+        readSettingsFile(settingsFilePath(), settingsSection(about), about.settingsSections),
+        std::string(programName)};
+    std::string_view report = read.file.report;
+    while (!report.empty()) {
+        const size_t end = report.find('\n');
+        const std::string_view line = report.substr(0, end);
+        std::fprintf(stderr, "%s: %.*s\n", read.programName.c_str(), static_cast<int>(line.size()),
+                     line.data());
+        report.remove_prefix(end == std::string_view::npos ? report.size() : end + 1);
     }
     return read;
 }
 
+std::string settingsNotice(const SettingsFile& file) {
+    if (file.report.empty()) return "";
+    if (file.problems.empty()) return "BAD ZOOP.INI";
+    return "ZOOP.INI LINE " + std::to_string(file.problems.front().line);
+}
+
 void useUserFiles(const ProgramSettings& settings, AppOptions& options) {
     options.picturesFolder = [] { return picturesFolder(); };
+    options.splashNotice = settingsNotice(settings.file);
     const Settings& taken = settings.file.settings;
     if (!settings.file.usable || !taken.rememberPlace.value_or(false)) return;
     if (taken.place) options.openAt = Point{taken.place->x, taken.place->y};

@@ -23,13 +23,20 @@ struct ProgramSettings {
     std::string programName;  // heads the messages on standard error
 };
 
-// The user's settings file for the program; a file that cannot be read or parsed is
-// named on standard error, with the line at fault, and no setting is taken from it.
+// The user's settings file for the program; a file that cannot be read is named on
+// standard error and no setting is taken from it; each line that cannot be taken is
+// named there, with what is wrong, and the other lines are taken.
 ProgramSettings readProgramSettings(const ProgramAbout& about, std::string_view programName);
+
+// What the splash shows in place of its last line when the settings file has a fault
+// (a player started from a menu sees no standard error): "ZOOP.INI LINE 3" for the
+// first line left out, "BAD ZOOP.INI" for a file that cannot be read; else empty.
+std::string settingsNotice(const SettingsFile& file);
 
 // With remember-place on: the window opens at the place kept in the file and, when the
 // program ends, the place it was left at is written there (a failure is said on
-// standard error). Screenshots go to the user's pictures folder.
+// standard error). Screenshots go to the user's pictures folder. A fault of the
+// settings file is shown on the splash (settingsNotice).
 void useUserFiles(const ProgramSettings& settings, AppOptions& options);
 
 // Makes the ROM folder (shell/rom_folder.h) the program's current folder. False when

@@ -26,6 +26,31 @@ std::string lowered(std::string_view text) {
     return low;
 }
 
+// Some editors open a UTF-8 file with a byte order mark; it is not a part of the text.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+std::string_view withoutByteOrderMark(std::string_view text) {
+    if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+// "[common], [quarble], [trovel]": the sections a program takes or checks.
+std::string sectionList(const std::string& own, std::span<const std::string_view> programSections) {
+    std::string list;
+    const auto add = [&list](std::string_view name) {
+        if (!list.empty()) list += ", ";
+        list += '[';
+        list += name;
+        list += ']';
+    };
+    add(kCommonSection);
+    add(own);
+    for (std::string_view other : programSections) {
+        if (lowered(other) != own) add(lowered(other));
+    }
+    return list;
+}
+
 // The file's lines, without their line ends.
 std::vector<std::string_view> linesOf(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -56,17 +81,6 @@ bool parseInt(std::string_view text, int low, int high, int& value) {
     if (parsed < low || parsed > high) return false;
     value = parsed;
     return true;
-}
-
-bool parseBool(std::string_view text, bool& value) {
-    const std::string word = lowered(text);
-    for (const char* yes : {"yes", "true", "on", "1"}) {
-        if (word == yes) return value = true, true;
-    }
-    for (const char* no : {"no", "false", "off", "0"}) {
-        if (word == no) return value = false, true;
-    }
-    return false;
 }
 
 bool parsePlace(std::string_view text, WindowPlace& place) {
@@ -107,7 +121,7 @@ std::string takeValue(std::string_view key, std::string_view value, bool ownSect
         settings.zoom = zoom;
     } else if (key == "on-top" || key == "true-clock" || key == "remember-place") {
         bool on = false;
-        if (!parseBool(value, on)) return std::string(key) + " needs yes or no";
+        if (!parseYesNo(value, on)) return std::string(key) + " needs yes or no";
         (key == "on-top"       ? settings.onTop
          : key == "true-clock" ? settings.trueClock
                                : settings.rememberPlace) = on;
@@ -148,48 +162,77 @@ void fillFrom(const Settings& common, Settings& own) {
 
 }  // namespace
 
-SettingsParse parseSettings(std::string_view text, std::string_view section) {
+bool parseYesNo(std::string_view text, bool& value) {
+    const std::string word = lowered(text);
+    for (const char* yes : {"yes", "true", "on", "1"}) {
+        if (word == yes) return value = true, true;
+    }
+    for (const char* no : {"no", "false", "off", "0"}) {
+        if (word == no) return value = false, true;
+    }
+    return false;
+}
+
+SettingsParse parseSettings(std::string_view text, std::string_view section,
+                            std::span<const std::string_view> programSections) {
     const std::string own = lowered(section);
+    const auto known = [&](const std::string& name) {
+        if (name == kCommonSection || name == own) return true;
+        return std::any_of(programSections.begin(), programSections.end(),
+                           [&](std::string_view other) { return lowered(other) == name; });
+    };
     Settings common;
     Settings mine;
     Settings elsewhere;  // other programs' sections: checked, then dropped
+    SettingsParse parse;
     std::string current;
     bool inSection = false;
-    const std::vector<std::string_view> lines = linesOf(text);
+    bool inKnownSection = false;
+    const std::vector<std::string_view> lines = linesOf(withoutByteOrderMark(text));
     for (size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = trimmed(lines[index]);
-        const auto fault = [index](std::string why) {
-            SettingsParse bad;
-            bad.problemLine = static_cast<int>(index) + 1;
-            bad.problem = std::move(why);
-            return bad;
+        const auto leaveOut = [&](std::string why) {
+            parse.problems.push_back({static_cast<int>(index) + 1, std::move(why)});
         };
         if (isComment(line)) continue;
         if (std::string name; sectionOf(line, name)) {
-            if (name.empty()) return fault("a section needs a name, as in [common]");
+            // The lines under a section it does not take are left out with it.
             current = name;
             inSection = true;
+            inKnownSection = !name.empty() && known(name);
+            if (name.empty()) {
+                leaveOut("a section needs a name, as in [common]");
+            } else if (!inKnownSection) {
+                leaveOut("unknown section [" + name +
+                         "] (the sections: " + sectionList(own, programSections) + ")");
+            }
             continue;
         }
         const size_t equals = line.find('=');
         if (equals == std::string_view::npos) {
-            return fault("not a [section] and not key = value");
+            leaveOut("not a [section] and not key = value");
+            continue;
         }
-        if (!inSection) return fault("a setting before the first [section]");
+        if (!inSection) {
+            leaveOut("a setting before the first [section]");
+            continue;
+        }
+        if (!inKnownSection) continue;
         const std::string key = lowered(trimmed(line.substr(0, equals)));
         // A comment may follow the value; no value holds '#' or ';'.
         std::string_view value = line.substr(equals + 1);
         value = trimmed(value.substr(0, value.find_first_of("#;")));
         if ((key == "place" || key == "roms") && current == kCommonSection) {
-            return fault(key + " belongs in a program's own section");
+            leaveOut(key + " belongs in a program's own section");
+            continue;
         }
         Settings& target = current == kCommonSection ? common : current == own ? mine : elsewhere;
+        // A bad value leaves the key as the lines before gave it.
         if (std::string why = takeValue(key, value, current == own, target); !why.empty()) {
-            return fault(why);
+            leaveOut(why);
         }
     }
     fillFrom(common, mine);
-    SettingsParse parse;
     parse.settings = mine;
     return parse;
 }
@@ -208,7 +251,8 @@ std::string withSetting(std::string_view text, std::string_view section, std::st
     size_t endOfWanted = 0;
     size_t keyLine = std::string::npos;
     for (size_t index = 0; index < lines.size(); ++index) {
-        const std::string_view line = trimmed(lines[index]);
+        const std::string_view line = trimmed(index == 0 ? withoutByteOrderMark(lines[index])
+                                                         : lines[index]);
         if (std::string name; sectionOf(line, name)) {
             inWanted = name == wanted;
             if (inWanted) {

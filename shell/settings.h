@@ -10,14 +10,18 @@
 //     place = 120 80          # written by the program when remember-place is on
 //     roms = ~/roms/quarble   # the ROM folder (shell/rom_folder.h)
 //
-// parseSettings() reads the text for one program; a line it cannot take makes the
-// whole text unusable, and the problem names that line. withSetting() gives the text
-// with one key of one section set, every other line kept as it was.
+// parseSettings() reads the text for one program. A UTF-8 byte order mark at its start is
+// the text's encoding mark. A line it cannot take (a bad value, a key or a section it
+// does not know) is left out and named with what is wrong; every other line is taken.
+// withSetting() gives the text with one key of one section set, every other line kept
+// as it was.
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zoop {
 
@@ -54,21 +58,32 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
-struct SettingsParse {
-    Settings settings;    // empty when problem is set
-    int problemLine = 0;  // 1-based; 0: no problem
-    std::string problem;  // what is wrong with that line
-    bool ok() const { return problemLine == 0; }
+// A line the parser left out.
+struct SettingsProblem {
+    int line = 0;         // 1-based
+    std::string problem;  // what is wrong with it
+    bool operator==(const SettingsProblem&) const = default;
 };
 
-// section: the program's own section name ("quarble").
-SettingsParse parseSettings(std::string_view text, std::string_view section);
+struct SettingsParse {
+    Settings settings;                      // what the other lines say
+    std::vector<SettingsProblem> problems;  // in the order of the lines
+    bool ok() const { return problems.empty(); }
+};
+
+// section: the program's own section name ("quarble"); programSections: every program's
+// section, the ones besides [common] and the own section that are not misspelt.
+SettingsParse parseSettings(std::string_view text, std::string_view section,
+                            std::span<const std::string_view> programSections = {});
 
 // The text with key = value in the section: the last such line replaced (the one the
 // parser takes), or a line added at the end of the section (the section added at the
 // end of the text when it has none).
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
+
+// yes, true, on or 1; no, false, off or 0; in any case. False for any other word.
+bool parseYesNo(std::string_view text, bool& value);
 
 // The keys and their values, for --help.
 std::string settingsHelp();

@@ -23,7 +23,8 @@ std::string folderOf(const std::string& path) {
 
 }  // namespace
 
-SettingsFile readSettingsFile(const std::string& path, std::string_view section) {
+SettingsFile readSettingsFile(const std::string& path, std::string_view section,
+                              std::span<const std::string_view> programSections) {
     SettingsFile file;
     file.path = path;
     file.section = section;
@@ -49,12 +50,13 @@ SettingsFile readSettingsFile(const std::string& path, std::string_view section)
     if (!in) return unreadable("cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return unreadable("cannot be read");
-    const SettingsParse parse = parseSettings(text, section);
-    if (!parse.ok()) {
-        file.report = path + ":" + std::to_string(parse.problemLine) + ": " + parse.problem +
-                      "; the settings file is ignored";
-        return file;
+    SettingsParse parse = parseSettings(text, section, programSections);
+    for (const SettingsProblem& problem : parse.problems) {
+        if (!file.report.empty()) file.report += '\n';
+        file.report += path + ":" + std::to_string(problem.line) + ": " + problem.problem +
+                       "; the line is ignored";
     }
+    file.problems = std::move(parse.problems);
     file.text = std::move(text);
     file.settings = parse.settings;
     file.usable = true;
@@ -67,7 +69,7 @@ bool writePlace(const std::string& path, std::string_view section, WindowPlace p
         error = "no settings file";
         return false;
     }
-    // A file that cannot be taken is left alone, with no lock made beside it.
+    // A file that cannot be read is left alone, with no lock made beside it.
     if (const SettingsFile atFirst = readSettingsFile(path, section); !atFirst.usable) {
         error = atFirst.report;
         return false;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shell/display.h"
 #include "shell/host/host.h"
@@ -13,9 +14,11 @@ namespace zoop {
 
 inline constexpr uint32_t kStartDelayMs = 3000;
 
-// Draws the lines and pictures into presentSurface (which is black).
-void drawSplashPicture(Display& display, const ProgramTable& program);
+// Draws the lines and pictures into presentSurface (which is black); a notice, when not
+// empty, takes the place of the last line.
+void drawSplashPicture(Display& display, const ProgramTable& program, std::string_view notice = {});
 // drawSplashPicture, then marks the window for repainting and starts the start timer.
-void drawSplash(Display& display, const ProgramTable& program, Host& host);
+void drawSplash(Display& display, const ProgramTable& program, Host& host,
+                std::string_view notice = {});
 
 }  // namespace zoop

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What a player keeps and uses, on the test board's program in a real X server: the
-# settings file (zoom from the file, the command line winning, a bad file named and
-# ignored, the place remembered), pause, F12's screenshot (equal to the window, and a
+# settings file (zoom from the file, the command line winning both ways, a bad line
+# named and left out, the rest taken, the place remembered), pause, F12's screenshot (equal to the window, and a
 # folder that cannot be written), and a (virtual) game pad plugged in while playing.
 # usage: player_e2e.sh PROGRAM DEMO_ROM_FOLDER VIRTUAL_PAD_LIBRARY
 source "$(dirname "$0")/harness.sh"
@@ -48,14 +48,14 @@ e2e_geometry "$wid"
 e2e_expect_eq "--zoom 2 wins over the file" "112x144" "${WIDTH}x$HEIGHT"
 quit "zoom from the command line"
 
-# --- A bad file is named with its line, and the program starts as without it.
-printf '[common]\nzoom = 2\nzoom = 30\n' >"$settings"
-start
+# --- A bad line is named, and the program starts with the file's other lines.
+printf '\357\273\277[common]\nzoom = 2\nzoom = 30\non-top = yes\n' >"$settings"
+start --no-on-top
 e2e_geometry "$wid"
-e2e_expect_eq "a bad file is ignored" "56x72" "${WIDTH}x$HEIGHT"
-quit "a bad file"
-e2e_expect_eq "a bad file is named with its line" \
-    "Zoop Test: $settings:3: zoom needs a whole number from 1 to 8; the settings file is ignored" \
+e2e_expect_eq "a bad line is left out, the one before it taken" "112x144" "${WIDTH}x$HEIGHT"
+quit "a bad line"
+e2e_expect_eq "a bad line is named" \
+    "Zoop Test: $settings:3: zoom needs a whole number from 1 to 8; the line is ignored" \
     "$(e2e_stderr_of "$pid")"
 
 # --- remember-place: the window reopens where it was left, not at the cursor.

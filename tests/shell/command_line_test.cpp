@@ -1,6 +1,7 @@
 // A program's command line: what runs, what prints, what is refused.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -20,23 +21,29 @@ TEST(CommandLine, NoArgumentsPlaysAsAlways) {
     const CommandLine line = parse({});
     EXPECT_EQ(line.action, CommandLineAction::run);
     EXPECT_EQ(line.zoom, 1);
-    EXPECT_FALSE(line.trueClock);
-    EXPECT_FALSE(line.onTop);
+    EXPECT_EQ(line.trueClock, std::nullopt);
+    EXPECT_EQ(line.onTop, std::nullopt);
 }
 
 TEST(CommandLine, ZoomTrueClockAndOnTop) {
+    const std::optional<bool> unsaid;
     const struct {
         std::vector<const char*> arguments;
         int zoom;
-        bool trueClock;
-        bool onTop = false;
+        std::optional<bool> trueClock;
+        std::optional<bool> onTop{};
     } cases[] = {
-        {{"--zoom", "1"}, 1, false},
-        {{"--zoom", "8"}, 8, false},
+        {{"--zoom", "1"}, 1, unsaid},
+        {{"--zoom", "8"}, 8, unsaid},
         {{"--zoom=3", "--true-clock"}, 3, true},
         {{"--true-clock", "--zoom", "2", "--zoom", "5"}, 5, true},  // the last zoom counts
-        {{"--on-top"}, 1, false, true},
+        {{"--on-top"}, 1, unsaid, true},
         {{"--zoom", "2", "--on-top", "--true-clock"}, 2, true, true},
+        // Each switch turned off, or given a word, as the settings file's keys are.
+        {{"--no-on-top", "--no-true-clock"}, 1, false, false},
+        {{"--on-top=no", "--true-clock=Off"}, 1, false, false},
+        {{"--on-top=yes", "--true-clock=1"}, 1, true, true},
+        {{"--on-top", "--no-on-top"}, 1, unsaid, false},  // the last one counts
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.arguments.front());
@@ -105,6 +112,11 @@ TEST(CommandLine, AnythingElseIsRefusedWithTwoAndSaysWhat) {
         {{"--roms"}, "--roms needs a folder"},
         {{"--roms", ""}, "--roms needs a folder"},
         {{"--user-roms"}, "--user-roms needs a folder"},
+        {{"--on-top=maybe"}, "--on-top needs yes or no, not 'maybe'"},
+        {{"--true-clock="}, "--true-clock needs yes or no, not ''"},
+        {{"--no-on-top=yes"}, "unknown argument '--no-on-top=yes'"},
+        {{"--on-topper"}, "unknown argument '--on-topper'"},
+        {{"--no-zoom"}, "unknown argument '--no-zoom'"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

@@ -32,6 +32,16 @@ TEST(ProgramOptions, TheCommandLineWinsOverTheSettings) {
         {"--zoom 1 over the file's", {"--zoom=1"}, {.zoom = 3}, 1, false},
         {"the file's true clock", {}, {.trueClock = true}, 1, true},
         {"--true-clock where the file says no", {"--true-clock"}, {.trueClock = false}, 1, true},
+        {"--no-true-clock where the file says yes",
+         {"--no-true-clock"},
+         {.trueClock = true},
+         1,
+         false},
+        {"--true-clock=no where the file says yes",
+         {"--true-clock=no"},
+         {.trueClock = true},
+         1,
+         false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
@@ -42,6 +52,8 @@ TEST(ProgramOptions, TheCommandLineWinsOverTheSettings) {
     EXPECT_TRUE(programOptions(parse({}), {.onTop = true}).onTop);
     EXPECT_TRUE(programOptions(parse({"--on-top"}), {.onTop = false}).onTop);
     EXPECT_FALSE(programOptions(parse({}), {}).onTop);
+    EXPECT_FALSE(programOptions(parse({"--no-on-top"}), {.onTop = true}).onTop);
+    EXPECT_FALSE(programOptions(parse({"--on-top=no"}), {.onTop = true}).onTop);
     const ScreenshotScale arcade{ScreenshotScale::Kind::arcade, 4};
     EXPECT_EQ(programOptions(parse({}), {.screenshotScale = arcade}).screenshotScale, arcade);
     EXPECT_EQ(programOptions(parse({}), {}).screenshotScale, ScreenshotScale{});
@@ -63,6 +75,22 @@ TEST(ProgramOptions, ARememberedPlaceIsUsedOnlyWithRememberPlace) {
             EXPECT_EQ(*options.openAt, (Point{120, 80}));
         }
     }
+}
+
+TEST(ProgramOptions, AFaultOfTheSettingsFileIsShownOnTheSplash) {
+    AppOptions options;
+    ProgramSettings settings;
+    settings.file.usable = true;
+    useUserFiles(settings, options);
+    EXPECT_EQ(options.splashNotice, "");
+    settings.file.report = "zoop.ini:7: unknown key 'zom'; the line is ignored";
+    settings.file.problems = {{7, "unknown key 'zom'"}, {9, "zoom needs"}};
+    useUserFiles(settings, options);
+    EXPECT_EQ(options.splashNotice, "ZOOP.INI LINE 7");
+    settings.file = {};
+    settings.file.report = "zoop.ini: not a file; the settings file is ignored";
+    useUserFiles(settings, options);
+    EXPECT_EQ(options.splashNotice, "BAD ZOOP.INI");
 }
 
 }  // namespace

@@ -41,11 +41,8 @@ TEST(SettingsFile, AMissingFileIsNoSettingsAndMayBeWritten) {
     EXPECT_EQ(readSettingsFile(path, "quarble").settings.place, (WindowPlace{40, -3}));
 }
 
-TEST(SettingsFile, AFileItCannotTakeIsNamedWithTheLineAndLeftAlone) {
+TEST(SettingsFile, AFileItCannotReadIsNamedAndLeftAlone) {
     ScratchFolder folder;
-    const std::string bad = (folder.path() / "bad.ini").string();
-    const std::string badText = "[common]\nzoom = 3\nzoom: 4\n";
-    folder.writeFile("bad.ini", badText);
     const std::string large = (folder.path() / "large.ini").string();
     folder.writeFile("large.ini", "[common]\n" + std::string(kMaxSettingsFileBytes, '#') + "\n");
     const std::string notAFile = folder.path().string();
@@ -55,7 +52,6 @@ TEST(SettingsFile, AFileItCannotTakeIsNamedWithTheLineAndLeftAlone) {
         std::string said;
     };
     const Case cases[] = {
-        {bad, bad + ":3: not a [section] and not key = value; the settings file is ignored"},
         {large, large + ": larger than 64 KB; the settings file is ignored"},
         {notAFile, notAFile + ": not a file; the settings file is ignored"},
     };
@@ -64,13 +60,34 @@ TEST(SettingsFile, AFileItCannotTakeIsNamedWithTheLineAndLeftAlone) {
         const SettingsFile file = readSettingsFile(test.path, "quarble");
         EXPECT_FALSE(file.usable);
         EXPECT_EQ(file.report, test.said);
-        EXPECT_EQ(file.settings, Settings{});  // not even the good lines before the bad one
+        EXPECT_TRUE(file.problems.empty());
+        EXPECT_EQ(file.settings, Settings{});
         std::string error;
         EXPECT_FALSE(writePlace(test.path, "quarble", {1, 2}, error));
         EXPECT_EQ(error, test.said);
         EXPECT_FALSE(std::filesystem::exists(test.path + ".lock"));
     }
-    EXPECT_EQ(contents(bad), badText);
+}
+
+TEST(SettingsFile, LinesItCannotTakeAreNamedAndKeptAndTheOthersTaken) {
+    ScratchFolder folder;
+    const std::string path = (folder.path() / "zoop.ini").string();
+    folder.writeFile("zoop.ini",
+                     "\xEF\xBB\xBF[common]\nzoom = 3\nzoom: 4\n[comon]\non-top = yes\n");
+    const SettingsFile file = readSettingsFile(path, "quarble");
+    EXPECT_TRUE(file.usable);
+    EXPECT_EQ(file.settings, (Settings{.zoom = 3}));
+    EXPECT_EQ(file.report, path + ":3: not a [section] and not key = value; the line is ignored\n" +
+                               path +
+                               ":4: unknown section [comon] (the sections: [common], "
+                               "[quarble]); the line is ignored");
+    EXPECT_EQ(file.problems.size(), 2u);
+    // The place goes in; the player's lines, good or not, stay as they were.
+    std::string error;
+    ASSERT_TRUE(writePlace(path, "quarble", {1, 2}, error)) << error;
+    EXPECT_EQ(contents(path),
+              "\xEF\xBB\xBF[common]\nzoom = 3\nzoom: 4\n[comon]\non-top = yes\n"
+              "\n[quarble]\nplace = 1 2\n");
 }
 
 TEST(SettingsFile, ThePlaceGoesIntoTheFileAsItIsWhenWritten) {

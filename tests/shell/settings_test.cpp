@@ -1,15 +1,20 @@
-// The settings file's text: what each key and section gives a program, the lines that
-// make the file unusable, and the one line a remembered place changes.
+// The settings file's text: what each key and section gives a program, the lines it
+// leaves out (each named, the others taken), and the one line a remembered place changes.
 #include "shell/settings.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace zoop {
 namespace {
 
 using Kind = ScreenshotScale::Kind;
+
+// The programs whose sections the text may hold.
+constexpr std::string_view kSections[] = {"quarble", "trovel", "hobarth"};
 
 struct GoodCase {
     const char* name;
@@ -57,11 +62,15 @@ TEST(Settings, WhatTheKeysGiveTheProgram) {
          "[quarble]\nroms = /srv/roms\nroms = $XDG_DATA_HOME/q\n",
          {.roms = "$XDG_DATA_HOME/q"}},
         {"another program's ROM folder is checked, not taken", "[trovel]\nroms = ${HOME}\n", {}},
+        {"a byte order mark before the first section",
+         "\xEF\xBB\xBF[quarble]\nzoom = 2\n",
+         {.zoom = 2}},
     };
     for (const GoodCase& test : cases) {
         SCOPED_TRACE(test.name);
-        const SettingsParse parse = parseSettings(test.text, "quarble");
-        EXPECT_TRUE(parse.ok()) << parse.problemLine << ": " << parse.problem;
+        const SettingsParse parse = parseSettings(test.text, "quarble", kSections);
+        EXPECT_TRUE(parse.ok()) << parse.problems.front().line << ": "
+                                << parse.problems.front().problem;
         EXPECT_EQ(parse.settings, test.expected);
     }
 }
@@ -70,16 +79,18 @@ struct BadCase {
     const char* text;
     int line;
     const char* problem;  // a part of what is said
+    Settings taken{};     // what the other lines give
 };
 
-TEST(Settings, ALineItCannotTakeMakesTheFileUnusableAndIsNamed) {
+TEST(Settings, ALineItCannotTakeIsNamedAndLeftOutAndTheRestTaken) {
     const BadCase cases[] = {
-        {"zoom = 2\n", 1, "before the first [section]"},
-        {"[common]\nzoom\n", 2, "not a [section] and not key = value"},
-        {"[common]\n[]\n", 2, "a section needs a name"},
-        {"[common]\nzom = 2\n", 2, "unknown key 'zom'"},
+        {"zoom = 2\n[common]\non-top = yes\n", 1, "before the first [section]", {.onTop = true}},
+        {"[common]\nzoom\nzoom = 3\n", 2, "not a [section] and not key = value", {.zoom = 3}},
+        {"[common]\n[]\nzoom = 3\n", 2, "a section needs a name", {}},
+        {"[common]\nzom = 2\non-top = yes\n", 2, "unknown key 'zom'", {.onTop = true}},
         {"# a comment\n[common]\nzoom = 0\n", 3, "zoom needs a whole number from 1 to 8"},
-        {"[common]\nzoom = 9\n", 2, "from 1 to 8"},
+        // A bad value leaves the key as the lines before it gave it.
+        {"[common]\nzoom = 4\nzoom = 9\n", 3, "from 1 to 8", {.zoom = 4}},
         {"[common]\nzoom = 2x\n", 2, "zoom needs"},
         {"[common]\nzoom =\n", 2, "zoom needs"},
         {"[common]\non-top = maybe\n", 2, "on-top needs yes or no"},
@@ -94,17 +105,37 @@ TEST(Settings, ALineItCannotTakeMakesTheFileUnusableAndIsNamed) {
         {"[quarble]\nroms = ~someone/roms\n", 2, "roms needs a folder"},
         {"[quarble]\nroms = $XDG_DATA_HOMEX\n", 2, "roms needs a folder"},
         {"[quarble]\nroms =\n", 2, "roms needs a folder"},
-        // A fault in another program's section spoils the file for every program.
-        {"[quarble]\nzoom = 2\n[trovel]\nzoom = 12\n", 4, "zoom needs"},
+        // A misspelt section is named, and its lines are not taken for any program.
+        {"[comon]\nzoom = 5\n[quarble]\non-top = yes\n",
+         1,
+         "unknown section [comon] (the sections: [common], [quarble], [trovel], [hobarth])",
+         {.onTop = true}},
+        // A fault in another program's section is named to every program.
+        {"[quarble]\nzoom = 2\n[trovel]\nzoom = 12\n", 4, "zoom needs", {.zoom = 2}},
+        // A byte order mark is the file's only at its very start.
+        {"[common]\n\xEF\xBB\xBFzoom = 2\n", 2, "unknown key"},
     };
     for (const BadCase& test : cases) {
         SCOPED_TRACE(test.text);
-        const SettingsParse parse = parseSettings(test.text, "quarble");
-        EXPECT_FALSE(parse.ok());
-        EXPECT_EQ(parse.problemLine, test.line);
-        EXPECT_NE(parse.problem.find(test.problem), std::string::npos) << parse.problem;
-        EXPECT_EQ(parse.settings, Settings{});
+        const SettingsParse parse = parseSettings(test.text, "quarble", kSections);
+        ASSERT_EQ(parse.problems.size(), 1u);
+        EXPECT_EQ(parse.problems.front().line, test.line);
+        EXPECT_NE(parse.problems.front().problem.find(test.problem), std::string::npos)
+            << parse.problems.front().problem;
+        EXPECT_EQ(parse.settings, test.taken);
     }
+}
+
+TEST(Settings, EveryLineLeftOutIsNamedInTheOrderOfTheLines) {
+    const SettingsParse parse = parseSettings(
+        "[common]\nzoom = 11\non-top = yes\n[quarbel]\nzoom = 3\n[quarble]\nplace = 1\n"
+        "true-clock = on\n",
+        "quarble");
+    const std::vector<int> lines = {2, 4, 7};
+    std::vector<int> named;
+    for (const SettingsProblem& problem : parse.problems) named.push_back(problem.line);
+    EXPECT_EQ(named, lines);
+    EXPECT_EQ(parse.settings, (Settings{.onTop = true, .trueClock = true}));
 }
 
 struct EditCase {
@@ -133,6 +164,9 @@ TEST(Settings, APlaceIsWrittenKeepingEveryOtherLine) {
         {"the section written twice",
          "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nPlace = 3 3\nzoom = 3\n",
          "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nplace = 7 8\nzoom = 3\n"},
+        {"a byte order mark kept where it is", "\xEF\xBB\xBF[quarble]\nzoom = 2\n",
+         "\xEF\xBB\xBF[quarble]\nzoom = 2\nplace = 7 8\n"},
+        {"a bad place replaced", "[quarble]\nplace = here\n", "[quarble]\nplace = 7 8\n"},
         {"the section twice, the place in the first",
          "[quarble]\nplace = 1 1\n[trovel]\n[quarble]\nzoom = 3\n",
          "[quarble]\nplace = 7 8\n[trovel]\n[quarble]\nzoom = 3\n"},
@@ -141,8 +175,8 @@ TEST(Settings, APlaceIsWrittenKeepingEveryOtherLine) {
         SCOPED_TRACE(test.name);
         const std::string after = withSetting(test.before, "quarble", "place", "7 8");
         EXPECT_EQ(after, test.after);
-        const SettingsParse parse = parseSettings(after, "quarble");
-        ASSERT_TRUE(parse.ok()) << parse.problem;
+        const SettingsParse parse = parseSettings(after, "quarble", kSections);
+        ASSERT_TRUE(parse.ok()) << parse.problems.front().problem;
         EXPECT_EQ(parse.settings.place, (WindowPlace{7, 8}));
     }
 }

@@ -85,5 +85,24 @@ TEST(Splash, DrawsTheLinesCentredAndThePicturesFromTheSecondSheet) {
     EXPECT_EQ(display.presentSurface.getPixel(11, 2), 0u);
 }
 
+// A fault the player should know of takes the place of the last line, centred, and
+// leaves every other line and picture as it was.
+TEST(Splash, ANoticeTakesThePlaceOfTheLastLine) {
+    const ProgramTable& program = testProgram;
+    Display plain;
+    testing::prepareSplashDisplay(plain, program, 64, 64);
+    drawSplashPicture(plain, program);
+    Display noticed;
+    testing::prepareSplashDisplay(noticed, program, 64, 64);
+    drawSplashPicture(noticed, program, "ZOOP.INI LINE 3");
+
+    const SplashLine& last = program.splashLines.back();
+    Surface expected = plain.presentSurface;
+    drawCentred(expected, plain.fontSurface, program.windowWidth, last.y, last.text);  // removed
+    drawCentred(expected, plain.fontSurface, program.windowWidth, last.y, "ZOOP.INI LINE 3");
+    EXPECT_EQ(noticed.presentSurface, expected);
+    EXPECT_NE(noticed.presentSurface, plain.presentSurface);
+}
+
 }  // namespace
 }  // namespace zoop
