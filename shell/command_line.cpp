@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "machine/rom_set_text.h"
-#include "shell/game_pad.h"
+#include "shell/player_help.h"
 #include "shell/rom_folder.h"
 #include "shell/settings.h"
 #include "shell/user_files.h"
@@ -70,45 +70,21 @@ SwitchRead readSwitch(std::string_view argument, std::string_view name,
 std::string programHelp(const ProgramTable& program, const ProgramAbout& about) {
     const std::string command(about.command);
     std::string text = "usage: " + command +
-                       " [--zoom N] [--true-clock] [--on-top] [--roms DIR | --user-roms DEMO]\n";
+                       " [--zoom N] [--[no-]true-clock] [--[no-]on-top] [--roms DIR | --user-roms "
+                       "DEMO]\n";
     text += "       " + command + " --help | --version\n\n";
     text += std::string(program.programName) +
             ": an arcade machine in a small borderless window.\n"
             "It reads its ROM files from the folder it is started in, or the one --roms or\n"
-            "the settings file names. Drag the window with the left mouse button; Escape\n"
-            "quits.\n\n";
-    text += "  --zoom N      the window N times larger, 1 to " + std::to_string(kMaxZoom) +
-            " (default 1), pixels kept square\n";
-    text +=
-        "  --true-clock  every 20 ms time slice of the machine takes 20 ms of real time, so\n"
-        "                the machine runs at its own clock. Without it each drawn frame\n"
-        "                waits 20 ms: a board that draws on every second slice runs two\n"
-        "                slices per 20 ms, twice its clock (on every third, three times)\n";
-    text +=
-        "  --on-top      the window stays above the other windows, so that no other\n"
-        "                window can cover it\n";
-    text +=
-        "  --roms DIR    the ROM files are in the folder DIR (wins over roms = in the\n"
-        "                settings file)\n"
-        "  --user-roms DEMO  the ROM files are in your own ROM folder, " +
-        userRomFolderShown(settingsSection(about)) +
-        "\n"
-        "                (made when missing); while it holds none of them, the demo\n"
-        "                ROM set in the folder DEMO plays (how the Debian package's menu\n"
-        "                entries start the programs; --roms and roms = win over it)\n";
-    text += "  --help        this text\n";
-    text += "  --version     the program's name and version\n\n";
+            "the settings file names.\n\n";
+    text += optionsHelp(userRomFolderShown(settingsSection(about)));
+    text += "\n";
     text += about.keys;
     if (!about.roms.empty()) text += romFilesText(about.roms);
-    text +=
-        "P or Pause pauses the machine and resumes it (the picture dims while it stands\n"
-        "still); F12 saves the picture as a PNG file in your pictures folder.\n";
-    text += kGamePadHelp;
+    text += playerKeysHelp();
     const std::string settingsFile = settingsFilePath();
-    text += "\nSettings are read from " + (settingsFile.empty() ? "zoop/zoop.ini" : settingsFile) +
-            ", a [common] section and one\nfor each program ([" + settingsSection(about) +
-            "] here); the command line wins over the file:\n";
-    text += settingsHelp();
+    text += '\n';
+    text += settingsFileHelp(settingsFile.empty() ? "zoop/zoop.ini" : settingsFile);
     text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
         "looked for in the zip archives there. README.TXT says more: beside the program\n"

@@ -10,7 +10,8 @@
 //   {{board}}          quarble              {{command}}        zoop-quarble
 //   {{COMMAND}}        ZOOP-QUARBLE         {{program_name}}   Zoop Quarble
 //   {{board_padded}}   quarble, padded to 10 columns
-//   {{keys}}           its keys as BOARDS_DIR/<board>/help.txt has them (lines)
+//   {{keys}}           its keys as BOARDS_DIR/<board>/help.txt has them (lines; also
+//                      {{keys_roff}}, below)
 //   {{keys_text}}      the same without "keys: ", on one line
 //   {{rom_files}}      "ROM files: " and its files, each run of one size followed by the
 //                      size, wrapped to end before column 80 (lines)
@@ -19,8 +20,14 @@
 // of its ROM table: {{rom_file}}, {{rom_file_padded}} (to 16 columns), {{rom_bytes}}
 // (4096) and {{rom_size}} (4096 bytes (4 KB)). In "all", the lines between {{each
 // program}} and {{end program}} are repeated for every listed program. Anywhere:
+//   {{options}}        the options, as --help lists them (lines; in a program's part
+//                      with its own ROM folder, elsewhere with <board> in its place)
+//   {{player_keys}}    the keys and the mouse of every program, and the game pad (lines)
+//   {{settings_file}}  where the settings file is, its sections and keys (lines)
 //   {{settings}}       the keys of the settings file, as --help lists them (lines)
 //   {{game_pad}}       what a game pad does (lines)
+// and each of these with _roff after its name ({{options_roff}}): the same lines for a
+// manual page, to stand between .nf and .fi.
 // A field of several lines continues each line at the column where the field stands.
 // Anything else in braces, or outside them, is copied as it is.
 #include <array>
@@ -36,6 +43,7 @@
 #include "boards/board_table.h"
 #include "machine/rom_set_text.h"
 #include "shell/game_pad.h"
+#include "shell/player_help.h"
 #include "shell/settings.h"
 
 namespace {
@@ -121,10 +129,40 @@ std::string withoutLastNewline(std::string text) {
     return text;
 }
 
+// Lines as a manual page shows them between .nf and .fi: a backslash and a minus
+// written as roff writes them, and no line taken for a request.
+std::string roffLines(std::string_view text) {
+    std::string result;
+    bool lineStart = true;
+    for (const char c : text) {
+        if (lineStart && (c == '.' || c == '\'')) result += "\\&";
+        if (c == '\\') {
+            result += "\\e";
+        } else if (c == '-') {
+            result += "\\-";
+        } else {
+            result += c;
+        }
+        lineStart = c == '\n';
+    }
+    return result;
+}
+
+// The field and its manual page form.
+std::string replacedBoth(std::string line, std::string_view field, const std::string& value) {
+    line = replaced(line, std::string(field) + "_roff", roffLines(withoutLastNewline(value)));
+    return replaced(line, field, withoutLastNewline(value));
+}
+
+constexpr std::string_view kSettingsFileShown = "~/.config/zoop/zoop.ini";
+
 // The fields that are the same for every program.
 std::string fillCommon(std::string line) {
-    line = replaced(line, "settings", withoutLastNewline(zoop::settingsHelp()));
-    line = replaced(line, "game_pad", withoutLastNewline(zoop::kGamePadHelp));
+    line = replacedBoth(line, "options", zoop::optionsHelp("~/.local/share/zoop/roms/<board>"));
+    line = replacedBoth(line, "player_keys", zoop::playerKeysHelp());
+    line = replacedBoth(line, "settings_file", zoop::settingsFileHelp(kSettingsFileShown));
+    line = replacedBoth(line, "settings", zoop::settingsHelp());
+    line = replacedBoth(line, "game_pad", zoop::kGamePadHelp);
     return line;
 }
 
@@ -155,13 +193,16 @@ struct Program {
         const std::string keyLines = withoutLastNewline(keys);
         std::string boardPadded(facts->board);
         if (boardPadded.size() < 10) boardPadded.resize(10, ' ');
+        line = replacedBoth(line, "options",
+                            zoop::optionsHelp("~/.local/share/zoop/roms/" +
+                                              std::string(facts->board)));
         line = replaced(line, "board_padded", boardPadded);
         line = replaced(line, "board", facts->board);
         line = replaced(line, "command", "zoop-" + std::string(facts->board));
         line = replaced(line, "COMMAND", upper("zoop-" + std::string(facts->board)));
         line = replaced(line, "program_name", facts->program->programName);
         line = replaced(line, "keys_text", oneLine);
-        line = replaced(line, "keys", keyLines);
+        line = replacedBoth(line, "keys", keyLines);
         line = replacedAtColumn(line, "rom_files", [&](size_t column) {
             std::string text = zoop::romFilesText(facts->roms, column);
             if (!text.empty() && text.back() == '\n') text.pop_back();
