@@ -7,8 +7,8 @@
 namespace zoop {
 
 std::string optionsHelp(std::string_view userRoms) {
-    std::string text = "  --zoom N      the window N times larger, 1 to " + std::to_string(kMaxZoom) +
-                       " (default 1), pixels kept square\n";
+    std::string text = "  --zoom N      the window N times larger, 1 to " +
+                       std::to_string(kMaxZoom) + " (default 1), pixels kept square\n";
     text +=
         "  --true-clock  every 20 ms time slice of the machine takes 20 ms of real time, so\n"
         "                the machine runs at its own clock. Without it each drawn frame\n"

@@ -77,9 +77,10 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
         EXPECT_EQ(help.action, CommandLineAction::print);
         EXPECT_EQ(help.exitCode, 0);
         // The usage, both pacing modes, and the board's own keys and ROM files.
-        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--[no-]true-clock] [--[no-]on-top] "
-                                   "[--roms DIR | --user-roms DEMO]\n"),
-                  0u);
+        EXPECT_EQ(
+            help.output.find("usage: zoop-test [--zoom N] [--[no-]true-clock] [--[no-]on-top] "
+                             "[--roms DIR | --user-roms DEMO]\n"),
+            0u);
         EXPECT_NE(help.output.find("--roms DIR    the ROM files are in the folder DIR"),
                   std::string::npos);
         EXPECT_NE(help.output.find("--user-roms DEMO  the ROM files are in your own ROM folder"),

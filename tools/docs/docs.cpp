@@ -193,9 +193,9 @@ struct Program {
         const std::string keyLines = withoutLastNewline(keys);
         std::string boardPadded(facts->board);
         if (boardPadded.size() < 10) boardPadded.resize(10, ' ');
-        line = replacedBoth(line, "options",
-                            zoop::optionsHelp("~/.local/share/zoop/roms/" +
-                                              std::string(facts->board)));
+        line = replacedBoth(
+            line, "options",
+            zoop::optionsHelp("~/.local/share/zoop/roms/" + std::string(facts->board)));
         line = replaced(line, "board_padded", boardPadded);
         line = replaced(line, "board", facts->board);
         line = replaced(line, "command", "zoop-" + std::string(facts->board));
