@@ -202,14 +202,21 @@ InstanceLockResult InstanceLock::acquire(const std::string& name, std::string& w
     return InstanceLockResult::acquired;
 }
 
-void InstanceLock::answerRequests() {
-    if (fd < 0) return;
+int InstanceLock::answerRequests() {
+    if (fd < 0) return 0;
+    int laterStarts = 0;
     for (;;) {
         const int request = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (request < 0) {
             // A connection that went before it was taken is skipped; EAGAIN: none left.
             if (errno == EINTR || errno == ECONNABORTED) continue;
-            return;
+            return laterStarts;
+        }
+        ucred peer{};
+        socklen_t size = sizeof peer;
+        if (getsockopt(request, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 &&
+            peer.uid == geteuid()) {
+            ++laterStarts;
         }
         close(request);
     }

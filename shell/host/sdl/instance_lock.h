@@ -12,14 +12,17 @@
 // a copy of its own user is the copy that runs; a socket of another user, or one that
 // does not answer, cannot be told from no copy at all, so the program runs anyway and
 // says why. The running copy answers every connection by closing it (answerRequests),
-// so that no number of later starts can fill its queue; the connection is the channel
-// by which a later start could also ask the running copy for something.
+// so that no number of later starts can fill its queue. A connection of a process of
+// its own user is a later start, and asks the running copy to show its window again
+// (a window with no taskbar button, minimised or covered, is otherwise lost to the
+// player); one of another user asks nothing.
 //
 //     InstanceLock lock;
 //     std::string why;
 //     const std::string name = instanceLockName(geteuid(), displayIdentity("x11", ...),
 //     "ZOOPQUARBLE_1111"); switch (lock.acquire(name, why)) ... poll lock.requestFd() with the
-//     other descriptors; lock.answerRequests() when it is readable
+//     other descriptors; when it is readable, if (lock.answerRequests() > 0) show the
+//     window again
 #pragma once
 
 #include <sys/types.h>
@@ -73,8 +76,9 @@ public:
     // The listening socket while the name is held, else -1: readable when a later start
     // has connected.
     int requestFd() const { return fd; }
-    // Closes every connection waiting; never blocks.
-    void answerRequests();
+    // Closes every connection waiting; never blocks. Returns how many came from a
+    // process of this user: later starts, each asking for the window to be shown.
+    int answerRequests();
     // Gives the name up.
     void release();
 

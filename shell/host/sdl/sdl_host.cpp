@@ -34,6 +34,9 @@ std::atomic<bool> closingMessageBoxes{false};
 
 constexpr auto kBoxCloseLimit = std::chrono::seconds(2);
 constexpr auto kBoxClosePoll = std::chrono::milliseconds(5);
+// How long a box waits for the window thread to take a window kept on top out of the
+// layer above the others.
+constexpr auto kRestackLimit = std::chrono::milliseconds(500);
 // How often a drag asks the X server where the pointer is, when no event says so.
 constexpr int kDragPollMs = 10;
 
@@ -215,7 +218,46 @@ void SdlHost::destroyWindow() {
 }
 
 void SdlHost::keepOnTop() {
-    if (window) SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+    if (!window) return;
+    SDL_SetWindowAlwaysOnTop(window, SDL_TRUE);
+    keptOnTop.store(true);
+}
+
+void SdlHost::stackForBoxes() {
+    const bool lower = boxWantsWindowLowered.load();
+    if (!window || !keptOnTop.load() || lower == windowLowered.load()) return;
+    SDL_SetWindowAlwaysOnTop(window, lower ? SDL_FALSE : SDL_TRUE);
+    windowLowered.store(lower);
+}
+
+void SdlHost::lowerForBox(bool lower) {
+    if (!keptOnTop.load()) return;
+    boxWantsWindowLowered.store(lower);
+    if (std::this_thread::get_id() == windowThread) {
+        stackForBoxes();
+        return;
+    }
+    invalidate();  // wakes the window thread, which restacks before it waits again
+    if (!lower) return;
+    // The box is shown once the window is out of the layer above the others, or after
+    // a while (a window thread that does not wait for events now).
+    const auto limit = std::chrono::steady_clock::now() + kRestackLimit;
+    while (!windowLowered.load() && std::chrono::steady_clock::now() < limit) {
+        std::this_thread::sleep_for(kBoxClosePoll);
+    }
+}
+
+void SdlHost::showAgain() {
+    if (!window) return;
+    bool seen = true;
+    if (!x11WindowInSight(window, seen)) {
+        seen = (SDL_GetWindowFlags(window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) == 0;
+    }
+    if (seen) return;  // a window in sight is left as it is
+    if (bringX11WindowBack(window)) return;
+    SDL_ShowWindow(window);
+    SDL_RestoreWindow(window);
+    SDL_RaiseWindow(window);
 }
 
 void SdlHost::setArrowCursor() {
@@ -233,6 +275,7 @@ bool SdlHost::translate(const SDL_Event& sdlEvent, HostEvent& event) {
 
 bool SdlHost::waitEvent(HostEvent& event) {
     for (;;) {
+        stackForBoxes();
         if (!padKeys.empty()) {
             event = padKeys.front();
             padKeys.pop_front();
@@ -269,7 +312,7 @@ bool SdlHost::waitEvent(HostEvent& event) {
         } else {
             // SDL's own wait sees no descriptor of ours: later starts are answered
             // between events.
-            instanceLock.answerRequests();
+            if (instanceLock.answerRequests() > 0) showAgain();
             const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
                                         : SDL_WaitEventTimeout(&sdlEvent, timeout);
             if (!got) {
@@ -340,7 +383,7 @@ void SdlHost::waitForInput(int timeoutMs) {
         uint64_t wakes = 0;
         [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
     }
-    if (watched[2].revents & POLLIN) instanceLock.answerRequests();
+    if ((watched[2].revents & POLLIN) && instanceLock.answerRequests() > 0) showAgain();
 }
 
 void SdlHost::wake() {
@@ -480,6 +523,9 @@ void SdlHost::messageBox(std::string_view caption, std::string_view text) {
     const std::string message(text);
     SDL_Window* owner = ownedBoxes ? window : nullptr;
     ++openMessageBoxes;
+    // A window kept above the others would cover the box, which is not owned by it:
+    // while the box is open, the window stays in the layer of the others, below it.
+    lowerForBox(true);
     if (!closingMessageBoxes.load()) {
         // Nothing of the host is touched once the box returns. The box shows the text
         // in lines that fit a small screen; SDL's own box does not break them.
@@ -490,6 +536,7 @@ void SdlHost::messageBox(std::string_view caption, std::string_view text) {
             std::fprintf(stderr, "%s: %s\n", title.c_str(), message.c_str());
         }
     }
+    if (!closingMessageBoxes.load()) lowerForBox(false);
     --openMessageBoxes;
 }
 

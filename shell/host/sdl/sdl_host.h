@@ -5,7 +5,8 @@
 // SIGINT, SIGHUP and SIGQUIT arrive as quit (quit_signals.h), the close command as
 // close; a lost X display ends the program at once (display_loss.h). Every child
 // process ends with the program and holds nothing of it (child_guard.h). Game pads
-// arrive as keys (game_pads.h).
+// arrive as keys (game_pads.h). A later start of the program shows the window again
+// when it is minimised or covered whole (it has no taskbar button to bring it back).
 //
 // Only a driver that shows windows on a desktop is accepted: openDisplay() says so on
 // standard error when there is none (SDL would otherwise run on without a window).
@@ -87,6 +88,14 @@ private:
     // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
     void waitForInput(int timeoutMs);
     void wake();
+    // A later start asked for the window: one minimised, or covered whole by another,
+    // is shown and raised; one in sight is left as it is.
+    void showAgain();
+    // A window kept on top leaves the layer above the others while a message box is
+    // open (the box is not the window's own, and would be covered): lowerForBox asks,
+    // from any thread, and stackForBoxes does it on the window thread.
+    void lowerForBox(bool lower);
+    void stackForBoxes();
     // After a put of the picture from another thread than the window's: wakes the window
     // thread when the put took in events for it, which its wait on the connection would
     // not see.
@@ -117,6 +126,9 @@ private:
     bool timerArmed = false;
     uint32_t timerDue = 0;
     uint32_t timerPeriod = 0;
+    std::atomic<bool> keptOnTop{false};
+    std::atomic<bool> boxWantsWindowLowered{false};
+    std::atomic<bool> windowLowered{false};
     InstanceLock instanceLock;
     SdlGamePads gamePads;
     std::deque<HostEvent> padKeys;  // made by a pad, not yet handed out

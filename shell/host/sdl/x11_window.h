@@ -47,4 +47,13 @@ void ungrabX11Pointer(SDL_Window* window);
 // down; false when the window is not an X11 window.
 bool queryX11Pointer(SDL_Window* window, X11PointerReport& report);
 
+// Whether the player can see and grab the window: it is mapped (not minimised) and no
+// one window above it covers it whole. False in `seen` otherwise; the function is false
+// when the window is not an X11 window.
+bool x11WindowInSight(SDL_Window* window, bool& seen);
+
+// Maps the window (out of a minimised state), raises it and asks the window manager to
+// make it the active window; false when the window is not an X11 window.
+bool bringX11WindowBack(SDL_Window* window);
+
 }  // namespace zoop

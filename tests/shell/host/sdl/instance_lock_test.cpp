@@ -1,7 +1,8 @@
 // The single-instance lock: one holder per name; every copy of a user on one display
 // computes one name whatever its environment; another user's socket at the name, or
-// one that does not answer, never stops a copy from running; and no number of later
-// starts fills the running copy's queue.
+// one that does not answer, never stops a copy from running; no number of later
+// starts fills the running copy's queue; and each later start of this user, and only
+// of this user, asks the running copy for its window.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>
@@ -144,13 +145,44 @@ TEST(InstanceLockTest, NoNumberOfLaterStartsFillsTheQueue) {
     InstanceLock running;
     std::string why;
     ASSERT_EQ(running.acquire(name, why), InstanceLockResult::acquired) << why;
-    // More starts than any listening queue holds; the running copy answers between them.
+    // More starts than any listening queue holds; the running copy answers between them,
+    // and hears every one.
+    int heard = 0;
     for (int start = 0; start < 10000; ++start) {
         InstanceLock later;
         ASSERT_EQ(later.acquire(name, why), InstanceLockResult::heldElsewhere)
             << "start " << start << ": " << why;
-        if (start % 64 == 0) running.answerRequests();
+        if (start % 64 == 0) heard += running.answerRequests();
     }
+    heard += running.answerRequests();
+    EXPECT_EQ(heard, 10000);
+    EXPECT_EQ(running.answerRequests(), 0);
+}
+
+// Anyone may connect to a name of the abstract namespace: a connection of another user
+// is closed like any other, and asks for nothing.
+TEST(InstanceLockTest, OnlyAStartOfThisUserAsksForTheWindow) {
+    const std::string name = testName("asks");
+    InstanceLock running;
+    std::string why;
+    ASSERT_EQ(running.acquire(name, why), InstanceLockResult::acquired) << why;
+    InstanceLock later;
+    ASSERT_EQ(later.acquire(name, why), InstanceLockResult::heldElsewhere) << why;
+    EXPECT_EQ(running.answerRequests(), 1);
+    if (geteuid() != 0) GTEST_SKIP() << "a connection of another user needs root to make";
+    const pid_t stranger = fork();
+    ASSERT_GE(stranger, 0);
+    if (stranger == 0) {
+        if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(1);
+        InstanceLock theirs;
+        std::string said;
+        // The name is held by root's lock: to them, a socket of another user.
+        _exit(theirs.acquire(name, said) == InstanceLockResult::unavailable ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(stranger, &status, 0), stranger);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(running.answerRequests(), 0);
 }
 
 }  // namespace
