@@ -35,7 +35,12 @@ bool PlayerKeys::handle(const HostEvent& event) {
     }
     if (!held.insert(event.key).second) return true;  // a repeat of a held key
     if (event.key == kKeyF12) {
-        saveScreenshot();
+        if (saveScreenshot()) {
+            flashEnd.store(host.tickCount() + kShotFlashMs);
+            flashOn.store(true);
+            flashBegun = true;
+            host.invalidate();
+        }
     } else {
         pause.toggle();
         host.invalidate();  // shows the change even before the emulation runs
@@ -51,8 +56,19 @@ Surface PlayerKeys::picture() const {
     return shown;
 }
 
-void PlayerKeys::saveScreenshot() const {
-    if (!plan.folder) return;
+bool PlayerKeys::flashing(uint32_t now) const {
+    // Signed difference of two wrapping counts: how far the end lies ahead.
+    return flashOn.load() && static_cast<int32_t>(flashEnd.load() - now) > 0;
+}
+
+bool PlayerKeys::takeFlashBegun() {
+    const bool begun = flashBegun;
+    flashBegun = false;
+    return begun;
+}
+
+bool PlayerKeys::saveScreenshot() const {
+    if (!plan.folder) return false;
     const std::string folder = plan.folder();
     const std::time_t now = std::time(nullptr);
     // Only the user-interface thread asks for the local time.
@@ -61,6 +77,7 @@ void PlayerKeys::saveScreenshot() const {
     const ScreenshotResult shot = zoop::saveScreenshot(
         picture(), screenshotFactor(plan.scale, plan.windowZoom), folder, plan.fileStem, time);
     std::fprintf(stderr, "%s: %s\n", plan.programName.c_str(), shot.message.c_str());
+    return shot.saved;
 }
 
 }  // namespace zoop

@@ -1,5 +1,6 @@
 #include "shell/window_procedure.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "shell/window_placement.h"
@@ -40,6 +41,15 @@ void WindowProcedure::paint(bool changedOnly) {
     shownDimmed = paused;
     const int width = zoom.windowWidth > 0 ? zoom.windowWidth : picture->width();
     const int height = zoom.windowHeight > 0 ? zoom.windowHeight : picture->height();
+    // Just after a screenshot the window's edge is drawn in a frame over the picture.
+    const bool framed = playerKeys && playerKeys->flashing(host.tickCount());
+    if (framed) {
+        flashed = *picture;
+        drawFrame(flashed, width, height, kShotFlashColour);
+        picture = &flashed;
+    }
+    if (framed || shownFramed) changedOnly = false;
+    shownFramed = framed;
     if (zoom.factor > 1 && host.presentZoomed(*picture,
                                               changedOnly ? clipTo(changed, width, height)
                                                           : PictureArea{0, 0, width, height},
@@ -72,6 +82,20 @@ void WindowProcedure::paint(bool changedOnly) {
     }
 }
 
+void drawFrame(Surface& picture, int width, int height, uint32_t colour) {
+    width = std::min(width, picture.width());
+    height = std::min(height, picture.height());
+    if (width <= 0 || height <= 0) return;
+    for (int x = 0; x < width; ++x) {
+        picture.setPixel(x, 0, colour);
+        picture.setPixel(x, height - 1, colour);
+    }
+    for (int y = 0; y < height; ++y) {
+        picture.setPixel(0, y, colour);
+        picture.setPixel(width - 1, y, colour);
+    }
+}
+
 void WindowProcedure::handleKey(KeyEvent keyEvent, int key) {
     if (key == kKeyThree) return;  // reached only through '1'
     if (layoutPassesKey(keyLayout, key)) machine.handleKey(keyEvent, key);
@@ -99,6 +123,10 @@ void WindowProcedure::handle(const HostEvent& event) {
             host.postQuit();
         } else if (!(playerKeys && playerKeys->handle(event))) {
             handleKey(KeyEvent::press, event.key);
+        } else if (playerKeys->takeFlashBegun() && emulation.started()) {
+            // The timer, free once it has started the emulation, ends the flash; before
+            // that its first tick does.
+            host.setTimer(kShotFlashMs);
         }
         break;
     case HostEventType::keyUp:
@@ -107,6 +135,7 @@ void WindowProcedure::handle(const HostEvent& event) {
     case HostEventType::timer:
         host.killTimer();
         emulation.start();
+        if (shownFramed) paint(false);  // the flash is over
         break;
     case HostEventType::leftButtonDown:
         host.captureMouse();

@@ -4,9 +4,10 @@
 // quits on Escape and on the system's close command, starts the emulation thread on
 // the first timer tick, and drags the borderless window with the left button. The
 // player's keys (pause, screenshot) go to PlayerKeys first; a paused machine's picture
-// is painted dimmed.
+// is painted dimmed, and the picture just after a screenshot in a frame.
 #pragma once
 
+#include <atomic>
 #include <mutex>
 
 #include "machine/arcade_machine.h"
@@ -30,6 +31,10 @@ struct PaintZoom {
 
 // Whether a key code lies in the layout, so that it is passed to handleKey ('3' aside).
 bool layoutPassesKey(BindingLayout layout, int key);
+
+// A one-pixel frame of the colour along the edge of the picture's top-left width x
+// height.
+void drawFrame(Surface& picture, int width, int height, uint32_t colour);
 
 class WindowProcedure {
 public:
@@ -63,9 +68,12 @@ private:
     Surface zoomed;            // the zoomed picture, when the factor is above 1
     Surface dimmed;            // the paused picture
     Surface outgoing;          // the picture as a paint of its changes sends it
+    Surface flashed;           // the picture in the frame of a screenshot's flash
     bool shownDimmed = false;  // the window shows the paused picture
-    std::mutex paintGuard;     // one paint at a time, the window thread's or a frame's
-    Point windowCorner;        // where the window stands on the screen, during a drag
+    // The window shows the frame of a screenshot's flash (also read outside a paint).
+    std::atomic<bool> shownFramed{false};
+    std::mutex paintGuard;  // one paint at a time, the window thread's or a frame's
+    Point windowCorner;     // where the window stands on the screen, during a drag
 };
 
 }  // namespace zoop

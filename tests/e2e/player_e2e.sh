@@ -103,10 +103,14 @@ _shot() { [ -n "$(shot_path)" ]; }
 e2e_poll _shot || e2e_fail "F12 wrote no file in $pictures"
 shot=$(shot_path)
 e2e_geometry "$wid"
-e2e_screenshot "$E2E_WORK/screen.png"
-convert "$E2E_WORK/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$E2E_WORK/window.png"
-e2e_expect_eq "the screenshot is the window's picture" "0" \
-    "$(compare -metric AE "$shot" "$E2E_WORK/window.png" null: 2>&1)"
+# Once the frame's flash is over (150 ms), the window shows the picture saved.
+_as_saved() {
+    e2e_screenshot "$E2E_WORK/screen.png"
+    convert "$E2E_WORK/screen.png" -crop "${WIDTH}x$HEIGHT+$X+$Y" +repage "$E2E_WORK/window.png"
+    [ "$(compare -metric AE "$shot" "$E2E_WORK/window.png" null: 2>&1)" = 0 ]
+}
+e2e_poll _as_saved && e2e_log "ok: the screenshot is the window's picture" ||
+    e2e_fail "the screenshot is not the window's picture: $(compare -metric AE "$shot" "$E2E_WORK/window.png" null: 2>&1) pixels differ"
 e2e_expect_eq "the screenshot at the window's size" "112x144" "$(identify -format '%wx%h' "$shot")"
 xdotool key F12
 _two() { [ "$(ls "$pictures" | wc -l)" -eq 2 ]; }

@@ -2,7 +2,8 @@
 # The programs on a Wayland compositor: weston, its X11 backend inside Xvfb, the
 # programs with DISPLAY unset. For each board's program: the window is shown (its
 # buffer attached, the compositor's picture shows the splash), a drag moves it (the
-# compositor moves a client's window), Escape ends it with 0. Then, where no window
+# compositor moves a client's window), Escape ends it with 0, and nothing of window
+# decorations was said. Then, where no window
 # can be shown (no compositor and no X display; a window without a surface), the
 # program says so and ends, and holds no lock: the next start shows its window.
 # usage: wayland_e2e.sh BUILD_DIR CONF_DIR BOARD...
@@ -107,6 +108,10 @@ for board in "${boards[@]}"; do
     xdotool key Escape
     e2e_wait_exit "$program"
     e2e_expect_eq "$board: Escape ends with 0" 0 "$E2E_EXIT"
+    # A window without decorations does not load the decoration library, whose plugins
+    # would be looked for and talked of at each start.
+    e2e_expect_eq "$board: nothing of window decorations said" "" \
+        "$(grep -v '^\[' "$stderr" | grep -i -e 'plugin' -e 'decoration' -e 'libdecor')"
 done
 
 # --- Where no window can be shown ---------------------------------------------------
@@ -123,7 +128,7 @@ for failing in "no compositor and no X display" "a window without a surface"; do
     fi
     started=$!
     e2e_wait_exit "$started"
-    said=$(grep -v -e '^\[' -e 'libdecor' -e 'plugin' "$E2E_WORK/stderr.$started")
+    said=$(grep -v -e '^\[' "$E2E_WORK/stderr.$started")
     [ "$E2E_EXIT" != timeout ] && e2e_log "ok: $failing: ended (status $E2E_EXIT)" ||
         e2e_fail "$failing: still running"
     grep -q -e "cannot open display" -e "cannot show a window" <<<"$said" &&

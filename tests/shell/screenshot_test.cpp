@@ -1,6 +1,7 @@
 // F12's screenshot over the headless host: a PNG file equal to the window's picture
-// (at its zoom or at the settings' scale), a new name for every shot, and a folder that
-// cannot be written reported while play goes on.
+// (at its zoom or at the settings' scale), the window's frame flashing for a moment
+// (not in the file), a new name for every shot, and a folder that cannot be written
+// reported while play goes on.
 #include "shell/screenshot.h"
 
 #include <png.h>
@@ -103,6 +104,48 @@ TEST(Screenshot, F12WritesThePictureTheWindowShows) {
                 ASSERT_EQ(shot.getPixel(x, y),
                           shown.getPixel(x * test.zoom / test.factor, y * test.zoom / test.factor))
                     << x << "," << y;
+            }
+        }
+    }
+}
+
+// The frame of the flash lies along the window's edge, over the picture, while it lasts.
+bool framed(const Surface& shown) {
+    for (int x = 0; x < shown.width(); ++x) {
+        if (shown.getPixel(x, 0) != kShotFlashColour) return false;
+        if (shown.getPixel(x, shown.height() - 1) != kShotFlashColour) return false;
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        if (shown.getPixel(0, y) != kShotFlashColour) return false;
+        if (shown.getPixel(shown.width() - 1, y) != kShotFlashColour) return false;
+    }
+    return true;
+}
+
+TEST(Screenshot, TheWindowsFrameFlashesAndTheFileHasNoFrame) {
+    // Ended one frame (20 ms) after F12, in the flash; or 14 frames after, when it is over.
+    for (const uint64_t lastFrame : {7u, 20u}) {
+        SCOPED_TRACE(lastFrame);
+        RomFolder folder(true);
+        const fs::path pictures = folder.path() / "Pictures";
+        HeadlessHost host({.frameLimit = lastFrame});
+        host.postAfterFrame(6, HeadlessHost::keyDown(kKeyF12));
+        TestBoard board;
+        ::testing::internal::CaptureStderr();
+        ASSERT_EQ(runTestProgram(host, board, testProgram, shotsInto(pictures, 1, {})), 0);
+        ::testing::internal::GetCapturedStderr();
+        const std::vector<fs::path> files = filesIn(pictures);
+        ASSERT_EQ(files.size(), 1u);
+        const Surface shot = decodePng(contents(files[0]));
+        EXPECT_FALSE(framed(shot));
+        EXPECT_EQ(framed(host.lastPresented()), lastFrame == 7u);
+        if (lastFrame == 7u) {
+            // Inside the frame, the picture as saved (the board's picture stands still).
+            for (int y = 1; y + 1 < shot.height(); ++y) {
+                for (int x = 1; x + 1 < shot.width(); ++x) {
+                    ASSERT_EQ(host.lastPresented().getPixel(x, y), shot.getPixel(x, y))
+                        << x << "," << y;
+                }
             }
         }
     }

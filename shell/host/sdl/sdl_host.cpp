@@ -86,6 +86,9 @@ bool SdlHost::openDisplay() {
     if (videoStarted) return true;
     // The first click on the window also starts a drag.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // A window without decorations has no use for the decoration library on Wayland,
+    // which would load its plugins and say so on standard error at each start.
+    SDL_SetHint(SDL_HINT_VIDEO_WAYLAND_ALLOW_LIBDECOR, "0");
     // Before SDL can fork the process of a message box.
     guardChildProcesses();
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
