@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The programs on a Wayland compositor: weston, its X11 backend inside Xvfb, the
 # programs with DISPLAY unset. For each board's program: the window is shown (its
-# buffer attached, the compositor's picture shows the splash), a drag moves it (the
+# buffer attached, its app id the program's command, the compositor's picture shows the splash), a drag moves it (the
 # compositor moves a client's window), Escape ends it with 0, and nothing of window
 # decorations was said. Then, where no window
 # can be shown (no compositor and no X display; a window without a surface), the
@@ -61,6 +61,10 @@ for board in "${boards[@]}"; do
     _attached() { grep -q 'wl_surface@[0-9]*\.attach(wl_buffer@' "$E2E_WORK/stderr.$program" 2>/dev/null; }
     e2e_poll _attached && e2e_log "ok: $board: its buffer attached" ||
         e2e_fail "$board: no buffer attached: $(grep -v '^\[' "$E2E_WORK/stderr.$program" | head -n 5)"
+    # The app id a compositor's rules know it by (sway: for_window [app_id="^zoop-"]).
+    grep -q "xdg_toplevel@[0-9]*\.set_app_id(\"zoop-$board\")" "$E2E_WORK/stderr.$program" &&
+        e2e_log "ok: $board: its app id is zoop-$board" ||
+        e2e_fail "$board: no app id zoop-$board: $(grep -o 'set_app_id([^)]*)' "$E2E_WORK/stderr.$program")"
     # The compositor draws the pointer over the windows: out of the way first.
     _splash_seen() { xdotool mousemove 639 479; box=$(splash_box "$colour"); [ -n "$box" ]; }
     if ! e2e_poll _splash_seen; then

@@ -180,6 +180,8 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     windowWidth = width;
     windowHeight = height;
     windowThread = std::this_thread::get_id();
+    openedAt = {x, y};
+    placeToKeep = x11;
     // Without a way to draw into it, nothing would ever be shown: end instead.
     x11Presenter.open(window);
     if (!x11Presenter.isOpen() && !SDL_GetWindowSurface(window)) {
@@ -209,6 +211,17 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     if (wakeFd < 0) displayFd = -1;  // SDL's own wait, then
     return true;
+}
+
+void SdlHost::keepOpeningPlace() {
+    if (!placeToKeep) return;
+    placeToKeep = false;
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(window, &x, &y);
+    // A manager that placed the frame of a window with a border where the window was to
+    // go, then took the border away (i3 with "border none"), leaves the window off by the
+    // border: it goes where it was asked to open, once.
+    if (x != openedAt.x || y != openedAt.y) moveX11Window(window, openedAt.x, openedAt.y);
 }
 
 void SdlHost::destroyWindow() {
@@ -326,6 +339,9 @@ bool SdlHost::waitEvent(HostEvent& event) {
         }
         // Whatever the window procedure does next may leave events in Xlib's queue.
         pumpBeforeWait = true;
+        if (sdlEvent.type == SDL_WINDOWEVENT && sdlEvent.window.event == SDL_WINDOWEVENT_EXPOSED) {
+            keepOpeningPlace();
+        }
         if (gamePads.handle(sdlEvent, padKeys)) continue;
         if (translate(sdlEvent, event)) {
             if (event.type == HostEventType::mouseMove) {

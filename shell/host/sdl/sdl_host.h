@@ -96,6 +96,9 @@ private:
     // from any thread, and stackForBoxes does it on the window thread.
     void lowerForBox(bool lower);
     void stackForBoxes();
+    // At the window's first expose on X11: a window the manager put elsewhere than it
+    // was asked to open goes there.
+    void keepOpeningPlace();
     // After a put of the picture from another thread than the window's: wakes the window
     // thread when the put took in events for it, which its wait on the connection would
     // not see.
@@ -120,6 +123,8 @@ private:
     SDL_Cursor* arrowCursor = nullptr;
     int windowWidth = 0;
     int windowHeight = 0;
+    Point openedAt;            // where the window was asked to open
+    bool placeToKeep = false;  // its first expose is still to come
     uint32_t paintEventType = 0;
     std::atomic<bool> paintPending{false};
     bool pumpBeforeWait = true;  // the display may have sent something SDL has not seen
