@@ -39,25 +39,23 @@ ca_combine:                     ; A = row, E = column
         ADD HL,DE
         RET
 
-; put_tile: A = tile code at (B, C) in the colour at text_colour. Uses DE, HL.
+; put_tile: A = tile code at (B, C) in the colour at text_colour. Keeps A and BC;
+; uses DE, HL.
 put_tile:
         PUSH AF
         CALL cell_address
         POP AF
         LD (HL),A
         SET 2,H                 ; the same cell in colour RAM
+        PUSH AF
         LD A,(text_colour)
         LD (HL),A
-        RET
-
-; get_tile: A = tile code at (B, C). Uses DE, HL.
-get_tile:
-        CALL cell_address
-        LD A,(HL)
+        POP AF
         RET
 
 ; print: the zero-terminated text at IX from (B, C) rightward. Letters, digits and
-; punctuation use their ASCII codes as tile codes. Leaves B after the text.
+; punctuation use their ASCII codes as tile codes. Leaves B after the text and IX on
+; its zero.
 print:
         LD A,(IX+0)
         OR A
@@ -67,41 +65,65 @@ print:
         INC B
         JR print
 
-; print_hex: A as two hex digits at (B, C); B moves on by two.
-print_hex:
+; print_at: the text at IX with its place in front, X, Y, colour, then the letters
+; and a zero. Leaves IX after the zero.
+print_at:
+        LD B,(IX+0)
+        LD C,(IX+1)
+        LD A,(IX+2)
+        LD (text_colour),A
+        INC IX
+        INC IX
+        INC IX
+        CALL print
+        INC IX
+        RET
+
+; print_list: print_at for each text of the list at IX, up to a 0xFF.
+print_list:
+        LD A,(IX+0)
+        INC A
+        RET Z
+        CALL print_at
+        JR print_list
+
+; print_bcd: A as two decimal digits at (B, C); B moves on by two.
+print_bcd:
         PUSH AF
         RRCA
         RRCA
         RRCA
         RRCA
-        CALL print_nibble
+        CALL print_digit
         POP AF
-print_nibble:
+print_digit:
         AND 0x0F
-        CP 10
-        JR C,pn_digit
-        ADD A,T_LETTER_A - T_DIGIT_0 - 10
-pn_digit:
         ADD A,T_DIGIT_0
         CALL put_tile
         INC B
         RET
 
-; print_bits: A as eight binary digits, bit 7 first, at (B, C).
-print_bits:
-        LD E,8
-pb_next:
-        RLCA
-        PUSH AF
-        PUSH DE
+; print_points: the three BCD bytes at HL (tens of points, low byte first) as six
+; digits at (B, C), the last one the points' own 0.
+print_points:
+        INC HL
+        INC HL
+        LD A,(HL)
+        CALL print_bcd
+        DEC HL
+        LD A,(HL)
+        CALL print_bcd
+        DEC HL
+        LD A,(HL)
+        AND 0xF0
+        RRCA
+        RRCA
+        RRCA
+        RRCA
+        CALL print_digit
         LD A,T_DIGIT_0
-        ADC A,0
         CALL put_tile
-        POP DE
-        POP AF
         INC B
-        DEC E
-        JR NZ,pb_next
         RET
 
 ; clear_screen: every tile blank, every colour black.
@@ -118,34 +140,46 @@ clear_screen:
         LDIR
         RET
 
-; draw_border: walls round the playfield, rows 2 and 33, columns 0 and 27.
-draw_border:
-        LD A,C_BLUE
-        LD (text_colour),A
+; clear_row: row C blank from column 1 to 26, inside the fence.
+clear_row:
         LD B,1
-db_across:
-        LD C,2
-        LD A,T_WALL_H
-        CALL put_tile
-        LD C,33
-        LD A,T_WALL_H
+cr_next:
+        LD A,T_BLANK
         CALL put_tile
         INC B
         LD A,B
         CP 27
-        JR NZ,db_across
+        JR NZ,cr_next
+        RET
+
+; draw_fence: the fence round the playfield, rows 2 and 33, columns 0 and 27.
+draw_fence:
+        LD A,C_FENCE
+        LD (text_colour),A
+        LD B,1
+df_across:
+        LD C,2
+        LD A,T_FENCE_H
+        CALL put_tile
+        LD C,33
+        LD A,T_FENCE_H
+        CALL put_tile
+        INC B
+        LD A,B
+        CP 27
+        JR NZ,df_across
         LD C,3
-db_down:
+df_down:
         LD B,0
-        LD A,T_WALL_V
+        LD A,T_FENCE_V
         CALL put_tile
         LD B,27
-        LD A,T_WALL_V
+        LD A,T_FENCE_V
         CALL put_tile
         INC C
         LD A,C
         CP 33
-        JR NZ,db_down
+        JR NZ,df_down
         LD BC,0x0002
         LD A,T_CORNER_TL
         CALL put_tile
@@ -157,44 +191,62 @@ db_down:
         CALL put_tile
         LD BC,0x1B21
         LD A,T_CORNER_BR
-        CALL put_tile
+        JP put_tile
+
+; hide_sprites: every slot past the right edge.
+hide_sprites:
+        LD HL,SPRITE_POS
+        LD B,8
+hs_next:
+        LD (HL),SPRITE_HIDDEN
+        INC HL
+        INC HL
+        DJNZ hs_next
         RET
 
-; draw_dots: blank inside the walls, with a dot on every cell of even X and even Y
-; and big dots in the four corners.
-draw_dots:
-        LD A,C_PEACH
-        LD (text_colour),A
-        LD C,3
-dd_row:
-        LD B,1
-dd_cell:
+; place_sprite: slot B at arcade (D = x, E = y) with attribute C and colour A, for
+; slots 3 to 6. Uses HL.
+place_sprite:
+        PUSH AF
+        LD A,SPRITE_LEFT
+place_in_slot:
+        SUB D
+        LD H,HIGH SPRITE_POS
+        PUSH AF
         LD A,B
-        OR C
-        RRCA                    ; carry: X or Y odd
-        LD A,T_BLANK
-        JR C,dd_put
-        LD A,T_DOT
-dd_put:
-        CALL put_tile
-        INC B
+        ADD A,A
+        ADD A,LOW SPRITE_POS
+        LD L,A
+        POP AF
+        LD (HL),A
+        INC L
+        LD A,LOW SPRITE_TOP     ; 272 - y fits a byte for every y from 17 up
+        SUB E
+        LD (HL),A
         LD A,B
-        CP 27
-        JR NZ,dd_cell
-        INC C
-        LD A,C
-        CP 33
-        JR NZ,dd_row
-        LD A,T_BIG_DOT
-        LD BC,0x0204
-        CALL put_tile
-        LD A,T_BIG_DOT
-        LD BC,0x1A04
-        CALL put_tile
-        LD A,T_BIG_DOT
-        LD BC,0x0220
-        CALL put_tile
-        LD A,T_BIG_DOT
-        LD BC,0x1A20
-        CALL put_tile
+        ADD A,A
+        ADD A,LOW SPRITE_ATTR
+        LD L,A
+        LD H,HIGH SPRITE_ATTR
+        LD (HL),C
+        INC L
+        POP AF
+        LD (HL),A
+        RET
+
+; place_sprite_12: the same for slots 1 and 2, which the board puts one arcade pixel
+; further left.
+place_sprite_12:
+        PUSH AF
+        LD A,SPRITE_LEFT_12
+        JR place_in_slot
+
+; hide_slot: slot B past the right edge. Uses A, HL.
+hide_slot:
+        LD A,B
+        ADD A,A
+        ADD A,LOW SPRITE_POS
+        LD L,A
+        LD H,HIGH SPRITE_POS
+        LD (HL),SPRITE_HIDDEN
         RET

@@ -1,0 +1,484 @@
+; A game: its start, its levels, the chick, pecking, and the stung, cleared and
+; game-over states.
+
+; start_game: from the attract screen on the press of '1'.
+start_game:
+        DI
+        LD A,SELECT_PLAY
+        OUT (VECTOR_PORT),A
+        CALL seed_random        ; from the interrupt count at the press
+        XOR A
+        LD (score),A
+        LD (score + 1),A
+        LD (score + 2),A
+        LD (pecked),A
+        LD A,START_LIVES
+        LD (lives),A
+        LD A,1
+        LD (level),A
+        LD HL,games
+        INC (HL)
+        CALL clear_screen
+        CALL draw_fence
+        LD IX,score_texts
+        CALL print_list
+        LD IX,play_texts
+        CALL print_list
+        CALL show_score
+        CALL show_lives
+        CALL start_level
+        EI
+        RET
+
+; start_level: the level's figures, a new garden, the chick on its plot and the
+; wasps at their starts.
+start_level:
+        CALL load_level_figures
+        LD A,LEVEL_GOAL
+        LD (goal),A
+        CALL new_garden
+        CALL show_level
+        CALL show_goal
+        JP restart_round
+
+; restart_round: the chick back on its plot (whatever grew there is gone) and the
+; wasps back at their starts; then play.
+restart_round:
+        LD HL,plot_kind + CHICK_START
+        LD A,(HL)
+        CP KIND_SPROUT
+        JR C,rr_clear
+        LD HL,growing
+        DEC (HL)
+rr_clear:
+        LD A,KIND_EMPTY
+        LD (plot_kind + CHICK_START),A
+        LD A,CHICK_START
+        CALL draw_plot
+        LD A,CHICK_START
+        LD (chick_plot),A
+        CALL plot_position
+        LD A,D
+        LD (chick_x),A
+        LD A,E
+        LD (chick_y),A
+        XOR A
+        LD (chick_left),A
+        LD (chick_flip),A
+        LD (sparkle_timer),A
+        LD B,2
+        CALL hide_slot
+        CALL place_chick
+        CALL start_wasps
+        LD A,ST_PLAY
+        LD (state),A
+        RET
+
+; load_level_figures: level_figures from the row of level_table for this level (the
+; last row for every level past it).
+load_level_figures:
+        LD A,(level)
+        CP LAST_LEVEL + 1
+        JR C,llf_row
+        LD A,LAST_LEVEL
+llf_row:
+        DEC A
+        LD HL,level_table
+        LD DE,LEVEL_FIGURES
+llf_step:
+        OR A
+        JR Z,llf_copy
+        ADD HL,DE
+        DEC A
+        JR llf_step
+llf_copy:
+        LD DE,level_figures
+        LD BC,LEVEL_FIGURES
+        LDIR
+        RET
+
+; --- The play state ------------------------------------------------------------
+play_tick:
+        CALL walk_chick
+        CALL grow_garden
+        CALL sow
+        CALL move_wasps
+        CALL place_wasps
+        CALL show_sparkle
+        CALL wasp_stings
+        JR C,stung
+        LD A,(goal)
+        OR A
+        RET NZ
+        ; The level's grain is pecked: a bonus of 100 points a level, then the next.
+        LD A,(level)
+        CALL to_bcd
+        CALL add_hundreds
+        CALL show_score
+        LD C,GAME_OVER_Y
+        CALL clear_row
+        LD IX,well_done_text
+        CALL print_at
+        LD A,CLEAR_TICKS
+        LD (state_timer),A
+        LD A,ST_CLEAR
+        LD (state),A
+        RET
+
+stung:
+        LD A,0x0F
+        LD (buzz),A
+        LD A,0x03
+        LD (SOUND_PITCH_B),A
+        LD HL,lives
+        DEC (HL)
+        CALL show_lives
+        LD A,STUNG_TICKS
+        LD (state_timer),A
+        LD A,ST_STUNG
+        LD (state),A
+        RET
+
+; The chick tumbles, upside down and blinking, while the wasps hold still.
+stung_tick:
+        LD A,(state_timer)
+        AND 0x04
+        LD A,C_YELLOW
+        JR Z,st_colour
+        LD A,C_WHITE
+st_colour:
+        LD (SPRITE_ATTR + 3),A
+        LD A,(chick_flip)
+        OR FLIP_UPSIDE
+        LD C,A
+        LD A,(SPRITE_ATTR + 2)
+        AND 0xFC
+        OR C
+        LD (SPRITE_ATTR + 2),A
+        LD HL,state_timer
+        DEC (HL)
+        RET NZ
+        LD A,(lives)
+        OR A
+        JP NZ,restart_round
+        ; No life left: game over, on a row of its own across the garden.
+        LD C,GAME_OVER_Y
+        CALL clear_row
+        LD IX,game_over_text
+        CALL print_at
+        LD A,OVER_TICKS
+        LD (state_timer),A
+        LD A,ST_OVER
+        LD (state),A
+        RET
+
+clear_tick:
+        LD HL,state_timer
+        DEC (HL)
+        RET NZ
+        LD HL,level
+        INC (HL)
+        JP start_level
+
+over_tick:
+        LD HL,state_timer
+        DEC (HL)
+        RET NZ
+        JP enter_attract
+
+; --- The chick -------------------------------------------------------------------
+; It walks from plot to plot, CHICK_STEP pixels a tick; on a plot it takes the arrow
+; held (up first, then down, left, right) if the plot that way is free, and pecks what
+; grows on the plot it reaches.
+walk_chick:
+        LD A,(chick_left)
+        OR A
+        JR NZ,wc_step
+        CALL choose_way
+        RET Z                   ; standing still
+wc_step:
+        LD HL,chick_steps
+        INC (HL)
+        LD A,(chick_dx)
+        LD B,A
+        LD A,(chick_x)
+        ADD A,B
+        LD (chick_x),A
+        LD A,(chick_dy)
+        LD B,A
+        LD A,(chick_y)
+        ADD A,B
+        LD (chick_y),A
+        LD HL,chick_left
+        LD A,(HL)
+        SUB CHICK_STEP
+        LD (HL),A
+        CALL Z,peck
+        JP place_chick
+
+; choose_way: NZ and a walk set up toward the plot the held arrow points to, if it is
+; free; Z if no arrow is held or the way is blocked.
+choose_way:
+        LD A,(in0_copy)
+        LD C,A
+        LD A,(chick_plot)
+        LD B,A
+        LD DE,0x00FE            ; D: dx, E: dy of the way, here up
+        LD A,-16
+        BIT IN_UP,C
+        JR Z,cw_try
+        LD E,CHICK_STEP         ; down
+        LD A,16
+        BIT IN_DOWN,C
+        JR Z,cw_try
+        LD DE,0xFE00            ; left
+        LD A,-1
+        BIT IN_LEFT,C
+        JR Z,cw_left
+        LD D,CHICK_STEP         ; right
+        LD A,1
+        BIT IN_RIGHT,C
+        JR Z,cw_right
+        XOR A                   ; Z: no arrow
+        RET
+cw_left:
+        PUSH AF
+        LD A,FLIP_MIRROR_X
+        LD (chick_flip),A
+        POP AF
+        JR cw_try
+cw_right:
+        PUSH AF
+        XOR A
+        LD (chick_flip),A
+        POP AF
+cw_try:
+        ADD A,B                 ; the plot that way
+        LD L,A
+        LD H,HIGH plot_kind
+        LD A,(HL)
+        CP KIND_HEDGE
+        JR Z,cw_blocked
+        CP KIND_WALL
+        JR Z,cw_blocked
+        CP KIND_THORN
+        JR Z,cw_blocked
+        LD A,L
+        LD (chick_plot),A
+        LD A,D
+        LD (chick_dx),A
+        LD A,E
+        LD (chick_dy),A
+        LD A,16
+        LD (chick_left),A       ; NZ
+        RET
+cw_blocked:
+        CALL place_chick        ; it still turns
+        XOR A
+        RET
+
+; peck: the chick has reached chick_plot; what grows there is eaten.
+peck:
+        LD A,(chick_plot)
+        LD L,A
+        LD H,HIGH plot_kind
+        LD A,(HL)
+        LD C,0x01               ; a sprout: 10 points
+        CP KIND_SPROUT
+        JR Z,pk_eat
+        LD C,0x05               ; ripe grain: 50
+        CP KIND_RIPE
+        JR Z,pk_grain
+        LD C,0x02               ; old grain: 20
+        CP KIND_OLD
+        RET NZ
+pk_grain:
+        LD A,(goal)
+        SUB 1
+        DAA
+        LD (goal),A
+        LD A,(pecked)
+        INC A
+        LD (pecked),A
+pk_eat:
+        LD (HL),KIND_EMPTY
+        LD HL,growing
+        DEC (HL)
+        LD A,C
+        LD (SOUND_PITCH_A),A
+        LD A,0x0F
+        LD (chirp),A
+        LD A,C
+        CALL add_tens
+        CALL show_score
+        CALL show_goal
+        LD A,(chick_plot)
+        CALL draw_plot          ; empty under the chick, for when it walks on
+        LD A,12
+        LD (sparkle_timer),A
+        LD A,(chick_plot)
+        CALL plot_position
+        LD B,2
+        LD C,S_SPARKLE << 2
+        LD A,C_YELLOW
+        JP place_sprite_12
+
+; place_chick: slot 1 from the chick's place, facing and steps.
+place_chick:
+        LD A,(chick_steps)
+        AND 0x06                ; a frame every two ticks walked: 2 * frame ...
+        ADD A,A                 ; ... as code << 2
+        LD C,A
+        LD A,(chick_flip)
+        OR C
+        OR S_CHICK << 2
+        LD C,A
+        LD A,(chick_x)
+        LD D,A
+        LD A,(chick_y)
+        LD E,A
+        LD B,1
+        LD A,C_YELLOW
+        JP place_sprite_12
+
+; show_sparkle: the sparkle over a pecked plot, for a few ticks.
+show_sparkle:
+        LD HL,sparkle_timer
+        LD A,(HL)
+        OR A
+        RET Z
+        DEC (HL)
+        RET NZ
+        LD B,2
+        JP hide_slot
+
+; --- Points ------------------------------------------------------------------------
+; add_tens: A (BCD) tens of points to the score. add_hundreds: A (BCD) hundreds.
+; The high score follows the score.
+add_hundreds:
+        LD B,A
+        RLCA
+        RLCA
+        RLCA
+        RLCA
+        LD D,A
+        AND 0xF0                ; the tens digit of the hundreds, in the low byte
+        LD E,A
+        LD A,D
+        AND 0x0F
+        LD D,A                  ; and the hundreds digit in the middle byte
+        JR add_points
+add_tens:
+        LD E,A
+        LD D,0
+add_points:                     ; DE: BCD, low byte first
+        LD HL,score
+        LD A,(HL)
+        ADD A,E
+        DAA
+        LD (HL),A
+        INC HL
+        LD A,(HL)
+        ADC A,D
+        DAA
+        LD (HL),A
+        INC HL
+        LD A,(HL)
+        ADC A,0
+        DAA
+        LD (HL),A
+        ; The high score, if the score has passed it.
+        LD HL,high_score + 2
+        LD DE,score + 2
+        LD B,3
+ap_compare:
+        LD A,(DE)
+        CP (HL)
+        RET C
+        JR NZ,ap_new_best
+        DEC HL
+        DEC DE
+        DJNZ ap_compare
+        RET
+ap_new_best:
+        LD HL,score
+        LD DE,high_score
+        LD BC,3
+        LDIR
+        RET
+
+; to_bcd: A (0 to 99) in BCD.
+to_bcd:
+        LD B,0
+tb_tens:
+        SUB 10
+        JR C,tb_done
+        INC B
+        JR tb_tens
+tb_done:
+        ADD A,10
+        LD C,A
+        LD A,B
+        RLCA
+        RLCA
+        RLCA
+        RLCA
+        OR C
+        RET
+
+; --- The lines round the garden ----------------------------------------------------
+show_score:
+        PUSH BC
+        LD A,C_ORANGE
+        LD (text_colour),A
+        LD BC,SCORE_X * 256
+        LD HL,score
+        CALL print_points
+        LD BC,HIGH_SCORE_X * 256
+        LD HL,high_score
+        CALL print_points
+        POP BC
+        RET
+
+show_level:
+        LD A,C_ORANGE
+        LD (text_colour),A
+        LD A,(level)
+        CALL to_bcd
+        LD BC,LEVEL_X * 256 + 1
+        JP print_bcd
+
+show_goal:
+        PUSH BC
+        LD A,C_ORANGE
+        LD (text_colour),A
+        LD A,(goal)
+        LD BC,GOAL_X * 256 + 34
+        CALL print_bcd
+        POP BC
+        RET
+
+; show_lives: a marker for each life left, up to four, every other cell of row 1.
+show_lives:
+        LD A,C_YELLOW
+        LD (text_colour),A
+        LD A,(lives)
+        LD E,A
+        LD BC,LIVES_X * 256 + 1
+        LD D,MAX_LIVES_SHOWN
+sl_next:
+        LD A,T_BLANK
+        INC E
+        DEC E
+        JR Z,sl_put
+        DEC E
+        LD A,T_MARKER
+sl_put:
+        PUSH DE
+        CALL put_tile
+        POP DE
+        INC B
+        INC B
+        DEC D
+        JR NZ,sl_next
+        RET
