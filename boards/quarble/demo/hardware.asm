@@ -72,7 +72,7 @@ C_HUNTER        EQU 0x19        ; purple, light blue wings
 
 S_CHICK         EQU 0x00        ; four frames 0x00-0x03, facing right
 S_SPARKLE       EQU 0x07
-S_WASP          EQU 0x08        ; two frames 0x08, 0x09, facing right
+S_WASP          EQU 0x08        ; two frames 0x08, 0x09, seen from above
 FLIP_UPSIDE     EQU 1           ; flip bit 0: mirrored top to bottom
 FLIP_MIRROR_X   EQU 2           ; flip bit 1: mirrored left to right
 
