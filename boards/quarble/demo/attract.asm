@@ -118,9 +118,10 @@ place_legend_wasps:
         JP place_sprite
 
 ; cycle_title: called by the attract screen's handler; the title's colour cells
-; take the next colour of title_colours every eight interrupts. Uses A, DE, HL.
+; take the next colour of title_colours every sixteen interrupts. Uses A, B, DE, HL.
 cycle_title:
         LD A,(frame_count)
+        RRCA
         RRCA
         RRCA
         RRCA

@@ -96,7 +96,7 @@ GARDEN_TOP      EQU 24          ; arcade y of row 0's top edge
 GARDEN_RIGHT    EQU GARDEN_LEFT + 16 * (PLOT_COLUMNS - 1)     ; 200: x of column 12
 GARDEN_BOTTOM   EQU GARDEN_TOP + 16 * (PLOT_ROWS - 1)         ; 248: y of row 14
 CHICK_START     EQU 16 * 14 + 6 ; the plot the chick starts on, bottom middle
-CHICK_STEP      EQU 2           ; arcade pixels per tick; 8 ticks a plot
+CHICK_STEP      EQU 1           ; arcade pixels per tick; 16 ticks a plot
 
 ; --- Work RAM -----------------------------------------------------------------
 ; Tests read frame_count (a 16-bit count of interrupts, one per 20 ms), state, the
@@ -131,15 +131,16 @@ buzz            EQU WORK_RAM + 0x20     ; the volume of the stung sound, decays
 pecked          EQU WORK_RAM + 0x21     ; 0x4821: grain pecked this game
 ; The level's figures, copied from level_table.
 level_figures   EQU WORK_RAM + 0x28
-grow_ticks      EQU level_figures + 0   ; a sprout ripens after this many ticks
+; The garden's times count in growing ticks, one every other interrupt.
+grow_ticks      EQU level_figures + 0   ; a sprout ripens after this many growing ticks
 ripe_ticks      EQU level_figures + 1   ; ripe grain turns old after this many
 old_ticks       EQU level_figures + 2   ; old grain turns to thorns after this many
 thorn_ticks     EQU level_figures + 3   ; thorns wither after this many
-spawn_ticks     EQU level_figures + 4   ; a new sprout every this many ticks ...
+spawn_ticks     EQU level_figures + 4   ; a new sprout every this many ...
 most_growing    EQU level_figures + 5   ; ... while fewer than this grow
 wasp_count      EQU level_figures + 6   ; 1 to 4
 hunter_count    EQU level_figures + 7   ; the last of them home in on the chick
-bouncer_pace    EQU level_figures + 8   ; bit n set: a bouncer takes a second step on tick n mod 8
+bouncer_pace    EQU level_figures + 8   ; bit n set: a bouncer steps on tick n mod 8
 hunter_pace     EQU level_figures + 9   ; bit n set: a hunter steps on tick n mod 8
 LEVEL_FIGURES   EQU 10
 ; Four wasps, WASP_SIZE bytes each: kind, x, y, dx, dy.
@@ -165,9 +166,11 @@ ST_STUNG        EQU 2           ; a wasp stung the chick
 ST_CLEAR        EQU 3           ; the level's grain is pecked
 ST_OVER         EQU 4           ; game over, then back to ST_ATTRACT
 
-STUNG_TICKS     EQU 75
-CLEAR_TICKS     EQU 100
-OVER_TICKS      EQU 150
+; At play speed the board runs two slices, two interrupts, to a 20 ms frame: a
+; hundred ticks a second.
+STUNG_TICKS     EQU 150
+CLEAR_TICKS     EQU 200
+OVER_TICKS      EQU 250
 START_LIVES     EQU 3
 LEVEL_GOAL      EQU 0x10        ; BCD: grain to peck on each level
 LAST_LEVEL      EQU 6           ; levels past this one keep its figures

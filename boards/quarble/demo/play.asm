@@ -100,8 +100,12 @@ llf_copy:
 ; --- The play state ------------------------------------------------------------
 play_tick:
         CALL walk_chick
-        CALL grow_garden
-        CALL sow
+        LD A,(frame_count)
+        RRCA
+        CALL C,grow_garden      ; the garden grows every other tick
+        LD A,(frame_count)
+        RRCA
+        CALL C,sow
         CALL move_wasps
         CALL place_wasps
         CALL show_sparkle
@@ -216,66 +220,73 @@ wc_step:
         CALL Z,peck
         JP place_chick
 
-; choose_way: NZ and a walk set up toward the plot the held arrow points to, if it is
-; free; Z if no arrow is held or the way is blocked.
+; choose_way: NZ and a walk set up toward the plot the held arrows point to: the
+; first of up, down, left and right that is held and whose plot is free; Z if no
+; arrow is held or every way held is blocked.
 choose_way:
         LD A,(in0_copy)
-        LD C,A
+        CPL
+        AND IN_ARROWS
+        RET Z                   ; no arrow held
+        LD C,A                  ; C: the arrows held, 1 for held
+        LD HL,ways
+cw_next:
+        LD A,(HL)               ; the arrow's bit
+        OR A
+        JR Z,cw_blocked         ; every way held is blocked
+        AND C
+        JR Z,cw_skip
+        INC HL
         LD A,(chick_plot)
-        LD B,A
-        LD DE,0x00FE            ; D: dx, E: dy of the way, here up
-        LD A,-16
-        BIT IN_UP,C
-        JR Z,cw_try
-        LD E,CHICK_STEP         ; down
-        LD A,16
-        BIT IN_DOWN,C
-        JR Z,cw_try
-        LD DE,0xFE00            ; left
-        LD A,-1
-        BIT IN_LEFT,C
-        JR Z,cw_left
-        LD D,CHICK_STEP         ; right
-        LD A,1
-        BIT IN_RIGHT,C
-        JR Z,cw_right
-        XOR A                   ; Z: no arrow
-        RET
-cw_left:
-        PUSH AF
-        LD A,FLIP_MIRROR_X
-        LD (chick_flip),A
-        POP AF
-        JR cw_try
-cw_right:
-        PUSH AF
-        XOR A
-        LD (chick_flip),A
-        POP AF
-cw_try:
-        ADD A,B                 ; the plot that way
+        ADD A,(HL)              ; the plot that way
+        PUSH HL
         LD L,A
         LD H,HIGH plot_kind
         LD A,(HL)
+        LD B,L
+        POP HL
         CP KIND_HEDGE
-        JR Z,cw_blocked
+        JR Z,cw_turn
         CP KIND_WALL
-        JR Z,cw_blocked
+        JR Z,cw_turn
         CP KIND_THORN
-        JR Z,cw_blocked
-        LD A,L
+        JR Z,cw_turn
+        LD A,B
         LD (chick_plot),A
-        LD A,D
+        INC HL
+        LD A,(HL)
         LD (chick_dx),A
-        LD A,E
+        INC HL
+        LD A,(HL)
         LD (chick_dy),A
+        INC HL
+        LD A,(HL)
+        CP 0xFF
+        JR Z,cw_facing
+        LD (chick_flip),A       ; a walk left or right turns the chick
+cw_facing:
         LD A,16
         LD (chick_left),A       ; NZ
         RET
+cw_turn:
+        DEC HL
+cw_skip:
+        LD DE,5
+        ADD HL,DE
+        JR cw_next
 cw_blocked:
-        CALL place_chick        ; it still turns
         XOR A
         RET
+
+; The ways in the order they are taken: the arrow's bit in the input byte, the step
+; in plot numbers, the chick's step in x and y, and its facing (0xFF: as it was).
+CHICK_STEP_BACK EQU 256 - CHICK_STEP
+ways:
+        DEFB 1 << IN_UP, -16, 0, CHICK_STEP_BACK, 0xFF
+        DEFB 1 << IN_DOWN, 16, 0, CHICK_STEP, 0xFF
+        DEFB 1 << IN_LEFT, -1, CHICK_STEP_BACK, 0, FLIP_MIRROR_X
+        DEFB 1 << IN_RIGHT, 1, CHICK_STEP, 0, 0
+        DEFB 0
 
 ; peck: the chick has reached chick_plot; what grows there is eaten.
 peck:
@@ -326,8 +337,7 @@ pk_eat:
 ; place_chick: slot 1 from the chick's place, facing and steps.
 place_chick:
         LD A,(chick_steps)
-        AND 0x06                ; a frame every two ticks walked: 2 * frame ...
-        ADD A,A                 ; ... as code << 2
+        AND 0x0C                ; a frame every four ticks walked, as code << 2
         LD C,A
         LD A,(chick_flip)
         OR C

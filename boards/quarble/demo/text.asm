@@ -32,7 +32,7 @@ attract_pictures:
 TITLE_X         EQU 9
 TITLE_Y         EQU 6
 TITLE_LENGTH    EQU 10
-; The title's colours in turn, eight interrupts each.
+; The title's colours in turn, sixteen interrupts each.
 title_colours:
         DEFB C_YELLOW, C_RED, C_PINK, C_CYAN
 
@@ -54,18 +54,19 @@ GOAL_X          EQU 12
 LIVES_X         EQU 20          ; a marker a life, rightward on row 1
 MAX_LIVES_SHOWN EQU 4
 
-; The figures of levels 1 to LAST_LEVEL, LEVEL_FIGURES bytes each: ticks a sprout
-; takes to ripen, ripe grain to grow old, old grain to turn to thorns and thorns to
-; wither; ticks between sprouts and the most that grow at once; wasps, hunters among
-; them, and the bouncers' and hunters' paces.
+; The figures of levels 1 to LAST_LEVEL, LEVEL_FIGURES bytes each: growing ticks (50
+; a second at play speed) a sprout takes to ripen, ripe grain to grow old, old grain to
+; turn to thorns and thorns to wither; growing ticks between sprouts and the most that
+; grow at once; wasps, hunters among them, and the bouncers' and hunters' paces (bit n
+; set: a pixel's step on tick n mod 8, a hundred ticks a second).
 level_table:
         ;    grow ripe  old thorn spawn most wasps hunt bouncer hunter
-        DEFB 120, 200, 100, 250,  50,   5,   2,   1,  0x00,   0x55
-        DEFB 100, 170,  90, 250,  45,   6,   2,   1,  0x11,   0x55
-        DEFB  90, 150,  80, 250,  40,   6,   3,   1,  0x11,   0x5D
-        DEFB  80, 130,  70, 250,  35,   7,   3,   1,  0x55,   0x5D
-        DEFB  70, 110,  60, 250,  30,   7,   4,   2,  0x55,   0x77
-        DEFB  60,  90,  50, 250,  25,   8,   4,   2,  0x77,   0x77
+        DEFB 120, 200, 120, 250,  50,   5,   2,   1,  0x55,   0x49
+        DEFB 110, 180, 110, 250,  45,   6,   2,   1,  0x5D,   0x49
+        DEFB 100, 160, 100, 250,  40,   6,   3,   1,  0x5D,   0x55
+        DEFB  90, 140,  90, 250,  35,   7,   3,   1,  0x77,   0x55
+        DEFB  80, 120,  80, 250,  30,   7,   4,   2,  0x77,   0x5D
+        DEFB  70, 100,  70, 250,  25,   8,   4,   2,  0xFF,   0x77
 
 ; Where the wasps start, and their first steps: x, y, dx, dy for each.
 wasp_starts:

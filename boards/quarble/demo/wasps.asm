@@ -1,7 +1,7 @@
 ; The wasps, sprite slots 3 to 6. Bouncers fly straight and turn at the fence;
 ; hunters home in on the chick. The level says how many fly, how many of them hunt
-; (the last ones) and how fast: a pace byte whose bit n gives a bouncer a second step,
-; or a hunter its step, on the ticks n mod 8.
+; (the last ones) and how fast: pace bytes whose bit n gives a bouncer or a hunter a
+; pixel's step on the ticks n mod 8.
 
 ; start_wasps: the level's wasps at their starts.
 start_wasps:
@@ -69,9 +69,6 @@ mw_next:
         LD A,(IX+WASP_KIND)
         CP WASP_BOUNCER
         JR NZ,mw_hunter
-        CALL bounce_step
-        POP BC
-        PUSH BC
         LD A,(bouncer_pace)
         AND C
         CALL NZ,bounce_step
@@ -179,7 +176,7 @@ pw_done:
         JR NZ,pw_next
         RET
 
-; wing_attribute: A = the attribute of a wasp, facing right, its wings up or down
+; wing_attribute: A = the attribute of a wasp, its wings up or down
 ; by turns every four interrupts.
 wing_attribute:
         LD A,(frame_count)
