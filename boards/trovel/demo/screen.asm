@@ -113,25 +113,165 @@ pr_next:
         INC IX
         JR pr_next
 
-; A as two hexadecimal digits at (B, C) and (B + 1, C).
-print_hex:
+; print_at: the text at IX with its place in front: sx, sy, colour, then the letters
+; and a zero. Leaves IX after the zero.
+print_at:
+        LD B,(IX+0)
+        LD C,(IX+1)
+        LD A,(IX+2)
+        LD (text_colour),A
+        INC IX
+        INC IX
+        INC IX
+        CALL print
+        INC IX
+        RET
+
+; print_list: print_at for each text of the list at IX, up to a 0xFF.
+print_list:
+        LD A,(IX+0)
+        INC A
+        RET Z
+        CALL print_at
+        JR print_list
+
+; print_bcd: A as two decimal digits at (B, C); B moves on by two.
+print_bcd:
         PUSH AF
         RRCA
         RRCA
         RRCA
         RRCA
-        CALL hex_digit
+        CALL print_digit
+        POP AF
+print_digit:
+        AND 0x0F
+        ADD A,T_DIGIT_0
         CALL set_cell
         INC B
-        POP AF
-        CALL hex_digit
-        JP set_cell
-hex_digit:
-        AND 0x0F
-        CP 10
-        JR C,hd_number
-        ADD A,T_LETTER_A - 10
         RET
-hd_number:
-        ADD A,T_DIGIT_0
+
+; print_points: the three BCD bytes at HL (tens of points, low byte first) as six
+; digits at (B, C), the last one the points' own 0.
+print_points:
+        INC HL
+        INC HL
+        LD A,(HL)
+        CALL print_bcd
+        DEC HL
+        LD A,(HL)
+        CALL print_bcd
+        DEC HL
+        LD A,(HL)
+        RRCA
+        RRCA
+        RRCA
+        RRCA
+        CALL print_digit
+        LD A,T_DIGIT_0
+        CALL set_cell
+        INC B
+        RET
+
+; clear_cellar: blank and black inside the walls, columns 1 to 26 of rows 3 to 32.
+clear_cellar:
+        LD A,C_BLACK
+        LD (text_colour),A
+        LD C,3
+cc_row:
+        LD B,1
+        LD D,26
+        LD A,T_BLANK
+        CALL fill_row
+        INC C
+        LD A,C
+        CP 33
+        JR NZ,cc_row
+        RET
+
+; draw_walls: the bricks round the cellar, drawn afresh in the tile bank of the
+; moment: each cell is written blank first, so that even a brick already there is
+; listed and drawn again.
+draw_walls:
+        LD BC,0x0002            ; rows 2 and 33, columns 0 to 27
+dw_across:
+        CALL wall_cell
+        LD C,33
+        CALL wall_cell
+        LD C,2
+        INC B
+        LD A,B
+        CP SCREEN_COLUMNS
+        JR NZ,dw_across
+        LD BC,0x0003            ; columns 0 and 27, rows 3 to 32
+dw_down:
+        CALL wall_cell
+        LD B,SCREEN_COLUMNS - 1
+        CALL wall_cell
+        LD B,0
+        INC C
+        LD A,C
+        CP 33
+        JR NZ,dw_down
+        RET
+wall_cell:
+        LD A,C_BLACK
+        LD (text_colour),A
+        LD A,T_BLANK
+        CALL set_cell
+        LD A,C_WALL
+        LD (text_colour),A
+        LD A,T_BRICK
+        JP set_cell
+
+; hide_sprites: every slot past the right edge.
+hide_sprites:
+        LD HL,SPRITE_POS
+        LD B,8
+hs_next:
+        LD (HL),SPRITE_HIDDEN
+        INC HL
+        INC HL
+        DJNZ hs_next
+        RET
+
+; place_sprite: slot B at arcade (D = x, E = y) with attribute C and colour A. Uses
+; HL; keeps BC and DE.
+place_sprite:
+        PUSH AF
+        LD A,B
+        ADD A,A
+        LD L,A
+        LD H,0
+        PUSH HL
+        PUSH DE
+        LD DE,SPRITE_POS
+        ADD HL,DE
+        LD A,SPRITE_LEFT
+        POP DE
+        SUB D
+        LD (HL),A
+        INC HL
+        LD A,SPRITE_TOP - 256   ; 272 - y fits a byte for every y from 17 up
+        SUB E
+        LD (HL),A
+        POP HL
+        PUSH DE
+        LD DE,SPRITE_ATTR
+        ADD HL,DE
+        POP DE
+        LD (HL),C
+        INC HL
+        POP AF
+        LD (HL),A
+        RET
+
+; hide_slot: slot B past the right edge. Uses A, HL.
+hide_slot:
+        LD A,B
+        ADD A,A
+        ADD A,LOW SPRITE_POS
+        LD L,A
+        LD H,HIGH SPRITE_POS
+        LD (HL),SPRITE_HIDDEN
         RET
