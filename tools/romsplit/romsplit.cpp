@@ -123,20 +123,19 @@ int split(const std::string& imagePath, const std::vector<RomFile>& roms,
                                   std::istreambuf_iterator<char>());
     if (image.bad()) return fail("cannot read " + imagePath);
     if (static_cast<long>(bytes.size()) != end) {
-        return fail(imagePath + " holds " + std::to_string(bytes.size()) +
-                    " bytes; its ROM files end at " + std::to_string(end) +
-                    ", so it must hold exactly that many" +
-                    (static_cast<long>(bytes.size()) > end ? " (the program does not fit them)"
-                                                           : ""));
+        return fail(
+            imagePath + " holds " + std::to_string(bytes.size()) + " bytes; its ROM files end at " +
+            std::to_string(end) + ", so it must hold exactly that many" +
+            (static_cast<long>(bytes.size()) > end ? " (the program does not fit them)" : ""));
     }
     long gapStart = 0;
     for (const RomFile& rom : byAddress) {
         const auto first = bytes.begin() + gapStart, last = bytes.begin() + rom.address;
         const auto used = std::find_if(first, last, [](char byte) { return byte != 0; });
         if (used != last) {
-            const auto lastUsed =
-                std::find_if(std::make_reverse_iterator(last), std::make_reverse_iterator(used),
-                             [](char byte) { return byte != 0; });
+            const auto lastUsed = std::find_if(std::make_reverse_iterator(last),
+                                               std::make_reverse_iterator(used),
+                                               [](char byte) { return byte != 0; });
             return fail(imagePath + ": bytes from " + hex(used - bytes.begin()) + " to " +
                         hex(lastUsed.base() - 1 - bytes.begin()) +
                         " lie in no ROM file (the program does not fit them; the gap before " +
