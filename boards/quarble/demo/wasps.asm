@@ -176,12 +176,13 @@ pw_done:
         JR NZ,pw_next
         RET
 
-; wing_attribute: A = the attribute of a wasp, its wings up or down
-; by turns every four interrupts.
+; wing_attribute: A = the attribute of a wasp, its wings up or down by turns every
+; eight interrupts.
 wing_attribute:
         LD A,(frame_count)
-        AND 0x04
-        ADD A,S_WASP << 2       ; code 8 or 9 (0x04 is one code, shifted by 2)
+        AND 0x08
+        RRCA                    ; 0x04 is one code, shifted by 2: code 8 or 9
+        ADD A,S_WASP << 2
         RET
 
 ; wasp_stings: carry if a wasp is within ten pixels of the chick along both axes.
