@@ -37,6 +37,8 @@ ea_chick:
         LD (chick_flip),A
         LD (chick_steps),A
         LD (state),A            ; ST_ATTRACT
+        INC A
+        LD (start_held),A       ; a '1' still held from the game does not start the next
         CALL place_chick
         CALL place_legend_wasps
         EI

@@ -40,6 +40,8 @@ ea_lantern:
         LD (lanterns_count),A
         XOR A
         LD (lit),A
+        INC A
+        LD (start_held),A       ; a '1' still held from the game does not start the next
         ; The explorer in its box, the beetle and the gem beside their lines.
         LD A,EXPLORER_START_X
         LD (explorer_x),A
