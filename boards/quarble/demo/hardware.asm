@@ -174,6 +174,7 @@ OVER_TICKS      EQU 250
 START_LIVES     EQU 3
 LEVEL_GOAL      EQU 0x10        ; BCD: grain to peck on each level
 LAST_LEVEL      EQU 6           ; levels past this one keep its figures
+MOST_LEVELS     EQU 99          ; the level shown stops here
 
 ; The attract screen's chick walks freely inside a box of its own.
 ATTRACT_CHICK_X EQU 104

@@ -181,7 +181,11 @@ clear_tick:
         DEC (HL)
         RET NZ
         LD HL,level
+        LD A,(HL)
+        CP MOST_LEVELS
+        JR NC,ct_same           ; the count stops at 99, the levels go on
         INC (HL)
+ct_same:
         JP start_level
 
 over_tick:
@@ -397,6 +401,14 @@ add_points:                     ; DE: BCD, low byte first
         ADC A,0
         DAA
         LD (HL),A
+        CP 0x0A
+        JR C,ap_best
+        LD (HL),0x09            ; past 999990 points: held there
+        DEC HL
+        LD (HL),0x99
+        DEC HL
+        LD (HL),0x99
+ap_best:
         ; The high score, if the score has passed it.
         LD HL,high_score + 2
         LD DE,score + 2

@@ -165,6 +165,7 @@ CLEAR_TICKS     EQU 200
 OVER_TICKS      EQU 250
 START_LIVES     EQU 3
 LAST_LEVEL      EQU 6           ; levels past this one keep its figures
+MOST_LEVELS     EQU 99          ; the level shown stops here
 TICKS_A_SECOND  EQU 100         ; a measure of oil burns in a second of play
 GEM_WAIT        EQU 250         ; ticks before a gem shows, and again after it goes
 GEM_STAY        EQU 200

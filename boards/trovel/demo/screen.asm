@@ -151,23 +151,23 @@ print_digit:
         INC B
         RET
 
-; print_points: the three BCD bytes at HL (tens of points, low byte first) as six
-; digits at (B, C), the last one the points' own 0.
+; print_points: the three BCD bytes at HL (tens of points, low byte first, at most
+; 99999) as six digits at (B, C), the last one the points' own 0.
 print_points:
+        LD E,(HL)
         INC HL
+        LD D,(HL)
         INC HL
         LD A,(HL)
+        PUSH DE
+        CALL print_digit        ; the highest byte's low digit
+        POP DE
+        PUSH DE
+        LD A,D
         CALL print_bcd
-        DEC HL
-        LD A,(HL)
+        POP DE
+        LD A,E
         CALL print_bcd
-        DEC HL
-        LD A,(HL)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        CALL print_digit
         LD A,T_DIGIT_0
         CALL set_cell
         INC B
