@@ -122,17 +122,7 @@ place_legend_wasps:
 ; cycle_title: called by the attract screen's handler; the title's colour cells
 ; take the next colour of title_colours every sixteen interrupts. Uses A, B, DE, HL.
 cycle_title:
-        LD A,(frame_count)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        AND 0x03
-        LD E,A
-        LD D,0
-        LD HL,title_colours
-        ADD HL,DE
-        LD A,(HL)
+        CALL title_colour
         ; The title's first cell, (TITLE_X, TITLE_Y), in colour RAM; the next cell to
         ; its right is 32 bytes lower.
         LD HL,COLOUR_RAM + 32 * (29 - TITLE_X) + TITLE_Y - 2

@@ -126,8 +126,8 @@ chick_left      EQU WORK_RAM + 0x1B     ; pixels left to walk to chick_plot
 chick_flip      EQU WORK_RAM + 0x1C
 chick_steps     EQU WORK_RAM + 0x1D     ; counts walking ticks, picks the frame
 sparkle_timer   EQU WORK_RAM + 0x1E
-chirp           EQU WORK_RAM + 0x1F     ; the volume of the pecking sound, decays
-buzz            EQU WORK_RAM + 0x20     ; the volume of the stung sound, decays
+voice_a         EQU WORK_RAM + 0x1F     ; the volume of the pecking sound, dying away
+voice_b         EQU WORK_RAM + 0x20     ; the volume of the stung sound
 pecked          EQU WORK_RAM + 0x21     ; 0x4821: grain pecked this game
 ; The level's figures, copied from level_table.
 level_figures   EQU WORK_RAM + 0x28

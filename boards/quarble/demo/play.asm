@@ -6,18 +6,9 @@ start_game:
         DI
         LD A,SELECT_PLAY
         OUT (VECTOR_PORT),A
-        CALL seed_random        ; from the interrupt count at the press
+        CALL new_game           ; seeded from the interrupt count at the press
         XOR A
-        LD (score),A
-        LD (score + 1),A
-        LD (score + 2),A
         LD (pecked),A
-        LD A,START_LIVES
-        LD (lives),A
-        LD A,1
-        LD (level),A
-        LD HL,games
-        INC (HL)
         CALL clear_screen
         CALL draw_fence
         LD IX,score_texts
@@ -123,25 +114,21 @@ play_tick:
         CALL clear_row
         LD IX,well_done_text
         CALL print_at
-        LD A,CLEAR_TICKS
-        LD (state_timer),A
         LD A,ST_CLEAR
-        LD (state),A
-        RET
+        LD B,CLEAR_TICKS
+        JP enter_state
 
 stung:
         LD A,0x0F
-        LD (buzz),A
+        LD (voice_b),A
         LD A,0x03
         LD (SOUND_PITCH_B),A
         LD HL,lives
         DEC (HL)
         CALL show_lives
-        LD A,STUNG_TICKS
-        LD (state_timer),A
         LD A,ST_STUNG
-        LD (state),A
-        RET
+        LD B,STUNG_TICKS
+        JP enter_state
 
 ; The chick tumbles, upside down and blinking, while the wasps hold still.
 stung_tick:
@@ -170,29 +157,10 @@ st_colour:
         CALL clear_row
         LD IX,game_over_text
         CALL print_at
-        LD A,OVER_TICKS
-        LD (state_timer),A
         LD A,ST_OVER
-        LD (state),A
-        RET
+        LD B,OVER_TICKS
+        JP enter_state
 
-clear_tick:
-        LD HL,state_timer
-        DEC (HL)
-        RET NZ
-        LD HL,level
-        LD A,(HL)
-        CP MOST_LEVELS
-        JR NC,ct_same           ; the count stops at 99, the levels go on
-        INC (HL)
-ct_same:
-        JP start_level
-
-over_tick:
-        LD HL,state_timer
-        DEC (HL)
-        RET NZ
-        JP enter_attract
 
 ; --- The chick -------------------------------------------------------------------
 ; It walks from plot to plot, CHICK_STEP pixels a tick; on a plot it takes the arrow
@@ -322,7 +290,7 @@ pk_eat:
         LD A,C
         LD (SOUND_PITCH_A),A
         LD A,0x0F
-        LD (chirp),A
+        LD (voice_a),A
         LD A,C
         CALL add_tens
         CALL show_score
@@ -367,10 +335,8 @@ show_sparkle:
         JP hide_slot
 
 ; --- Points ------------------------------------------------------------------------
-; add_tens: A (BCD) tens of points to the score. add_hundreds: A (BCD) hundreds.
-; The high score follows the score.
+; add_hundreds: A (BCD) hundreds of points to the score (tens_points.asm).
 add_hundreds:
-        LD B,A
         RLCA
         RLCA
         RLCA
@@ -381,72 +347,7 @@ add_hundreds:
         LD A,D
         AND 0x0F
         LD D,A                  ; and the hundreds digit in the middle byte
-        JR add_points
-add_tens:
-        LD E,A
-        LD D,0
-add_points:                     ; DE: BCD, low byte first
-        LD HL,score
-        LD A,(HL)
-        ADD A,E
-        DAA
-        LD (HL),A
-        INC HL
-        LD A,(HL)
-        ADC A,D
-        DAA
-        LD (HL),A
-        INC HL
-        LD A,(HL)
-        ADC A,0
-        DAA
-        LD (HL),A
-        CP 0x0A
-        JR C,ap_best
-        LD (HL),0x09            ; past 999990 points: held there
-        DEC HL
-        LD (HL),0x99
-        DEC HL
-        LD (HL),0x99
-ap_best:
-        ; The high score, if the score has passed it.
-        LD HL,high_score + 2
-        LD DE,score + 2
-        LD B,3
-ap_compare:
-        LD A,(DE)
-        CP (HL)
-        RET C
-        JR NZ,ap_new_best
-        DEC HL
-        DEC DE
-        DJNZ ap_compare
-        RET
-ap_new_best:
-        LD HL,score
-        LD DE,high_score
-        LD BC,3
-        LDIR
-        RET
-
-; to_bcd: A (0 to 99) in BCD.
-to_bcd:
-        LD B,0
-tb_tens:
-        SUB 10
-        JR C,tb_done
-        INC B
-        JR tb_tens
-tb_done:
-        ADD A,10
-        LD C,A
-        LD A,B
-        RLCA
-        RLCA
-        RLCA
-        RLCA
-        OR C
-        RET
+        JP add_points
 
 ; --- The lines round the garden ----------------------------------------------------
 show_score:

@@ -46,7 +46,7 @@ play_handler:
         PUSH AF
         PUSH HL
         CALL count_interrupt
-        CALL decay_sounds
+        CALL decay_voices
         POP HL
         POP AF
         EI
@@ -66,20 +66,7 @@ main_loop:
         CALL tick
         JR main_loop
 
-; One tick of the current state.
-tick:
-        LD A,(state)
-        ADD A,A
-        LD L,A
-        LD H,0
-        LD DE,state_table
-        ADD HL,DE
-        LD A,(HL)
-        INC HL
-        LD H,(HL)
-        LD L,A
-        JP (HL)
-
+; The routine of each state, for tick (game_states.asm).
 state_table:
         DEFW attract_tick       ; ST_ATTRACT
         DEFW play_tick          ; ST_PLAY
@@ -98,53 +85,22 @@ count_interrupt:
         LD (in1_copy),A
         RET
 
-; The sound registers: two voices whose volumes die away a step per interrupt.
-decay_sounds:
-        LD A,(chirp)
-        LD (SOUND_VOLUME_A),A
-        OR A
-        JR Z,ds_buzz
-        DEC A
-        LD (chirp),A
-ds_buzz:
-        LD A,(buzz)
-        LD (SOUND_VOLUME_B),A
-        OR A
-        RET Z
-        DEC A
-        LD (buzz),A
-        RET
-
-; start_pressed: Z clear (NZ) once per press of '1', when the start bit of both input
-; bytes has gone low.
+; start_pressed: NZ once per press of '1', when the start bit of both input bytes
+; has gone low.
 start_pressed:
         LD A,(in0_copy)
         LD B,A
         LD A,(in1_copy)
         OR B
-        BIT IN_START,A
-        JR NZ,sp_released
-        LD A,(start_held)
-        OR A
-        JR NZ,sp_none
-        INC A
-        LD (start_held),A       ; A = 1: NZ
-        RET
-sp_released:
-        XOR A
-        LD (start_held),A
-sp_none:
-        XOR A                   ; Z
-        RET
-
-; Waits for B interrupts.
-wait_ticks:
-        HALT
-        DJNZ wait_ticks
-        RET
+        LD B,1 << IN_START
+        LD HL,start_held
+        JP pressed
 
         INCLUDE "screen.asm"
-        INCLUDE "random.asm"
+        INCLUDE "../../common/demo/portrait_text.asm"
+        INCLUDE "../../common/demo/tens_points.asm"
+        INCLUDE "../../common/demo/shift_random.asm"
+        INCLUDE "../../common/demo/game_states.asm"
         INCLUDE "attract.asm"
         INCLUDE "play.asm"
         INCLUDE "garden.asm"
@@ -162,7 +118,7 @@ attract_handler:
         PUSH HL
         CALL count_interrupt
         CALL cycle_title
-        CALL decay_sounds
+        CALL decay_voices
         POP HL
         POP DE
         POP BC

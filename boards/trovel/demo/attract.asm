@@ -107,20 +107,9 @@ walk_attract_explorer:
         CALL walk_explorer
         JP place_explorer
 
-; cycle_title: the title takes the next colour of title_colours every sixteen
-; interrupts.
+; cycle_title: the title in the colour of the moment (title_colour).
 cycle_title:
-        LD A,(frame_count)
-        RRCA
-        RRCA
-        RRCA
-        RRCA
-        AND 0x03
-        LD E,A
-        LD D,0
-        LD HL,title_colours
-        ADD HL,DE
-        LD A,(HL)
+        CALL title_colour
         LD BC,TITLE_SX * 256 + TITLE_SY
         LD D,TITLE_LENGTH
 ct_next:

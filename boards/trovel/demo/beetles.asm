@@ -108,7 +108,7 @@ cr_moved:
         CALL set_lantern
         POP IX
         LD A,0x0C
-        LD (thud),A
+        LD (voice_b),A
         LD A,0x02
         LD (SOUND_PITCH_B),A
         PUSH IX

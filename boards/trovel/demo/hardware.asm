@@ -122,8 +122,8 @@ gem_timer       EQU WORK_RAM + 0x1C     ; ticks to the gem's coming, or (while s
 gem_shown       EQU WORK_RAM + 0x1D
 gem_x           EQU WORK_RAM + 0x1E
 gem_y           EQU WORK_RAM + 0x1F
-chime           EQU WORK_RAM + 0x20     ; the volume of the lighting sound, decays
-thud            EQU WORK_RAM + 0x21     ; the volume of the dousing and caught sound
+voice_a         EQU WORK_RAM + 0x20     ; the volume of the lighting sound, dying away
+voice_b         EQU WORK_RAM + 0x21     ; the volume of the dousing and caught sound
 lights          EQU WORK_RAM + 0x22     ; 0x8822: lanterns lit this game
 ; The level's figures, copied from the level table in ic105.
 level_figures   EQU WORK_RAM + 0x28

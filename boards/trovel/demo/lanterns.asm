@@ -49,10 +49,10 @@ draw_lantern:
         LD (text_colour),A
         INC C
         LD A,T_STAND_L
-        CALL set_cell
+        CALL put_tile
         INC B
         LD A,T_STAND_R
-        CALL set_cell
+        CALL put_tile
         DEC B
         DEC C
 ; draw_glass: the glass of the lantern at IX, from (B, C), alight or dark.
@@ -64,10 +64,10 @@ draw_glass:
 dg_colour:
         LD (text_colour),A
         LD A,T_GLASS_L
-        CALL set_cell
+        CALL put_tile
         INC B
         LD A,T_GLASS_R
-        CALL set_cell
+        CALL put_tile
         DEC B
         RET
 

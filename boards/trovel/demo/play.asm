@@ -3,18 +3,9 @@
 
 ; start_game: from the attract screen on the press of '1'.
 start_game:
-        CALL seed_random        ; from the interrupt count at the press
+        CALL new_game           ; seeded from the interrupt count at the press
         XOR A
-        LD (score),A
-        LD (score + 1),A
-        LD (score + 2),A
         LD (lights),A
-        LD A,START_LIVES
-        LD (lives),A
-        LD A,1
-        LD (level),A
-        LD HL,games
-        INC (HL)
         CALL hide_sprites
         CALL clear_lines
         LD IX,score_texts
@@ -117,28 +108,24 @@ play_tick:
         CALL show_score
         LD IX,all_lit_text
         CALL message
-        LD A,CLEAR_TICKS
-        LD (state_timer),A
         LD A,ST_CLEAR
-        LD (state),A
-        RET
+        LD B,CLEAR_TICKS
+        JP enter_state
 
 oil_out:
         LD IX,oil_out_text
         CALL message
 caught:
         LD A,0x0F
-        LD (thud),A
+        LD (voice_b),A
         LD A,0x01
         LD (SOUND_PITCH_B),A
         LD HL,lives
         DEC (HL)
         CALL show_lives
-        LD A,CAUGHT_TICKS
-        LD (state_timer),A
         LD A,ST_CAUGHT
-        LD (state),A
-        RET
+        LD B,CAUGHT_TICKS
+        JP enter_state
 
 ; light_up: Ctrl pressed: the nearest dark lantern within reach takes light.
 light_up:
@@ -150,7 +137,7 @@ light_up:
         LD A,(lit)
         LD (SOUND_PITCH_A),A
         LD A,0x0F
-        LD (chime),A
+        LD (voice_a),A
         LD A,0x01               ; 10 points
         CALL add_tens
         JP show_score
@@ -175,29 +162,10 @@ caught_tick:
         ; No life left: game over.
         LD IX,game_over_text
         CALL message
-        LD A,OVER_TICKS
-        LD (state_timer),A
         LD A,ST_OVER
-        LD (state),A
-        RET
+        LD B,OVER_TICKS
+        JP enter_state
 
-clear_tick:
-        LD HL,state_timer
-        DEC (HL)
-        RET NZ
-        LD HL,level
-        LD A,(HL)
-        CP MOST_LEVELS
-        JR NC,ct_same           ; the count stops at 99, the levels go on
-        INC (HL)
-ct_same:
-        JP start_level
-
-over_tick:
-        LD HL,state_timer
-        DEC (HL)
-        RET NZ
-        JP enter_attract
 
 ; message: the text at IX on the message row, which is cleared first.
 message:
@@ -351,7 +319,7 @@ gt_y:
         CALL show_score
         LD A,0x0F
         LD (SOUND_PITCH_A),A
-        LD (chime),A
+        LD (voice_a),A
         JR gt_gone
 gt_wait:
         LD HL,gem_timer
@@ -381,50 +349,7 @@ bo_left:
         OR A
         RET
 
-; --- Points and the lines round the cellar -----------------------------------------
-; add_tens: A (BCD) tens of points to the score; the high score follows it.
-add_tens:
-        LD HL,score
-        ADD A,(HL)
-        DAA
-        LD (HL),A
-        INC HL
-        LD A,(HL)
-        ADC A,0
-        DAA
-        LD (HL),A
-        INC HL
-        LD A,(HL)
-        ADC A,0
-        DAA
-        LD (HL),A
-        CP 0x0A
-        JR C,at_best
-        LD (HL),0x09            ; past 999990 points: held there
-        DEC HL
-        LD (HL),0x99
-        DEC HL
-        LD (HL),0x99
-at_best:
-        LD HL,high_score + 2
-        LD DE,score + 2
-        LD B,3
-at_compare:
-        LD A,(DE)
-        CP (HL)
-        RET C
-        JR NZ,at_new_best
-        DEC HL
-        DEC DE
-        DJNZ at_compare
-        RET
-at_new_best:
-        LD HL,score
-        LD DE,high_score
-        LD BC,3
-        LDIR
-        RET
-
+; --- The lines round the cellar (points: tens_points.asm) --------------------------
 show_score:
         LD A,C_ORANGE
         LD (text_colour),A
@@ -439,21 +364,7 @@ show_level:
         LD A,C_ORANGE
         LD (text_colour),A
         LD A,(level)
-        LD B,0                  ; in BCD
-sv_tens:
-        SUB 10
-        JR C,sv_units
-        INC B
-        JR sv_tens
-sv_units:
-        ADD A,10
-        LD C,A
-        LD A,B
-        RLCA
-        RLCA
-        RLCA
-        RLCA
-        OR C
+        CALL to_bcd
         LD BC,LEVEL_SX * 256 + 1
         JP print_bcd
 
@@ -480,7 +391,7 @@ sl_each:
         DEC E
         LD A,T_BLOCK
 sl_put:
-        CALL set_cell
+        CALL put_tile
         INC B
         INC B
         DEC D

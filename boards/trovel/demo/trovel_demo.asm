@@ -40,7 +40,7 @@ interrupt:                      ; every slice end while IRQ_ENABLE is non-zero
         LD (in0_copy),A
         LD A,(IN1)
         LD (in1_copy),A
-        CALL decay_sounds
+        CALL decay_voices
         POP HL
         POP AF
         RET                     ; no EI: the board does not ask the flip-flop
@@ -63,20 +63,7 @@ main_loop:
         CALL tick
         JR main_loop
 
-; One tick of the current state.
-tick:
-        LD A,(state)
-        ADD A,A
-        LD L,A
-        LD H,0
-        LD DE,state_table
-        ADD HL,DE
-        LD A,(HL)
-        INC HL
-        LD H,(HL)
-        LD L,A
-        JP (HL)
-
+; The routine of each state, for tick (game_states.asm).
 state_table:
         DEFW attract_tick       ; ST_ATTRACT
         DEFW play_tick          ; ST_PLAY
@@ -84,67 +71,25 @@ state_table:
         DEFW clear_tick         ; ST_CLEAR
         DEFW over_tick          ; ST_OVER
 
-; The sound registers: two voices whose volumes die away a step per interrupt.
-decay_sounds:
-        LD A,(chime)
-        LD (SOUND_VOLUME_A),A
-        OR A
-        JR Z,ds_thud
-        DEC A
-        LD (chime),A
-ds_thud:
-        LD A,(thud)
-        LD (SOUND_VOLUME_B),A
-        OR A
-        RET Z
-        DEC A
-        LD (thud),A
-        RET
-
 ; start_pressed: NZ once per press of '1'.
 start_pressed:
         LD A,(in1_copy)
-        BIT IN1_ONE,A
-        JR NZ,sp_released
-        LD A,(start_held)
-        OR A
-        JR NZ,sp_none
-        INC A
-        LD (start_held),A       ; A = 1: NZ
-        RET
-sp_released:
-        XOR A
-        LD (start_held),A
-sp_none:
-        XOR A                   ; Z
-        RET
+        LD B,1 << IN1_ONE
+        LD HL,start_held
+        JP pressed
 
 ; ctrl_pressed: NZ once per press of Ctrl.
 ctrl_pressed:
         LD A,(in0_copy)
-        BIT IN0_CTRL,A
-        JR NZ,cp_released
-        LD A,(ctrl_held)
-        OR A
-        JR NZ,cp_none
-        INC A
-        LD (ctrl_held),A
-        RET
-cp_released:
-        XOR A
-        LD (ctrl_held),A
-cp_none:
-        XOR A
-        RET
-
-; Waits for B interrupts.
-wait_ticks:
-        HALT
-        DJNZ wait_ticks
-        RET
+        LD B,1 << IN0_CTRL
+        LD HL,ctrl_held
+        JP pressed
 
         INCLUDE "screen.asm"
-        INCLUDE "random.asm"
+        INCLUDE "../../common/demo/portrait_text.asm"
+        INCLUDE "../../common/demo/tens_points.asm"
+        INCLUDE "../../common/demo/shift_random.asm"
+        INCLUDE "../../common/demo/game_states.asm"
         INCLUDE "attract.asm"
         INCLUDE "play.asm"
         INCLUDE "lanterns.asm"

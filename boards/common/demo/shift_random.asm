@@ -1,6 +1,11 @@
-; Pseudo-random numbers: a 16-bit shift register with feedback (taps 16, 14, 13, 11),
-; stepped eight times for each byte. A game seeds it from the interrupt count at the
-; press of '1', so a key script plays the same way every time.
+; Pseudo-random numbers for the games of Zoop Quarble and Zoop Trovel: a 16-bit shift
+; register with feedback (taps 16, 14, 13, 11), stepped eight times for each byte. A
+; game seeds it from the interrupt count at the press of '1', so a key script plays
+; the same way every time.
+;
+; The including program defines, before it INCLUDEs this file:
+;   frame_count  a word of RAM: the interrupts counted
+;   seed         a word of RAM: the register
 
 ; seed_random: the seed from frame_count; never 0, where the register would stay.
 seed_random:
