@@ -5,8 +5,8 @@
 // few places. Every archive is also walked on its own: an entry read without error is
 // exactly what its directory says (size and CRC-32). When no archive is damaged, each
 // file of the set is loaded from the entry the lookup's rule picks, byte for byte, when
-// that holds it whole, and fails otherwise; what the loader says of the archives is
-// free of control characters.
+// that holds it whole, and fails otherwise (an archive holding a name twice gives
+// nothing); what the loader says of the archives is free of control characters.
 #include <zlib.h>
 
 #include <algorithm>
@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -211,6 +212,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // spelling in the first archive, in byte order of their names, that has one; else
     // the least other spelling in the first archive holding one), loaded when it holds
     // the chunk whole; the others fail.
+    // An archive holding one of the set's names twice (one spelling, any folders) is
+    // refused whole.
+    std::set<std::string> refused;
+    {
+        std::set<std::pair<std::string, std::string>> seen;
+        for (const Entry& entry : entries) {
+            if (!seen.insert({entry.archive, entry.lastPart}).second) refused.insert(entry.archive);
+        }
+    }
+    std::erase_if(entries,
+                  [&refused](const Entry& entry) { return refused.count(entry.archive) > 0; });
     std::stable_sort(entries.begin(), entries.end(),
                      [](const Entry& a, const Entry& b) { return a.archive < b.archive; });
     const auto entryFor = [&entries](const std::string& tableName) -> const Entry* {

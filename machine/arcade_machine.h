@@ -72,10 +72,11 @@ public:
     void handleKey(KeyEvent event, int key);
 
     // Reads size bytes of fileName (relative to the current directory, found whatever the
-    // case of its name; when nothing of that name is there, from an entry of that name in
-    // the folder's zip archives, machine/rom_sources.h) into the memory image at
-    // loadAddress. True only when exactly size bytes were read. A failed chunk's name, as
-    // given, is added to missingFiles(); an archive or entry refused, to romProblems.
+    // case of its name; when no readable file of that name is there, from an entry of
+    // that name in the folder's zip archives, machine/rom_sources.h) into the memory
+    // image at loadAddress. True only when exactly size bytes were read. A failed
+    // chunk's name, as given, is added to missingFiles(); why (a short file or entry, an
+    // archive or entry refused, a name passed over), to romProblems.
     bool loadChunk(const char* fileName, int loadAddress, int size);
     const std::vector<std::string>& missingFiles() const { return missingFileNames; }
     // loadChunk for every file of a ROM table, in table order, the folder listed and
@@ -83,8 +84,8 @@ public:
     // after one has failed; true only when all were read whole. A stop request ends the
     // load early (it then fails).
     bool loadRomTable(std::span<const RomChunk> chunks);
-    // What was wrong with the zip archives tried, one line each, naming the archive (and
-    // the entry), control characters escaped.
+    // What was wrong with the files and zip archives tried, one line each, naming the
+    // file, or the archive and the entry, control characters escaped.
     std::vector<std::string> romProblems;
 
     // Atomic read of a latch byte, safe while the user-interface thread changes it.

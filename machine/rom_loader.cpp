@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
+#include "machine/printable_text.h"
 #include "machine/rom_sources.h"
 
 namespace zoop {
@@ -29,7 +30,13 @@ bool ArcadeMachine::loadChunkFrom(RomSources& sources, const char* fileName, int
     // A program that is ending reads no more files (its set is never used), so a
     // slow folder does not hold up its exit by more than the file being read.
     if (fileName != nullptr && wanted >= 0 && !stopRequested()) {
-        ok = sources.read(fileName, memory.get() + loadAddress, wanted, romProblems) == size;
+        const long got = sources.read(fileName, memory.get() + loadAddress, wanted, romProblems);
+        ok = got == size;
+        if (got >= 0 && got < wanted) {
+            romProblems.push_back(printableText(fileName) + " is too short: " + sources.source() +
+                                  " holds " + std::to_string(got) + " bytes, " +
+                                  std::to_string(size) + " are needed");
+        }
     }
     if (!ok) missingFileNames.emplace_back(fileName != nullptr ? fileName : "");
     return ok;

@@ -23,7 +23,9 @@ std::string romSizeText(int bytes) {
     return text;
 }
 
-std::string romFilesText(std::span<const ArcadeMachine::RomChunk> roms) {
+std::string romFilesText(std::span<const ArcadeMachine::RomChunk> roms, size_t startColumn) {
+    const size_t lineWidth = startColumn + kLead.size() + 20 < kLineWidth ? kLineWidth - startColumn
+                                                                          : kLead.size() + 20;
     // The words of the line: every name, a run of one size closed by "(size each)".
     std::vector<std::string> words;
     for (size_t i = 0; i < roms.size(); ++i) {
@@ -41,7 +43,7 @@ std::string romFilesText(std::span<const ArcadeMachine::RomChunk> roms) {
     size_t column = text.size();
     bool lineStart = true;
     for (const std::string& word : words) {
-        if (!lineStart && column + 1 + word.size() >= kLineWidth) {
+        if (!lineStart && column + 1 + word.size() >= lineWidth) {
             text += '\n';
             text += std::string(kLead.size(), ' ');
             column = kLead.size();

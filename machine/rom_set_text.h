@@ -17,7 +17,8 @@ namespace zoop {
 std::string romSizeText(int bytes);
 
 // "ROM files: " and the files, wrapped before column 80 under the first name, ending
-// in a newline.
-std::string romFilesText(std::span<const ArcadeMachine::RomChunk> roms);
+// in a newline; for a text that starts at startColumn of its line, each of its lines
+// ends before column 80 - startColumn.
+std::string romFilesText(std::span<const ArcadeMachine::RomChunk> roms, size_t startColumn = 0);
 
 }  // namespace zoop

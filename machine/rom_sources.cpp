@@ -41,6 +41,25 @@ bool endsWithZip(std::string_view key) {
     return key.size() > 4 && key.substr(key.size() - 4) == ".zip";
 }
 
+// An entry's name without its folders ("" for a folder).
+std::string_view lastPartOf(std::string_view name) {
+    const size_t slash = name.find_last_of('/');
+    return slash == std::string_view::npos ? name : name.substr(slash + 1);
+}
+
+// What stands under a name that could not be read as a file, in words.
+std::string whatIsAt(const fs::path& name) {
+    std::error_code error;
+    const fs::file_status own = fs::symlink_status(name, error);
+    const fs::file_status target = fs::status(name, error);
+    if (fs::is_symlink(own) && !fs::exists(target)) return "a link to nothing";
+    if (fs::is_directory(target)) return "a folder";
+    if (fs::is_fifo(target)) return "a FIFO";
+    if (fs::is_regular_file(target)) return "a file that cannot be opened";
+    if (fs::exists(target)) return "a device or socket";
+    return "gone";
+}
+
 }  // namespace
 
 RomSources::RomSources(const std::vector<std::string>& tableNames, StopCheck stopCheck)
@@ -65,39 +84,35 @@ void RomSources::listFolder() {
             if (it->is_regular_file(typeError)) archives.push_back(name);
         }
         const auto found = wanted.find(*key);
-        if (found == wanted.end()) continue;
-        Wanted& w = found->second;
-        const bool exact = name == fs::path(w.tableName);
-        const bool regular = it->is_regular_file(typeError);  // follows links, like open()
-        if (exact) {
-            w.anythingExact = true;
-            w.fileExact = regular;
-        } else if (regular &&
-                   (w.otherSpelling.empty() || name.native() < w.otherSpelling.native())) {
-            w.otherSpelling = name;
-        }
+        if (found != wanted.end()) found->second.inFolder.push_back(name);
     }
     std::sort(archives.begin(), archives.end(),
               [](const fs::path& a, const fs::path& b) { return a.native() < b.native(); });
+    for (auto& [key, w] : wanted) {
+        const fs::path exact(w.tableName);
+        std::sort(w.inFolder.begin(), w.inFolder.end(),
+                  [&exact](const fs::path& a, const fs::path& b) {
+                      if ((a == exact) != (b == exact)) return a == exact;
+                      return a.native() < b.native();
+                  });
+    }
+}
+
+RomSources::Wanted* RomSources::wantedFor(std::string_view lastPart) {
+    const auto found = wanted.find(folded(lastPart));
+    return found == wanted.end() ? nullptr : &found->second;
 }
 
 void RomSources::consider(size_t archive, const ZipEntry& entry) {
-    std::string_view name = entry.name;
-    if (name.empty() || name.back() == '/') return;  // a folder
-    if (const size_t slash = name.find_last_of('/'); slash != std::string_view::npos) {
-        name = name.substr(slash + 1);
-    }
-    const auto found = wanted.find(folded(name));
-    if (found == wanted.end()) return;
-    Wanted& w = found->second;
-    const bool exact = name == w.tableName;
-    std::unique_ptr<ArchiveEntry>& slot = exact ? w.exactEntry : w.otherEntry;
+    const std::string_view name = lastPartOf(entry.name);
+    Wanted* w = wantedFor(name);
+    if (w == nullptr) return;
+    const bool exact = name == w->tableName;
+    std::unique_ptr<ArchiveEntry>& slot = exact ? w->exactEntry : w->otherEntry;
     if (slot) {
         // An exact spelling: the first archive's. Another: the least in the first archive.
         if (exact || slot->archive != archive) return;
-        const std::string_view held =
-            std::string_view(slot->name).substr(slot->name.size() - name.size());
-        if (!(name < held)) return;
+        if (!(name < lastPartOf(slot->name))) return;
     }
     slot = std::make_unique<ArchiveEntry>();
     slot->archive = archive;
@@ -118,33 +133,58 @@ void RomSources::indexArchives(std::vector<std::string>& problems) {
     for (size_t i = 0; i < archives.size(); ++i) {
         if (stop && stop()) return;
         ZipArchive archive;
-        const bool read = archive.open(archives[i]) &&
-                          archive.forEachEntry(
-                              [&](const ZipEntry& entry) { return consider(i, entry), true; },
-                              stop);
-        if (!read) {
-            // A damaged directory gives nothing, not the entries before the damage.
+        // The set's names seen in this archive, by their spelling: the entry that had it.
+        std::unordered_map<std::string, std::string> seen;
+        std::string twice;
+        const bool read =
+            archive.open(archives[i]) &&
+            archive.forEachEntry(
+                [&](const ZipEntry& entry) {
+                    const std::string_view name = lastPartOf(entry.name);
+                    if (name.empty() || wantedFor(name) == nullptr) return true;
+                    const auto [held, isNew] = seen.try_emplace(std::string(name), entry.name);
+                    if (!isNew) {
+                        twice = printableText(name) + " twice (" + printableText(held->second) +
+                                " and " + printableText(entry.name) + ")";
+                        return false;
+                    }
+                    consider(i, entry);
+                    return true;
+                },
+                stop);
+        if (!read || !twice.empty()) {
+            // A damaged directory gives nothing, not the entries before the damage; an
+            // archive that holds a name twice gives nothing either, since which of the
+            // two was meant cannot be known.
             forget(i);
             if (stop && stop()) return;
-            problems.push_back(printablePath(archives[i]) + " is not a readable zip archive (" +
-                               printableText(archive.error()) + ")");
+            problems.push_back(
+                printablePath(archives[i]) +
+                (read ? " is refused: it holds " + twice
+                      : " is not a readable zip archive (" + printableText(archive.error()) + ")"));
         }
     }
 }
 
 long RomSources::read(std::string_view tableName, uint8_t* buffer, long capacity,
                       std::vector<std::string>& problems) {
+    lastSource.clear();
     const auto found = wanted.find(folded(tableName));
     if (found == wanted.end() || found->second.tableName != tableName) {
         // Not one of the set's names (or one with a folder part): looked up on its own.
-        return readRomFile(findRomFile(tableName).string().c_str(), buffer, capacity);
+        const fs::path path = findRomFile(tableName);
+        lastSource = printablePath(path);
+        return readRomFile(path.string().c_str(), buffer, capacity);
     }
     Wanted& w = found->second;
-    if (w.fileExact || (w.anythingExact && w.otherSpelling.empty())) {
-        return readRomFile(w.tableName.c_str(), buffer, capacity);
-    }
-    if (!w.otherSpelling.empty()) {
-        return readRomFile(w.otherSpelling.string().c_str(), buffer, capacity);
+    for (const fs::path& name : w.inFolder) {
+        const long got = readRomFile(name.string().c_str(), buffer, capacity);
+        if (got >= 0) {
+            lastSource = printablePath(name);
+            return got;
+        }
+        problems.push_back(printablePath(name) + " is " + whatIsAt(name) +
+                           ", not a readable file: passed over");
     }
     if (!archivesIndexed) indexArchives(problems);
     const ArchiveEntry* source = w.exactEntry ? w.exactEntry.get() : w.otherEntry.get();
@@ -154,10 +194,12 @@ long RomSources::read(std::string_view tableName, uint8_t* buffer, long capacity
     if (archive.open(archives[source->archive])) {
         got = archive.read(source->entry, buffer, capacity, stop);
     }
-    if (got < 0 && !(stop && stop())) {
-        problems.push_back(printableText(w.tableName) + " in " +
-                           printablePath(archives[source->archive]) + " " +
-                           printableText(archive.error()));
+    const std::string where = printableText(source->name) + " in " +
+                              printablePath(archives[source->archive]);
+    if (got >= 0) {
+        lastSource = where;
+    } else if (!(stop && stop())) {
+        problems.push_back(where + " " + printableText(archive.error()));
     }
     return got;
 }

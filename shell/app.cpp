@@ -75,11 +75,6 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
         std::fprintf(stderr, "%s\n", problem.c_str());
         return 1;
     }
-    if (machine.bindingLayout.firstKey != program.keyLayout.firstKey ||
-        machine.bindingLayout.slotCount != program.keyLayout.slotCount) {
-        report(program, "the board's key layout differs from the program's");
-        return 1;
-    }
 
     // Another copy runs: end at once, leaving it alone.
     if (!host.acquireSingleInstance(program.windowClassName)) return 0;
@@ -100,9 +95,11 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
                             std::to_string(area.width) + " x " + std::to_string(area.height) +
                             " free): zoom " + std::to_string(zoom));
     }
+    // A window that cannot be made is a failure, as a display that cannot be opened is
+    // (the host has said why).
     if (!host.createWindow(opening.corner.x, opening.corner.y, program.windowWidth * zoom,
                            program.windowHeight * zoom)) {
-        return 0;
+        return 1;
     }
     if (options.onTop) host.keepOnTop();
     host.setArrowCursor();
@@ -137,7 +134,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
                            .fileStem = fileStemOf(program.programName),
                            .programName = std::string(program.programName),
                            .folder = options.picturesFolder});
-    WindowProcedure procedure(host, machine, display, program.keyLayout, emulation,
+    WindowProcedure procedure(host, machine, display, machine.bindingLayout, emulation,
                               {program.windowWidth, program.windowHeight, zoom}, &playerKeys,
                               &pause);
     drawSplash(display, program, host);

@@ -12,18 +12,39 @@ void FramePacer::waitOutPeriod() {
     lastFrameTick = clock.tickCount();
 }
 
+void FramePacer::waitForDeadline() {
+    if (!deadlineSet) {
+        deadline = lastFrameTick;
+        deadlineSet = true;
+    }
+    deadline += static_cast<uint32_t>(framePeriodMs);
+    const uint32_t now = clock.tickCount();
+    // Signed difference of two wrapping counts: how far the deadline lies ahead.
+    const auto ahead = static_cast<int32_t>(deadline - now);
+    if (ahead > 0) {
+        clock.sleep(static_cast<uint32_t>(ahead));
+    } else if (ahead < -mostBehindMs) {
+        deadline = now;
+    }
+    lastFrameTick = clock.tickCount();
+}
+
 void FramePacer::paceFrame(bool pictureChanged) {
     if (!pacesSlices) waitOutPeriod();
     if (frameDrawn) frameDrawn(pictureChanged);
 }
 
 void FramePacer::paceIdle() {
-    waitOutPeriod();
+    if (pacesSlices) {
+        waitForDeadline();
+    } else {
+        waitOutPeriod();
+    }
     if (frameDrawn) frameDrawn(false);  // the machine stood still: the picture is the same
 }
 
 void FramePacer::paceSlice() {
-    if (pacesSlices) waitOutPeriod();
+    if (pacesSlices) waitForDeadline();
 }
 
 }  // namespace zoop

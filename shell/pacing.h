@@ -6,7 +6,11 @@
 //
 // With pacesSlices set (a program's --true-clock) the wait moves to paceSlice(),
 // called at the end of every time slice, and paceFrame() only asks for the repaint:
-// each 20 ms slice of the machine then takes 20 ms of real time.
+// each 20 ms slice of the machine then takes 20 ms of real time. Those waits keep to
+// deadlines 20 ms apart, so that a sleep that overruns, or the work of a slice, does not
+// slow the machine: 60 s hold 3000 slices. A machine that falls more than a few
+// periods behind (the computer stalled it) starts afresh from the time it is at, rather
+// than rushing to catch up.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +29,8 @@ public:
 class FramePacer {
 public:
     static constexpr int framePeriodMs = 20;
+    // How far behind its deadlines a paced machine may fall before it starts afresh.
+    static constexpr int mostBehindMs = 5 * framePeriodMs;
 
     // frameDone(pictureChanged) is called at the end of every paced frame.
     FramePacer(MillisecondClock& frameClock, std::function<void(bool pictureChanged)> frameDone)
@@ -45,9 +51,12 @@ public:
 
 private:
     void waitOutPeriod();
+    void waitForDeadline();
 
     MillisecondClock& clock;
     std::function<void(bool)> frameDrawn;
+    uint32_t deadline = 0;  // with pacesSlices: when the period under way ends
+    bool deadlineSet = false;
 };
 
 }  // namespace zoop

@@ -58,9 +58,6 @@ struct ProgramTable {
     int secondSheetBitmapId;                  // -> Display::spriteSheet
     std::span<const SplashLine> splashLines;  // top to bottom
     std::span<const SplashPicture> splashPictures;
-    // The keys the window procedure passes to the machine's bindings, and the slots
-    // of the board's binding table: start-up checks that the board agrees.
-    BindingLayout keyLayout;
     FontStripStyle fontStrip = {};  // used at build time only, by sheetgen
 };
 

@@ -3,6 +3,9 @@
 // first, which installs the test packages this uses):
 //   docs/pictures/web-list.png      the list of programs
 //   docs/pictures/web-<board>.png   each program playing its demo, held at frame 150
+//   docs/pictures/web-phone-portrait.png, web-phone-landscape.png
+//                                   Zoop Trovel at frame 150 on an emulated phone,
+//                                   360 x 640 and 640 x 360, with its on-screen controls
 //
 //   node tools/web-pictures.js
 'use strict';
@@ -35,6 +38,20 @@ async function main() {
       }, { timeout: BOUND_MS }, FRAME);
       const player = await page.$('#player');
       await player.screenshot({ path: path.join(TOP, 'docs/pictures/web-' + board + '.png') });
+    }
+    for (const [name, width, height] of [['portrait', 360, 640], ['landscape', 640, 360]]) {
+      const phone = await browser.newPage();
+      await phone.emulate({
+        viewport: { width, height, deviceScaleFactor: 1, isMobile: true, hasTouch: true, isLandscape: width > height },
+        userAgent: 'Mozilla/5.0 (Linux; Android 14; Phone) AppleWebKit/537.36 (KHTML, like Gecko) Mobile Safari/537.36',
+      });
+      await phone.goto(server.url + '?play=trovel&hold=' + FRAME);
+      await phone.waitForFunction((frame) => {
+        const status = window.zoopPage.status();
+        return status.held && status.frames === frame;
+      }, { timeout: BOUND_MS }, FRAME);
+      await phone.screenshot({ path: path.join(TOP, 'docs/pictures/web-phone-' + name + '.png') });
+      await phone.close();
     }
   } finally {
     await browser.close();

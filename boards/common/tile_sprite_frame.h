@@ -22,9 +22,9 @@
 #include <mutex>
 #include <span>
 
+#include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
 #include "boards/common/half_pixel_rect.h"
-#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 #include "shell/surface.h"
 

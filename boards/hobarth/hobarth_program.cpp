@@ -24,7 +24,6 @@ const ProgramTable hobarthProgram = {
     .fontBitmapId = 101, .firstSheetBitmapId = hobarth::kTileSheetId,
     .secondSheetBitmapId = hobarth::kSpriteSheetId,
     .splashLines = kSplashLines, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
     .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 24, .runLengthEncoded = false},
 };
 // clang-format on

@@ -18,9 +18,9 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
 #include "machine/arcade_machine.h"
-#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {

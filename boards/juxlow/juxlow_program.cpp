@@ -26,7 +26,6 @@ const ProgramTable juxlowProgram = {
     .present = {64, 64}, .background = {64, 64}, .composite = {64, 64},
     .fontBitmapId = 101, .firstSheetBitmapId = kMaskSheetId, .secondSheetBitmapId = kObjectSheetId,
     .splashLines = kSplashLines, .splashPictures = {},
-    .keyLayout = kArrowDigitLayout,
     .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 4, .runLengthEncoded = true},
 };
 // clang-format on

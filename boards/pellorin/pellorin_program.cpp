@@ -25,7 +25,6 @@ const ProgramTable pellorinProgram = {
     .fontBitmapId = 101, .firstSheetBitmapId = pellorin::kTileSheetId,
     .secondSheetBitmapId = pellorin::kSpriteSheetId,
     .splashLines = kSplashLines, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
     .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 8, .runLengthEncoded = false},
 };
 // clang-format on

@@ -58,6 +58,10 @@ int QuarbleBoard::takeInterrupt() {
 
 bool QuarbleBoard::loadRoms() {
     const bool complete = loadRomTable(kRomTable);
+    // Tile-code and colour RAM hold what the memory image started with, which the
+    // background surface does not show: the next frame draws every cell, so the screen
+    // shows what video RAM holds even where the program writes the byte already there.
+    dirtyList.redrawEveryCell();
     return complete;
 }
 

@@ -42,7 +42,6 @@ const ProgramTable quarbleProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {},
     .fontBitmapId = 101, .firstSheetBitmapId = kTileSheetId, .secondSheetBitmapId = kSpriteSheetId,
     .splashLines = kSplashLines, .splashPictures = kSplashPictures,
-    .keyLayout = kArrowDigitLayout,
     .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 4, .runLengthEncoded = false},
 };
 // clang-format on

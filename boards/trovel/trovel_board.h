@@ -19,10 +19,10 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
 #include "boards/common/half_pixel_rect.h"
 #include "machine/arcade_machine.h"
-#include "machine/dirty_cell_list.h"
 #include "shell/display.h"
 
 namespace zoop {

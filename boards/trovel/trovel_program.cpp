@@ -26,7 +26,6 @@ const ProgramTable trovelProgram = {
     .fontBitmapId = 101,
     .firstSheetBitmapId = trovel::kTileSheetId, .secondSheetBitmapId = trovel::kSpriteSheetId,
     .splashLines = kSplashLines, .splashPictures = {},
-    .keyLayout = kFullKeyLayout,
     .fontStrip = {.litColours = kFontColours, .bitsPerPixel = 8, .runLengthEncoded = true},
 };
 // clang-format on

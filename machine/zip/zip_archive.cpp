@@ -122,8 +122,27 @@ bool ZipArchive::findDirectory() {
         uint8_t locator[kLocatorBytes];
         if (readAt(endAt - kLocatorBytes, locator, sizeof locator) &&
             get32(locator) == kZip64LocatorSignature) {
-            if (!readZip64End(get64(locator + 8))) return false;
-            directoryLimit = get64(locator + 8);
+            uint64_t recordAt = get64(locator + 8);
+            // With bytes in front that its offsets do not count, the record stands just
+            // before its locator instead.
+            const uint64_t before = endAt - kLocatorBytes;
+            if (!readZip64End(recordAt)) {
+                if (before < kZip64EndBytes || before - kZip64EndBytes <= recordAt) return false;
+                recordAt = before - kZip64EndBytes;
+                if (!readZip64End(recordAt)) return false;
+            }
+            directoryLimit = recordAt;
+        }
+    }
+    // An archive with a program in front of it (a self-extracting one, or one made by
+    // `cat stub set.zip`) whose offsets count from the start of the archive itself: the
+    // directory then ends where the end record starts, and the distance between where
+    // it is and where it says it is applies to every offset, as unzip reads it.
+    if (entries > 0 && !directoryStartsAt(directoryAt) && directoryLimit >= directorySize) {
+        const uint64_t expected = directoryLimit - directorySize;
+        if (expected > directoryAt && directoryStartsAt(expected)) {
+            frontBytes = expected - directoryAt;
+            directoryAt = expected;
         }
     }
     if (directoryAt > directoryLimit || directorySize > directoryLimit - directoryAt) {
@@ -133,6 +152,11 @@ bool ZipArchive::findDirectory() {
         return fail("more entries than its central directory can hold");
     }
     return true;
+}
+
+bool ZipArchive::directoryStartsAt(uint64_t offset) {
+    uint8_t signature[4];
+    return readAt(offset, signature, sizeof signature) && get32(signature) == kDirectorySignature;
 }
 
 bool ZipArchive::readZip64End(uint64_t recordAt) {
@@ -195,6 +219,9 @@ bool ZipArchive::forEachEntry(const std::function<bool(const ZipEntry&)>& visit,
                             entry.localHeaderOffset == kMore)) {
             return fail("entry " + std::to_string(i) + " lacks its zip64 sizes");
         }
+        entry.localHeaderOffset = entry.localHeaderOffset > UINT64_MAX - frontBytes
+                                      ? UINT64_MAX
+                                      : entry.localHeaderOffset + frontBytes;
         at += recordLength;
         if (!visit(entry)) return true;
     }

@@ -3,7 +3,8 @@
 // CRC-32 and size. Every size, offset and count the file states is checked against
 // the file's own length before it is used, and no entry larger than kMaxEntryBytes is
 // inflated, so a hostile archive costs at most that much work and a fixed amount of
-// memory.
+// memory. An archive behind bytes its offsets do not count (a program in front) is read
+// by the distance between where its directory is and where it says it is.
 //
 //     ZipArchive archive;
 //     if (!archive.open("set.zip")) report(archive.error());
@@ -63,6 +64,7 @@ private:
     bool readAt(uint64_t offset, void* target, size_t count);
     bool findDirectory();
     bool readZip64End(uint64_t locatorAt);
+    bool directoryStartsAt(uint64_t offset);
     long readStored(const ZipEntry& entry, uint64_t dataAt, uint8_t* buffer, long capacity,
                     const StopCheck& stop);
     long readDeflated(const ZipEntry& entry, uint64_t dataAt, uint8_t* buffer, long capacity,
@@ -73,6 +75,7 @@ private:
     uint64_t entries = 0;
     uint64_t directoryAt = 0;
     uint64_t directorySize = 0;
+    uint64_t frontBytes = 0;  // bytes before the archive that its offsets do not count
     std::string problem;
 };
 

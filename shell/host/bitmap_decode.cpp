@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/host/bitmap_header.h"
+#include "shell/bitmap_file.h"
 
 namespace zoop {
 

@@ -102,7 +102,8 @@ TEST_F(RomArchive, LengthDecidesAsForFilesAndAMissingEntryIsMissing) {
     EXPECT_TRUE(m.loadChunk("game.2d", 0x3000, 0x1000));   // a megabyte: its first bytes
     EXPECT_TRUE(holds(m, 0x3000, pattern(0x1000, 6)));
     EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.2a", "game.2c"}));
-    EXPECT_TRUE(m.romProblems.empty());
+    EXPECT_EQ(m.romProblems, std::vector<std::string>{"game.2a is too short: game.2a in set.zip "
+                                                      "holds 4095 bytes, 4096 are needed"});
 }
 
 TEST_F(RomArchive, AFileInTheFolderComesFirstAndTheArchivesGoInNameOrder) {
@@ -115,10 +116,96 @@ TEST_F(RomArchive, AFileInTheFolderComesFirstAndTheArchivesGoInNameOrder) {
     EXPECT_TRUE(holds(m, 0x1000, pattern(0x100, 9)));
 }
 
-TEST_F(RomArchive, SomethingElseUnderTheNameIsNotReplacedByAnEntry) {
-    writeArchive("set.zip", {{"game.4a", pattern(0x100, 11)}});
+// A name that is not a readable file does not hide the archive beside it: it is passed
+// over, and said so.
+TEST_F(RomArchive, ANameThatIsNoReadableFileIsPassedOverForTheArchive) {
+    writeArchive("set.zip", {{"game.4a", pattern(0x100, 11)}, {"game.4b", pattern(0x100, 12)}});
     std::filesystem::create_directory("game.4a");
-    EXPECT_FALSE(m.loadChunk("game.4a", 0x0000, 0x100));
+    std::vector<std::string> passedOver = {"game.4a is a folder, not a readable file: passed over"};
+#ifndef _WIN32
+    std::filesystem::create_symlink("nowhere", "GAME.4B");
+    passedOver.push_back("GAME.4B is a link to nothing, not a readable file: passed over");
+#endif
+    const ArcadeMachine::RomChunk table[] = {{"game.4a", 0x0000, 0x100},
+                                             {"game.4b", 0x1000, 0x100}};
+    EXPECT_TRUE(m.loadRomTable(table)) << ::testing::PrintToString(m.romProblems);
+    EXPECT_TRUE(holds(m, 0x0000, pattern(0x100, 11)));
+    EXPECT_TRUE(holds(m, 0x1000, pattern(0x100, 12)));
+    EXPECT_EQ(m.romProblems, passedOver);
+}
+
+// Two entries of one name in one archive, whatever their folders: which was meant cannot
+// be known (a copy filled with zeros first would load), so the archive is refused whole,
+// named with the name and both entries, and the next archive is looked in.
+TEST_F(RomArchive, AnArchiveHoldingANameTwiceIsRefused) {
+    const std::string good = pattern(0x100, 30);
+    struct Case {
+        const char* what;
+        std::vector<Member> members;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"the same entry twice",
+         {{"game.13a", std::string(0x100, '\0')}, {"game.13a", good}},
+         "a.zip is refused: it holds game.13a twice (game.13a and game.13a)"},
+        {"a folder's entry before the top-level one",
+         {{"\xE6\x97\xA5\xE6\x9C\xAC/game.13a", "too short"}, {"game.13a", good}},
+         "a.zip is refused: it holds game.13a twice (\xE6\x97\xA5\xE6\x9C\xAC/game.13a and "
+         "game.13a)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeArchive("a.zip", c.members);
+        TestMachine alone;
+        EXPECT_FALSE(alone.loadChunk("game.13a", 0x0000, 0x100));
+        EXPECT_EQ(alone.romProblems, std::vector<std::string>{c.problem});
+        writeArchive("b.zip", {{"game.13a", pattern(0x100, 31)}});
+        TestMachine withAnother;
+        EXPECT_TRUE(withAnother.loadChunk("game.13a", 0x0000, 0x100));
+        EXPECT_TRUE(holds(withAnother, 0x0000, pattern(0x100, 31)));
+        std::filesystem::remove("b.zip");
+    }
+    // Names the set does not ask for may come twice; spellings that differ are no
+    // duplicate (the exact one is taken).
+    writeArchive(
+        "a.zip",
+        {{"readme.txt", "a"}, {"docs/readme.txt", "b"}, {"GAME.13A", "x"}, {"game.13a", good}});
+    TestMachine fine;
+    EXPECT_TRUE(fine.loadChunk("game.13a", 0x0000, 0x100))
+        << ::testing::PrintToString(fine.romProblems);
+    EXPECT_TRUE(holds(fine, 0x0000, good));
+}
+
+// A short file or entry is named with where it was found and how short it is.
+TEST_F(RomArchive, AShortFileOrEntrySaysWhereItWasFoundAndWhy) {
+    writeArchive("set.zip", {{"roms/game.14a", pattern(10, 32)}});
+    folder.writeFile("GAME.14B", pattern(20, 33));
+    const ArcadeMachine::RomChunk table[] = {{"game.14a", 0x0000, 0x100},
+                                             {"game.14b", 0x1000, 0x100}};
+    EXPECT_FALSE(m.loadRomTable(table));
+    EXPECT_EQ(m.missingFiles(), (std::vector<std::string>{"game.14a", "game.14b"}));
+    EXPECT_EQ(m.romProblems,
+              (std::vector<std::string>{
+                  "game.14a is too short: roms/game.14a in set.zip holds 10 bytes, 256 are needed",
+                  "game.14b is too short: GAME.14B holds 20 bytes, 256 are needed"}));
+}
+
+// A program put in front of an archive whose offsets were not moved (`cat stub set.zip`)
+// leaves it readable: the directory is found by where it ends.
+TEST_F(RomArchive, AnArchiveBehindAStubIsReadAsUnzipReadsIt) {
+    for (const bool zip64 : {false, true}) {
+        SCOPED_TRACE(zip64 ? "zip64" : "plain");
+        writeArchive("set.zip",
+                     {{"game.15a", pattern(0x1000, 34)}, {"sub/game.15b", pattern(0x800, 35)}},
+                     /*stored=*/false, zip64);
+        writeWhole("set.zip", pattern(5000, 36) + readWhole("set.zip"));
+        const ArcadeMachine::RomChunk table[] = {{"game.15a", 0x0000, 0x1000},
+                                                 {"game.15b", 0x1000, 0x800}};
+        TestMachine fresh;
+        EXPECT_TRUE(fresh.loadRomTable(table)) << ::testing::PrintToString(fresh.romProblems);
+        EXPECT_TRUE(holds(fresh, 0x0000, pattern(0x1000, 34)));
+        EXPECT_TRUE(holds(fresh, 0x1000, pattern(0x800, 35)));
+    }
 }
 
 TEST_F(RomArchive, DamagedArchivesAreRefusedByNameAndPassedOver) {

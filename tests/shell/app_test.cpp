@@ -60,7 +60,9 @@ TEST(StartUp, TheCaptureHoldsWhatTheWindowShowsOfAWiderPresentSurface) {
     EXPECT_EQ(host.lastPresented().getPixel(12, 2), kTestFontColour);
 }
 
-TEST(StartUp, EndsQuietlyWhenRefusedOrWithoutAWindow) {
+// Refused by a running copy, a program ends with 0; without a window, with 1, as
+// without a display.
+TEST(StartUp, EndsWhenRefusedOrWithoutAWindow) {
     RomFolder folder(true);
     {
         SCOPED_TRACE("another copy of the same program runs");
@@ -76,7 +78,7 @@ TEST(StartUp, EndsQuietlyWhenRefusedOrWithoutAWindow) {
         SCOPED_TRACE("the window cannot be created");
         HeadlessHost host({.windowFails = true});
         TestBoard board;
-        EXPECT_EQ(runTestProgram(host, board), 0);
+        EXPECT_EQ(runTestProgram(host, board), 1);
         EXPECT_EQ(host.presentCount(), 0);
         EXPECT_EQ(host.threadsStarted(), 0);
     }

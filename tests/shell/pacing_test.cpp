@@ -59,5 +59,49 @@ TEST(FramePacer, PacesSlicesInsteadOfFramesWithTheTrueClock) {
     }
 }
 
+// A clock whose sleeps each overrun by a millisecond, as a real one may.
+class OverrunningClock : public MillisecondClock {
+public:
+    uint32_t tickCount() override { return now; }
+    void sleep(uint32_t ms) override { now += ms + 1; }
+    uint32_t now = 0xFFFF0000u;  // wraps during the run
+};
+
+// With the true clock each slice keeps to its deadline: sleeps that overrun and the work
+// of each slice (3 ms) do not slow the machine, so 60 s hold 3000 slices.
+TEST(FramePacer, TheTrueClockKeepsToItsDeadlines) {
+    OverrunningClock clock;
+    FramePacer pacer(clock, [](bool) {});
+    pacer.pacesSlices = true;
+    pacer.lastFrameTick = clock.now;
+    const uint32_t start = clock.now;
+    int slices = 0;
+    while (clock.now - start < 60000) {
+        clock.now += 3;  // the slice's work
+        pacer.paceSlice();
+        ++slices;
+    }
+    EXPECT_NEAR(slices, 3000, 1);
+
+    // Stalled for half a second, the machine starts afresh: the next slices come 20 ms
+    // apart from the end of the stall, not all at once to catch up.
+    clock.now += 500;
+    pacer.paceSlice();
+    const uint32_t afterStall = clock.now;
+    pacer.paceSlice();
+    EXPECT_GE(clock.now - afterStall, 19u);
+}
+
+// Without the true clock a frame waits out 20 ms from the end of the last wait, however
+// late that ended (the rule the boards' frames keep).
+TEST(FramePacer, FramesWaitFromTheEndOfTheLastWait) {
+    OverrunningClock clock;
+    FramePacer pacer(clock, [](bool) {});
+    pacer.lastFrameTick = clock.now;
+    pacer.paceFrame();
+    pacer.paceFrame();
+    EXPECT_EQ(clock.now - 0xFFFF0000u, 2u * 21);
+}
+
 }  // namespace
 }  // namespace zoop

@@ -8,14 +8,18 @@
 // program's facts:
 //   {{board}}          quarble              {{command}}        zoop-quarble
 //   {{COMMAND}}        ZOOP-QUARBLE         {{program_name}}   Zoop Quarble
+//   {{board_padded}}   quarble, padded to 10 columns
 //   {{keys}}           its keys as BOARDS_DIR/<board>/help.txt has them (lines)
 //   {{keys_text}}      the same without "keys: ", on one line
+//   {{rom_files}}      "ROM files: " and its files, each run of one size followed by the
+//                      size, wrapped to end before column 80 (lines)
 //   {{rom_count}}      4                    {{rom_total}}      16384 bytes (16 KB)
 // and, between a line {{each rom}} and a line {{end rom}}, repeated for every ROM file
 // of its ROM table: {{rom_file}}, {{rom_file_padded}} (to 16 columns), {{rom_bytes}}
 // (4096) and {{rom_size}} (4096 bytes (4 KB)). In "all", the lines between {{each
-// program}} and {{end program}} are repeated for every listed program. Anything else
-// in braces, or outside them, is copied as it is.
+// program}} and {{end program}} are repeated for every listed program. A field of
+// several lines continues each line at the column where the field stands. Anything
+// else in braces, or outside them, is copied as it is.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -64,11 +68,41 @@ std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
+// The column at which position `at` of text stands on its line.
+size_t columnOf(const std::string& text, size_t at) {
+    const size_t lineStart = text.rfind('\n', at);
+    return lineStart == std::string::npos ? at : at - lineStart - 1;
+}
+
+// Each line of value after the first starts at `column`.
+std::string continuedAt(std::string_view value, size_t column) {
+    std::string result;
+    for (const char c : value) {
+        result += c;
+        if (c == '\n') result.append(column, ' ');
+    }
+    return result;
+}
+
 std::string replaced(std::string text, std::string_view field, std::string_view value) {
     const std::string token = "{{" + std::string(field) + "}}";
-    for (size_t at = text.find(token); at != std::string::npos;
-         at = text.find(token, at + value.size())) {
-        text.replace(at, token.size(), value);
+    for (size_t at = text.find(token); at != std::string::npos;) {
+        const std::string placed = continuedAt(value, columnOf(text, at));
+        text.replace(at, token.size(), placed);
+        at = text.find(token, at + placed.size());
+    }
+    return text;
+}
+
+// A field whose value depends on the column it stands at: fill(column) gives it.
+template <class Fill>
+std::string replacedAtColumn(std::string text, std::string_view field, Fill fill) {
+    const std::string token = "{{" + std::string(field) + "}}";
+    for (size_t at = text.find(token); at != std::string::npos;) {
+        const size_t column = columnOf(text, at);
+        const std::string placed = continuedAt(fill(column), column);
+        text.replace(at, token.size(), placed);
+        at = text.find(token, at + placed.size());
     }
     return text;
 }
@@ -99,12 +133,20 @@ struct Program {
         for (const auto& rom : facts->roms) total += rom.size;
         std::string keyLines = keys;
         if (!keyLines.empty() && keyLines.back() == '\n') keyLines.pop_back();
+        std::string boardPadded(facts->board);
+        if (boardPadded.size() < 10) boardPadded.resize(10, ' ');
+        line = replaced(line, "board_padded", boardPadded);
         line = replaced(line, "board", facts->board);
         line = replaced(line, "command", "zoop-" + std::string(facts->board));
         line = replaced(line, "COMMAND", upper("zoop-" + std::string(facts->board)));
         line = replaced(line, "program_name", facts->program->programName);
         line = replaced(line, "keys_text", oneLine);
         line = replaced(line, "keys", keyLines);
+        line = replacedAtColumn(line, "rom_files", [&](size_t column) {
+            std::string text = zoop::romFilesText(facts->roms, column);
+            if (!text.empty() && text.back() == '\n') text.pop_back();
+            return text;
+        });
         line = replaced(line, "rom_count", std::to_string(facts->roms.size()));
         line = replaced(line, "rom_total", romSize(total));
         return line;

@@ -166,6 +166,16 @@ int runMain(int argc, char** argv, std::span<const BoardDescriptor* const> board
     if (cdError) return fail("cannot use the ROM folder " + folder + ": " + cdError.message());
 
     std::unique_ptr<zoop::ArcadeMachine> board = entry->makeBoard();
+    if (options.boundKeys) {
+        // The page's on-screen controls are made from this list.
+        std::printf("bound keys:");
+        for (size_t slot = 0; slot < board->bindings.size(); ++slot) {
+            if (board->bindings[slot])
+                std::printf(" %d", board->bindingLayout.firstKey + static_cast<int>(slot));
+        }
+        std::printf("\n");
+        return 0;
+    }
     zoop::RandomKeys randomKeys(options.randomSeed);
     zoop::HeadlessOptions hostOptions{
         .realTime = options.paced, .frameLimit = options.frames, .quitOnMessageBox = true};

@@ -10,7 +10,7 @@ const char* const kRunUsage =
     "usage: zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]\n"
     "                [--png FILE [--scale K | --icon N]]\n"
     "                [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]\n"
-    "                [--random-keys SEED]\n"
+    "                [--random-keys SEED] [--bound-keys]\n"
     "  --roms DIR      the ROM files (default: the board's demo ROM set)\n"
     "  --frames N      stop right after the N-th drawn frame (default 100)\n"
     "  --keys SCRIPT   e.g. \"120:+RIGHT 180:-RIGHT 200:+1 202:-1\": press (+) or release (-)\n"
@@ -26,7 +26,8 @@ const char* const kRunUsage =
     "  --probe-sheets  every sheet replaced by the standard probe sheet\n"
     "  --splash        end on the splash, before the emulation starts (--png: the splash)\n"
     "  --random-keys SEED  besides the script, after each frame a key may go down or up\n"
-    "                  at random (arrows, CTRL, 0 to 9; never ESCAPE), the same for a SEED\n";
+    "                  at random (arrows, CTRL, 0 to 9; never ESCAPE), the same for a SEED\n"
+    "  --bound-keys    print the virtual-key codes the board binds, and end\n";
 
 namespace {
 
@@ -165,6 +166,8 @@ std::optional<RunOptions> parseRunOptions(const std::vector<std::string>& args,
             options.probeSheets = true;
         } else if (arg == "--splash") {
             options.splash = true;
+        } else if (arg == "--bound-keys") {
+            options.boundKeys = true;
         } else if (!arg.empty() && arg[0] == '-') {
             error = "unknown option '" + arg + "'";
             return std::nullopt;

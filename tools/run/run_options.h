@@ -3,7 +3,7 @@
 //   zoop-run BOARD [--roms DIR] [--frames N] [--keys SCRIPT]
 //                  [--png FILE [--scale K | --icon N]]
 //                  [--paced] [--true-clock] [--dump FILE] [--probe-sheets] [--splash]
-//                  [--random-keys SEED]
+//                  [--random-keys SEED] [--bound-keys]
 //
 // A key script is a list of FRAME:+KEY (press) and FRAME:-KEY (release), separated by
 // spaces, in frame order; each is applied between drawn frame FRAME and the next (0:
@@ -41,6 +41,7 @@ struct RunOptions {
     bool splash = false;      // stop on the splash, before the emulation starts
     bool randomKeys = false;  // keys pressed and released at random, from randomSeed
     uint64_t randomSeed = 0;
+    bool boundKeys = false;  // print the keys the board binds instead of running
     bool help = false;
 };
 

@@ -12,15 +12,30 @@
 //   &hold=N            hold the emulation after N drawn frames (0: before it starts);
 //                      window.zoopPage.holdAt(M) moves the hold on
 //   &clock=true        the true clock
+//
+// The picture takes the largest whole zoom that fits the window (4 at most where a
+// mouse plays; on a touch screen as large as fits beside the on-screen controls). It
+// never moves in the page: a drag of the program's window does nothing here.
 'use strict';
 
 (function () {
-  const ZOOM = 4;
+  const DESKTOP_ZOOM = 4;  // the largest zoom where a mouse and keyboard play
+  const TOUCH_ZOOM = 8;    // ... and on a touch screen
   const INPUT = { keyDown: 1, keyUp: 2, buttonDown: 3, buttonUp: 4, mouseMove: 5, close: 6 };
   const KEY_NAMES = { LEFT: 37, UP: 38, RIGHT: 39, DOWN: 40, CTRL: 17, ESCAPE: 27 };
   // Keys whose default would scroll the page while the canvas has the focus.
   const SCROLLING_KEYS = new Set([32, 33, 34, 35, 36, 37, 38, 39, 40]);
   const ESCAPE = 27;
+  const PAUSE_KEY = 80;  // 'P'
+  // The on-screen controls: the arrows in a pad, the other keys as buttons.
+  const ARROWS = [
+    { key: 38, label: 'Up', glyph: '\u25B2', area: 'up' },
+    { key: 37, label: 'Left', glyph: '\u25C0', area: 'left' },
+    { key: 39, label: 'Right', glyph: '\u25B6', area: 'right' },
+    { key: 40, label: 'Down', glyph: '\u25BC', area: 'down' },
+  ];
+  const KEY_LABELS = { 17: 'Ctrl' };
+  const NEVER_A_BUTTON = new Set([51]);  // '3': the window procedure passes it never ('1' presses it)
 
   const $ = (id) => document.getElementById(id);
   const page = {
@@ -55,6 +70,7 @@
     constructor(board, roms, options) {
       this.board = board;
       this.roms = roms;
+      this.found = options.found || null;  // what the reading of the chosen files said
       this.options = options;
       this.canvas = $('canvas');
       this.context = this.canvas.getContext('2d');
@@ -80,9 +96,7 @@
       this.height = height;
       this.canvas.width = width;
       this.canvas.height = height;
-      this.canvas.style.width = width * ZOOM + 'px';
-      this.canvas.style.height = height * ZOOM + 'px';
-      this.canvas.style.transform = '';
+      fitPicture();
     }
     destroyWindow() {}
     present(rgba, width, height) {
@@ -94,9 +108,8 @@
         showStatus();
       }
     }
-    moveWindow(x, y) {
-      this.canvas.style.transform = 'translate(' + x * ZOOM + 'px, ' + y * ZOOM + 'px)';
-    }
+    // A page is not a desktop: the picture stays in its frame.
+    moveWindow() {}
     nextInput() {
       return this.inputs.shift() || null;
     }
@@ -127,9 +140,13 @@
     holds(frames) {
       return this.holdAfter !== undefined && frames >= this.holdAfter;
     }
-    message(caption, text, missingFiles) {
-      this.note = { caption, text, files: missingFiles.split('\n').filter(Boolean) };
-      showNote(this.note);
+    message(caption, text, missingFiles, problems) {
+      this.note = {
+        caption, text,
+        files: missingFiles.split('\n').filter(Boolean),
+        problems: problems.split('\n').filter(Boolean),
+      };
+      showNote(noteOfMissingFiles(this));
       showStatus();
     }
     ended(result) {
@@ -198,27 +215,14 @@
   }
 
   async function demoRoms(entry) {
-    return Promise.all(entry.roms.map(async (name) =>
+    return Promise.all(entry.roms.map(async ({ name }) =>
       ({ name, bytes: await fetchBytes('roms/' + entry.board + '/' + name) })));
   }
 
-  // The chosen or dropped files -> [{name, bytes}]; a zip archive gives its files. A
-  // damaged archive refuses the whole choice, naming it.
-  async function readChosenFiles(fileList) {
-    const roms = [];
-    for (const file of fileList) {
-      const buffer = await file.arrayBuffer();
-      if (/\.zip$/i.test(file.name)) {
-        try {
-          roms.push(...(await window.zoopUnzip(buffer)));
-        } catch (e) {
-          throw new Error(file.name + ' cannot be read: ' + e.message);
-        }
-      } else {
-        roms.push({ name: file.name, bytes: new Uint8Array(buffer) });
-      }
-    }
-    return roms;
+  function boardEntry(board) {
+    const entry = page.boards.find((b) => b.board === board);
+    if (!entry) throw new Error('no program ' + board);
+    return entry;
   }
 
   // --- Views ---
@@ -239,17 +243,58 @@
     status.textContent = text;
   }
 
+  const sizeText = (bytes) => bytes + ' bytes';
+
+  function listItems(list, texts) {
+    list.replaceChildren(...texts.map((text) => {
+      const item = document.createElement('li');
+      item.textContent = text;
+      return item;
+    }));
+  }
+
+  // note: {caption, text, needs: [line], unused: [line]}, or null.
   function showNote(note) {
     $('note').hidden = !note;
     if (!note) return;
     $('note-caption').textContent = note.caption;
     $('note-text').textContent = note.text;
-    const list = $('note-files');
-    list.replaceChildren(...note.files.map((name) => {
-      const item = document.createElement('li');
-      item.textContent = name;
-      return item;
-    }));
+    const needs = note.needs || [], unused = note.unused || [];
+    $('note-needs-caption').textContent = needs.length ? note.needsCaption : '';
+    listItems($('note-needs'), needs);
+    $('note-unused-caption').textContent = unused.length ? 'Not used of the files you chose:' : '';
+    listItems($('note-unused'), unused);
+  }
+
+
+
+  function unusedLines(found) {
+    return found ? found.notUsed.map((n) => n.name + ': ' + n.why) : [];
+  }
+
+  // The program's missing-ROM message as the page shows it: its own text, less the
+  // paragraph sending the reader to a README.TXT a visitor does not have, then every
+  // file it needs with its size and what became of it, and the chosen files not used.
+  function noteOfMissingFiles(run) {
+    const entry = boardEntry(run.board);
+    const paragraphs = run.note.text.split('\n\n').filter((p) => !/README\.TXT/.test(p));
+    const missing = new Set(run.note.files);
+    const from = new Map(((run.found && run.found.roms) || []).map((r) => [r.name, r]));
+    const needs = entry.roms.map((rom) => {
+      const got = from.get(rom.name);
+      let state;
+      if (!missing.has(rom.name)) state = got ? 'found: ' + got.from : 'found';
+      else if (got && got.bytes.length < rom.size) state = 'too short: ' + got.from + ' holds ' + sizeText(got.bytes.length);
+      else state = 'missing';
+      return rom.name + ' (' + sizeText(rom.size) + '): ' + state;
+    });
+    return {
+      caption: run.note.caption,
+      text: paragraphs.join('\n\n'),
+      needsCaption: entry.name + ' needs these ROM files, by these names (in any case) or in a zip archive:',
+      needs,
+      unused: unusedLines(run.found),
+    };
   }
 
   function showList() {
@@ -263,8 +308,7 @@
   }
 
   async function play(board, ownRoms, options = {}) {
-    const entry = page.boards.find((b) => b.board === board);
-    if (!entry) throw new Error('no program ' + board);
+    const entry = boardEntry(board);
     if (page.run) page.run.abandon();
     page.run = null;
     document.body.dataset.view = 'player';
@@ -272,6 +316,7 @@
     $('player').hidden = false;
     $('title').textContent = entry.name;
     showNote(null);
+    showAbout(entry);
     const [{ factory, compiled }, roms] = await Promise.all([
       programModule(board), ownRoms ? Promise.resolve(ownRoms) : demoRoms(entry)]);
     const trueClock = options.trueClock !== undefined ? options.trueClock : pacingIsTrueClock();
@@ -279,6 +324,9 @@
     run.own = Boolean(ownRoms);
     page.run = run;
     showStatus();
+    if (run.found && run.found.notUsed.length > 0) {
+      showNote({ caption: 'Your ROM files', text: '', unused: unusedLines(run.found) });
+    }
     $('canvas').focus();
     factory({
       page: run,
@@ -304,26 +352,150 @@
     return document.querySelector('input[name=pacing]:checked').value === 'clock';
   }
 
-  function restart(ownRoms) {
+  function restart(ownRoms, found) {
     const run = page.run;
     if (!run) return;
-    play(run.board, ownRoms || (run.own ? run.roms : null)).catch(reportProblem);
+    const options = found ? { found } : { found: run.own ? run.found : null };
+    play(run.board, ownRoms || (run.own ? run.roms : null), options).catch(reportProblem);
   }
 
   function reportProblem(error) {
-    showNote({ caption: 'Error', text: error.message, files: [] });
+    showNote({ caption: 'Error', text: error.message });
   }
 
+  // The chosen or dropped files: the ROM set they hold restarts the program with it;
+  // when none of them can be used, the program goes on and the note says why.
   async function useOwnFiles(fileList) {
-    if (!page.run) return;
-    let roms;
+    const run = page.run;
+    if (!run || fileList.length === 0) return;
+    const entry = boardEntry(run.board);
+    let found;
     try {
-      roms = await readChosenFiles(fileList);
+      found = await window.zoopRomFiles.read(fileList, entry.roms);
     } catch (e) {
-      reportProblem(e);  // the program goes on as it was
+      reportProblem(e);
       return;
     }
-    restart(roms);
+    if (page.run !== run) return;
+    if (found.roms.length === 0) {
+      showNote({
+        caption: 'None of these files was used',
+        text: entry.name + ' goes on as it was.',
+        needsCaption: entry.name + ' needs these ROM files, by these names (in any case) or in a zip archive:',
+        needs: entry.roms.map((rom) => rom.name + ' (' + sizeText(rom.size) + ')'),
+        unused: unusedLines(found),
+      });
+      return;
+    }
+    restart(found.roms.map(({ name, bytes }) => ({ name, bytes })), found);
+  }
+
+  // What the program takes, under the picture: its keys and its ROM files.
+  function showAbout(entry) {
+    const keys = entry.keys.replace(/^[a-z]/, (c) => c.toUpperCase());
+    $('keys').textContent = 'Keys: ' + keys + '. P pauses; Escape ends the program and returns ' +
+      'to the list. The keys play while the picture has the focus (click it).';
+    $('rom-files').textContent = 'Its ROM files: ' +
+      entry.roms.map((rom) => rom.name + ' (' + sizeText(rom.size) + ')').join(', ') +
+      '. Until you give them, it plays its own small game.';
+    makeControls(entry);
+  }
+
+  // --- The picture's size and the on-screen controls ---
+
+  function touchScreen() {
+    return navigator.maxTouchPoints > 0 || window.matchMedia('(pointer: coarse)').matches;
+  }
+
+  // The largest whole zoom at which the picture fits the window beside what else the
+  // play area shows (the bar, and on a touch screen the controls), at least 1.
+  function fitPicture() {
+    const run = page.run;
+    if (!run || !run.width) return;
+    const touch = touchScreen();
+    document.body.classList.toggle('touch', touch);
+    const portrait = window.innerHeight >= window.innerWidth;
+    document.body.classList.toggle('portrait', portrait);
+    const screen = $('screen');
+    const style = getComputedStyle(screen);
+    const frame = parseFloat(style.paddingLeft) + parseFloat(style.paddingRight) +
+                  parseFloat(style.borderLeftWidth) + parseFloat(style.borderRightWidth);
+    const bar = $('bar').getBoundingClientRect().height;
+    const pads = $('controls').hidden ? [] : [$('pad'), $('buttons')].map((pad) => pad.getBoundingClientRect());
+    const controls = {
+      width: pads.reduce((sum, pad) => sum + pad.width, 0) + (pads.length ? 16 : 0),
+      height: Math.max(0, ...pads.map((pad) => pad.height)) + (pads.length ? 8 : 0),
+    };
+    const bodyStyle = getComputedStyle(document.body);
+    const sides = parseFloat(bodyStyle.paddingLeft) + parseFloat(bodyStyle.paddingRight);
+    let width = document.documentElement.clientWidth - sides - frame;
+    let height = window.innerHeight - bar - frame - (touch ? 8 : 24);
+    if (touch && portrait) height -= controls.height;
+    if (touch && !portrait) width -= controls.width;
+    const fits = Math.floor(Math.min(width / run.width, height / run.height));
+    const zoom = Math.max(1, Math.min(touch ? TOUCH_ZOOM : DESKTOP_ZOOM, fits));
+    run.zoom = zoom;
+    run.canvas.style.width = run.width * zoom + 'px';
+    run.canvas.style.height = run.height * zoom + 'px';
+  }
+
+  function pressKey(key) {
+    const run = page.run;
+    if (!run) return;
+    run.heldKeys.add(key);
+    run.send({ kind: INPUT.keyDown, key });
+  }
+
+  function releaseKey(key) {
+    const run = page.run;
+    if (!run) return;
+    run.heldKeys.delete(key);
+    run.send({ kind: INPUT.keyUp, key });
+  }
+
+  // A button of the controls: pressed while a finger (or the mouse) is on it, each
+  // finger on its own, so that one can move while another fires.
+  function controlButton(key, label, glyph, area) {
+    const button = document.createElement('button');
+    button.type = 'button';
+    button.className = 'control';
+    button.dataset.key = String(key);
+    if (area) button.style.gridArea = area;
+    button.setAttribute('aria-label', label);
+    button.textContent = glyph || label;
+    const pointers = new Set();
+    const up = (event) => {
+      if (!pointers.delete(event.pointerId)) return;
+      if (pointers.size === 0) {
+        button.classList.remove('down');
+        releaseKey(key);
+      }
+    };
+    button.addEventListener('pointerdown', (event) => {
+      event.preventDefault();
+      button.setPointerCapture(event.pointerId);
+      pointers.add(event.pointerId);
+      if (pointers.size === 1) {
+        button.classList.add('down');
+        pressKey(key);
+      }
+    });
+    button.addEventListener('pointerup', up);
+    button.addEventListener('pointercancel', up);
+    button.addEventListener('lostpointercapture', up);
+    button.addEventListener('contextmenu', (event) => event.preventDefault());
+    return button;
+  }
+
+  function makeControls(entry) {
+    const bound = new Set(entry.bound);
+    $('pad').replaceChildren(...ARROWS.filter((a) => bound.has(a.key))
+      .map((a) => controlButton(a.key, a.label, a.glyph, a.area)));
+    const others = entry.bound.filter((key) => !ARROWS.some((a) => a.key === key) && !NEVER_A_BUTTON.has(key));
+    $('buttons').replaceChildren(
+      ...others.map((key) => controlButton(key, KEY_LABELS[key] || String.fromCharCode(key))),
+      controlButton(PAUSE_KEY, 'P', 'P'));
+    $('controls').hidden = !touchScreen();
   }
 
   function buildList() {
@@ -348,13 +520,14 @@
   // --- Input ---
 
   function windowPoint(event) {
+    const zoom = (page.run && page.run.zoom) || 1;
     const frame = $('canvas').parentElement.getBoundingClientRect();
     const style = getComputedStyle($('screen'));
     return {
       x: Math.floor((event.clientX - frame.left - parseFloat(style.paddingLeft) -
-                     parseFloat(style.borderLeftWidth)) / ZOOM),
+                     parseFloat(style.borderLeftWidth)) / zoom),
       y: Math.floor((event.clientY - frame.top - parseFloat(style.paddingTop) -
-                     parseFloat(style.borderTopWidth)) / ZOOM),
+                     parseFloat(style.borderTopWidth)) / zoom),
     };
   }
 
@@ -365,16 +538,14 @@
       const key = event.keyCode;
       if (!run || key <= 0 || key > 255) return;
       if (SCROLLING_KEYS.has(key) || key === ESCAPE) event.preventDefault();
-      run.heldKeys.add(key);
-      run.send({ kind: INPUT.keyDown, key });
+      pressKey(key);
     });
     canvas.addEventListener('keyup', (event) => {
       const run = page.run;
       const key = event.keyCode;
       if (!run || key <= 0 || key > 255) return;
       if (SCROLLING_KEYS.has(key)) event.preventDefault();
-      run.heldKeys.delete(key);
-      run.send({ kind: INPUT.keyUp, key });
+      releaseKey(key);
     });
     // A key held when the focus leaves would stay pressed in the machine.
     canvas.addEventListener('blur', () => page.run && page.run.releaseKeys());
@@ -412,12 +583,48 @@
       choice.addEventListener('change', () => restart());
     }
     document.addEventListener('visibilitychange', () => page.run && page.run.wake());
+    window.addEventListener('resize', fitPicture);
+    $('back').addEventListener('click', showList);
   }
 
   // --- Start ---
 
+  async function loadBoards() {
+    if (location.protocol === 'file:') {
+      throw new Error('It was opened from a file (' + location.href + '), and browsers do not let a ' +
+                      'page opened so load its programs.');
+    }
+    let response;
+    try {
+      response = await fetch('boards.json');
+    } catch (e) {
+      throw new Error('The list of programs (boards.json) could not be loaded: ' + e.message);
+    }
+    if (!response.ok) {
+      throw new Error('The list of programs (boards.json) could not be loaded: the server answered ' +
+                      response.status + ' ' + response.statusText + '.');
+    }
+    try {
+      return await response.json();
+    } catch (e) {
+      throw new Error('The list of programs (boards.json) is damaged: ' + e.message);
+    }
+  }
+
+  function showPageProblem(error) {
+    $('page-problem-text').textContent = error.message;
+    $('page-problem').hidden = false;
+    document.querySelector('main').hidden = true;
+  }
+
   async function start() {
-    page.boards = await (await fetch('boards.json')).json();
+    document.body.classList.toggle('touch', touchScreen());
+    try {
+      page.boards = await loadBoards();
+    } catch (e) {
+      showPageProblem(e);
+      return;
+    }
     buildList();
     listenToCanvas();
     const query = new URLSearchParams(location.search);
@@ -444,6 +651,9 @@
         message: run ? run.note : null,
         note: $('note').hidden ? null : $('note').textContent,
         firstPresentMs: run && run.firstPresentAt !== null ? run.firstPresentAt - page.opened : null,
+        zoom: run ? run.zoom : null,
+        own: Boolean(run && run.own),
+        pageProblem: $('page-problem').hidden ? null : $('page-problem').textContent,
       };
     },
     holdAt(frames) {

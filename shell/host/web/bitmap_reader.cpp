@@ -1,5 +1,7 @@
 #include "shell/host/web/bitmap_reader.h"
 
+#include "shell/bitmap_file.h"
+
 #include <array>
 #include <utility>
 
@@ -7,13 +9,10 @@ namespace zoop {
 
 namespace {
 
-constexpr size_t kFileHeaderBytes = 14;
-constexpr uint32_t kOs2HeaderBytes = 12;
-constexpr uint32_t kInfoHeaderBytes = 40;
-constexpr uint32_t kRgb = 0, kRle8 = 1, kRle4 = 2, kBitFields = 3;
-// Far above any sheet; a header that claims more is refused before anything is made.
-constexpr int64_t kMaxSide = 16384;
-constexpr int64_t kMaxPixels = int64_t{1} << 24;
+constexpr size_t kFileHeaderBytes = BitmapFileHeader::kFileHeaderBytes;
+constexpr uint32_t kInfoHeaderBytes = BitmapFileHeader::kInfoBytes;
+constexpr uint32_t kRgb = BitmapFileHeader::kRgb, kRle8 = BitmapFileHeader::kRle8,
+                   kRle4 = BitmapFileHeader::kRle4, kBitFields = BitmapFileHeader::kBitFields;
 
 class Bytes {
 public:
@@ -23,6 +22,7 @@ public:
     uint32_t u16(size_t at) const { return b[at] | uint32_t{b[at + 1]} << 8; }
     uint32_t u32(size_t at) const { return u16(at) | u16(at + 2) << 16; }
     size_t size() const { return b.size(); }
+    std::span<const uint8_t> all() const { return b; }
 
 private:
     std::span<const uint8_t> b;
@@ -41,41 +41,24 @@ struct Header {
 };
 
 bool readHeader(const Bytes& b, Header& h, std::string& error) {
-    if (!b.has(0, kFileHeaderBytes + 4) || b.u8(0) != 'B' || b.u8(1) != 'M') {
-        error = "not a bitmap (no BM header)";
-        return false;
-    }
-    h.pixelOffset = b.u32(10);
-    const uint32_t infoBytes = b.u32(kFileHeaderBytes);
-    if (infoBytes != kOs2HeaderBytes && infoBytes < kInfoHeaderBytes) {
-        error = "not a bitmap (information header of " + std::to_string(infoBytes) + " bytes)";
-        return false;
-    }
-    if (!b.has(kFileHeaderBytes, infoBytes)) {
+    BitmapFileHeader file;
+    if (!readBitmapFileHeader(b.all(), file, error)) return false;
+    // The whole information header, however long this kind of it is.
+    if (!b.has(kFileHeaderBytes, file.infoBytes)) {
         error = "not a bitmap (headers cut short)";
         return false;
     }
-    const size_t at = kFileHeaderBytes;
-    if (infoBytes == kOs2HeaderBytes) {
-        h.width = b.u16(at + 4);
-        h.height = b.u16(at + 6);
-        h.bitsPerPixel = b.u16(at + 10);
-        h.paletteEntryBytes = 3;
-    } else {
-        h.width = static_cast<int32_t>(b.u32(at + 4));
-        h.height = static_cast<int32_t>(b.u32(at + 8));
-        h.bitsPerPixel = b.u16(at + 14);
-        h.compression = b.u32(at + 16);
-        h.paletteCount = b.u32(at + 32);
-    }
-    if (h.height < 0) {
-        h.height = -h.height;
-        h.topDown = true;
-    }
-    if (h.width <= 0 || h.height <= 0 || h.width > kMaxSide || h.height > kMaxSide ||
-        h.width * h.height > kMaxPixels) {
-        error = "bitmap size " + std::to_string(h.width) + " x " + std::to_string(h.height) +
-                " is not a picture's";
+    const uint32_t infoBytes = file.infoBytes;
+    h.pixelOffset = file.pixelOffset;
+    h.width = file.width;
+    h.height = file.height;
+    h.topDown = file.topDown;
+    h.bitsPerPixel = file.bitsPerPixel;
+    h.compression = file.compression;
+    h.paletteCount = file.coloursUsed;
+    h.paletteEntryBytes = file.os2 ? 3 : 4;
+    if (std::string problem = pictureSizeProblem(file); !problem.empty()) {
+        error = problem;
         return false;
     }
     const uint32_t bpp = h.bitsPerPixel;

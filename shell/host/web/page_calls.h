@@ -43,9 +43,10 @@ int page_hidden();
 void page_frame_drawn(double frame);
 // 1 while the page holds the emulation after this many drawn frames (a frame step).
 int page_holds(double frames);
-// The message box: its caption and text, and the files that were missing or short,
-// one per line.
-void page_message(const char* caption, const char* text, const char* missingFiles);
+// The message box: its caption and text, the files that were missing or short, one
+// per line, and why, one line each.
+void page_message(const char* caption, const char* text, const char* missingFiles,
+                  const char* problems);
 // The program has ended with this result.
 void page_program_ended(int result);
 }

@@ -38,8 +38,9 @@ mergeInto(LibraryManager.library, {
   page_holds: function (frames) {
     return Module.page.holds(frames) ? 1 : 0;
   },
-  page_message: function (caption, text, missingFiles) {
-    Module.page.message(UTF8ToString(caption), UTF8ToString(text), UTF8ToString(missingFiles));
+  page_message: function (caption, text, missingFiles, problems) {
+    Module.page.message(UTF8ToString(caption), UTF8ToString(text), UTF8ToString(missingFiles),
+                        UTF8ToString(problems));
   },
   page_program_ended: function (result) {
     Module.page.ended(result);

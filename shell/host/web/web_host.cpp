@@ -67,13 +67,14 @@ void WebHost::setTimer(uint32_t periodMs) {
 }
 
 void WebHost::messageBox(std::string_view caption, std::string_view text) {
-    std::string missing;
+    std::string missing, problems;
     if (romMachine) {
         for (const std::string& name : romMachine->missingFiles()) missing += name + "\n";
-        for (const std::string& problem : romMachine->romProblems) missing += problem + "\n";
+        for (const std::string& problem : romMachine->romProblems) problems += problem + "\n";
     }
     // The note stays in the page; the emulation thread ends as it does when a box closes.
-    page_message(std::string(caption).c_str(), std::string(text).c_str(), missing.c_str());
+    page_message(std::string(caption).c_str(), std::string(text).c_str(), missing.c_str(),
+                 problems.c_str());
 }
 
 bool WebHost::decodeBitmap(std::span<const uint8_t> bytes, Surface& surface, std::string& error) {

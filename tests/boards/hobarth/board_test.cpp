@@ -134,13 +134,13 @@ TEST(HobarthBoard, EveryVideoWriteMarksItsCellChangedOrNot) {
     EXPECT_EQ(board.memory[0x77FF], 0x02);
 }
 
-TEST(HobarthBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
+TEST(HobarthBoard, AFullListReplacesItsLastEntryAndKeepsItsCellForTheNextFrame) {
     HobarthBoard board;
     for (int write = 0; write < 4095; ++write) {
         board.writeByte(0x7400 + 1 + write % 1023, 0x20);
     }
     EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
-    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_FALSE(board.dirtyList.cellsLost());
     board.dirtyList.dirtyCells[4095] = -7;  // the spare entry, never used
 
     board.writeByte(0x7400, 0x20);
@@ -148,8 +148,8 @@ TEST(HobarthBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
     EXPECT_EQ(board.dirtyList.dirtyCells[4094], 0);
     EXPECT_EQ(board.dirtyList.dirtyCells[4093], 1 + 4093 % 1023);
     EXPECT_EQ(board.dirtyList.dirtyCells[4095], -7);
-    // The cell whose entry was replaced is drawn with all the others next frame.
-    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    // The cell whose entry was replaced is kept aside and drawn next frame.
+    EXPECT_TRUE(board.dirtyList.cellsLost());
 }
 
 // While the enable latch is 0 the hook does nothing at all; otherwise every slice end

@@ -90,7 +90,9 @@ TEST(HobarthVideo, CellsAreDrawnWithTheCodeTheyHoldAtDrawingTime) {
     expectTile(rig.display.backgroundSurface, 62, 0, 0x43, 0);
 }
 
-TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
+// Once the list is full each write replaces its last entry; the next frame draws the
+// cells whose entries were replaced as well, and no cell that never lost one.
+TEST(HobarthVideo, AfterAFullListTheCellsReplacedAreRedrawnAndNoOthers) {
     HobarthRig rig;
     rig.clearSprites();
     for (int write = 0; write < 4095 - 1; ++write) {
@@ -102,9 +104,25 @@ TEST(HobarthVideo, AfterAFullListEveryCellIsRedrawn) {
     const Surface& present = rig.display.presentSurface;
     expectTile(present, 62, 10, 0x45, tileColourRow(0, 6));
     expectTile(present, 62, 12, 0x46, tileColourRow(0, 4));
-    expectTile(present, 0, 62, 0xFF, tileColourRow(0, 3));  // a cell never written
-    EXPECT_FALSE(rig.board.dirtyList.redrawAllCells);
+    EXPECT_EQ(litPixels(present), 3 * 4);  // 0x7400, 0x7405 and 0x7406: nothing else
+    EXPECT_FALSE(rig.board.dirtyList.cellsLost());
     EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
+}
+
+// A cell drawn before a palette bank change keeps its colours through a frame whose list
+// overflowed with another cell.
+TEST(HobarthVideo, AnOverflowRecoloursNoCellItDidNotTouch) {
+    HobarthRig rig;
+    rig.clearSprites();
+    rig.board.writeByte(0x7400, 0x41);
+    rig.renderFrame();
+    rig.board.writeByte(0x7D86, 0x01);  // bank 1
+    for (int write = 0; write < 4096; ++write) rig.board.writeByte(0x7401, 0x42);
+    rig.renderFrame();
+    const Surface& present = rig.display.presentSurface;
+    expectTile(present, 62, 0, 0x41, tileColourRow(0, 0));  // still as drawn
+    expectTile(present, 62, 2, 0x42, tileColourRow(1, 1));
+    EXPECT_EQ(litPixels(present), 2 * 4);
 }
 
 TEST(HobarthVideo, SpritesLandByTheirPositionBytes) {

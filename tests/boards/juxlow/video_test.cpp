@@ -82,9 +82,9 @@ TEST(JuxlowVideo, TilesAreDrawnWithTheBytesTheyHoldAtDrawingTime) {
 }
 
 // Once the list is full, a tile write replaces its last entry; the cells of the entries
-// replaced are drawn all the same, because the next frame then redraws every cell with
-// the codes and column colours it finds.
-TEST(JuxlowVideo, AFrameAfterAReplacedEntryDrawsEveryCell) {
+// replaced are drawn all the same, because the list keeps them aside for the next frame,
+// which draws them with the codes and column colours it finds.
+TEST(JuxlowVideo, AFrameAfterAReplacedEntryDrawsTheCellsReplaced) {
     JuxlowRig rig;
     rig.clearRegisters();
     for (int column = 0; column < 32; ++column) rig.setColour(column, 0);
@@ -107,7 +107,7 @@ TEST(JuxlowVideo, AFrameAfterAReplacedEntryDrawsEveryCell) {
 }
 
 // A colour change on a full list first cuts it back; the cells cut are drawn as well.
-TEST(JuxlowVideo, AFrameAfterACutListDrawsEveryCell) {
+TEST(JuxlowVideo, AFrameAfterACutListDrawsTheCellsCut) {
     JuxlowRig rig;
     rig.clearRegisters();
     for (int column = 0; column < 32; ++column) rig.setColour(column, 0);
@@ -116,7 +116,7 @@ TEST(JuxlowVideo, AFrameAfterACutListDrawsEveryCell) {
     for (int entry = 0; entry < 4014; ++entry) rig.setTile(entry % 512, 0x00);
     for (int offset = 600; offset <= 680; ++offset) rig.setTile(offset, 0x41);
     ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4095);
-    ASSERT_FALSE(rig.board.dirtyList.redrawAllCells);
+    ASSERT_FALSE(rig.board.dirtyList.cellsLost());
     // A colour change cuts the 81 entries before it marks column 20.
     rig.setColour(20, 1);
     ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4014 + 32);
@@ -125,6 +125,22 @@ TEST(JuxlowVideo, AFrameAfterACutListDrawsEveryCell) {
     // colour field 1, that is colour 4.
     expectBlock(rig.display.backgroundSurface, 22, 0, 2, 2, 66, 34);
     expectBlock(rig.display.backgroundSurface, 22, 40, 2, 2, 66, 4 * 4 + 2);
+}
+
+// 4096 writes of one cell overflow the list; the frame draws that cell, not its
+// neighbours that were never listed.
+TEST(JuxlowVideo, AnOverflowDrawsNoCellThatWasNeverListed) {
+    JuxlowRig rig;
+    rig.clearRegisters();
+    for (int column = 0; column < 32; ++column) rig.setColour(column, 0);
+    rig.board.dirtyList.empty();
+    for (int write = 0; write < 4096; ++write) rig.setTile(0x3A5, 0x41);
+    rig.renderFrame();
+    const int row = 0x3A5 / 32;
+    const int column = 0x3A5 % 32;
+    expectBlock(rig.display.backgroundSurface, 2 * (31 - row), 2 * column, 2, 2, 66,
+                34);                                         // dark ground
+    EXPECT_EQ(litPixels(rig.display.backgroundSurface), 4);  // 0x3A4 stays undrawn
 }
 
 TEST(JuxlowVideo, EachLaneTurnsRightByItsOwnScroll) {

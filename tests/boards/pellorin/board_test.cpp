@@ -134,7 +134,7 @@ TEST(PellorinBoard, ATileBankChangeMarksEveryCellInPlaceOfTheList) {
     EXPECT_EQ(board.paletteBank, 0);
 }
 
-TEST(PellorinBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
+TEST(PellorinBoard, AFullListReplacesItsLastEntryAndKeepsItsCellForTheNextFrame) {
     PellorinBoard board;
     for (int change = 0; change < 4095; ++change) {
         board.writeByte(0x7400 + 1 + change % 1023, change / 1023);
@@ -143,10 +143,10 @@ TEST(PellorinBoard, AFullListReplacesItsLastEntryAndRedrawsEverything) {
     board.writeByte(0x7400, 0x20);
     EXPECT_EQ(board.dirtyList.dirtyCount, 4095);
     EXPECT_EQ(board.dirtyList.dirtyCells[4094], 0);
-    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_TRUE(board.dirtyList.cellsLost());
     board.writeByte(0x7E80, 0x01);  // a bank change leaves the complete list
     EXPECT_EQ(dirtyCellsOf(board), everyCell());
-    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_FALSE(board.dirtyList.cellsLost());
 }
 
 TEST(PellorinBoard, HookIsTheHobarthOne) {

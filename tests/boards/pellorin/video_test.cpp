@@ -60,6 +60,38 @@ TEST(PellorinVideo, CellsLandHalfATurnRoundFromTheirBanksSet) {
     EXPECT_EQ(tileCell(tileIndex(0x41, 1), 0).x, 642);
 }
 
+// Once the list is full each write replaces its last entry; the next frame draws the
+// cells whose entries were replaced, and no cell that never lost one.
+TEST(PellorinVideo, AfterAFullListTheCellsReplacedAreRedrawnAndNoOthers) {
+    // Only a change of a code is listed: the writes alternate, ending with 0x41.
+    PellorinRig rig;
+    rig.board.dirtyList.empty();
+    for (int write = 0; write < 4095 - 1; ++write) {
+        rig.board.writeByte(0x7400 + 0x1A5, write % 2 ? 0x41 : 0x42);
+    }
+    ASSERT_EQ(rig.board.dirtyList.dirtyCount, 4094);
+    rig.board.writeByte(0x7400 + 0x040, 0x41);  // the last entry ...
+    rig.board.writeByte(0x7400 + 0x3A0, 0x41);  // ... replaced by this one
+    rig.renderFrame();
+    const int index = tileIndex(0x41, 0);
+    expectTile(rig.display.compositeSurface, 52, 36, index);
+    expectTile(rig.display.compositeSurface, 62, 58, index);
+    expectTile(rig.display.compositeSurface, 62, 4, index);
+    EXPECT_EQ(litPixels(rig.display.presentSurface), 3 * 4);
+
+    // 4096 writes of one cell draw that cell alone, not its neighbour, whose code (put
+    // into video RAM past writeByte) was never listed.
+    PellorinRig flooded;
+    flooded.board.dirtyList.empty();
+    flooded.board.memory[0x7400 + 0x1A6] = 0x41;
+    for (int write = 0; write < 4096; ++write) {
+        flooded.board.writeByte(0x7400 + 0x1A5, write % 2 ? 0x41 : 0x42);
+    }
+    flooded.renderFrame();
+    expectTile(flooded.display.compositeSurface, 52, 36, index);
+    EXPECT_EQ(litPixels(flooded.display.presentSurface), 4);
+}
+
 TEST(PellorinVideo, RowsZeroOneThirtyAndThirtyOneAreOutOfTheWindow) {
     for (int offset : {0x000, 0x03F, 0x3C0, 0x3FF}) {
         SCOPED_TRACE(offset);

@@ -8,6 +8,7 @@
 #include "machine/virtual_keys.h"
 #include "tests/boards/quarble/quarble_fixture.h"
 #include "tests/support/dirty_cells.h"
+#include "tests/support/probe_checks.h"
 #include "tests/support/rom_folder.h"
 
 namespace zoop {
@@ -119,25 +120,25 @@ TEST(QuarbleBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
     EXPECT_EQ(board.memory[0x4400], 0x05);
 }
 
-TEST(QuarbleBoard, AFullListIsDroppedForARedrawOfEveryCell) {
+TEST(QuarbleBoard, AFullListIsDroppedAndItsCellsKeptForTheNextFrame) {
     QuarbleBoard board;
     for (int change = 0; change < DirtyCellList::kCapacity; ++change) {
         board.writeByte(0x4000 + change % 1024, change / 1024);
     }
     EXPECT_EQ(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
-    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_FALSE(board.dirtyList.cellsLost());
 
     // The 4097th change has no room: the list is given up, nothing is written past it.
     const int guard = board.dirtyList.dirtyCells.back();
     board.writeByte(0x4400 + 7, 0x03);
-    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_TRUE(board.dirtyList.cellsLost());
     EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     board.writeByte(0x4400 + 8, 0x03);
     EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.dirtyList.dirtyCells.back(), guard);
     EXPECT_EQ(board.memory[0x4400 + 8], 0x03);  // the bytes themselves are stored
 
-    // The next frame redraws everything and starts a fresh list.
+    // A frame starts a fresh list.
     QuarbleRig rig;
     rig.board.dirtyList.redrawAllCells = true;
     rig.renderFrame();
@@ -256,6 +257,22 @@ TEST_F(RomFolder, LoadsTheFourFilesAndAttemptsAllWhenOneIsMissing) {
     QuarbleBoard complete;
     EXPECT_TRUE(complete.loadRoms());
     EXPECT_EQ(complete.memory[0x1FFF], 0x02);
+}
+
+// Video RAM holds 0xFF after loading, which the background surface does not show yet:
+// the first frame draws every cell, so that a cell the program writes with the byte
+// already there shows its tile, not black.
+TEST_F(RomFolder, TheFirstFrameAfterLoadingShowsVideoRamAsItIs) {
+    for (const QuarbleBoard::RomChunk& chunk : QuarbleBoard::kRomTable) {
+        writeRom(chunk.fileName, chunk.size, 0x00);
+    }
+    QuarbleRig rig;
+    ASSERT_TRUE(rig.board.loadRoms());
+    rig.setCell(5 * 32 + 10, 0xFF, 0xFF);  // as loaded: not marked
+    EXPECT_EQ(rig.board.dirtyList.dirtyCount, 0);
+    rig.renderFrame();
+    const Surface& background = rig.display.backgroundSurface;
+    EXPECT_EQ(testing::litPixels(background), background.width() * background.height());
 }
 
 }  // namespace

@@ -124,7 +124,7 @@ TEST(QuarbleVideo, SpritesAreOpaqueAndSlotOneIsOnTop) {
     EXPECT_EQ(py, cell.y);
 }
 
-TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
+TEST(QuarbleVideo, AfterAnOverflowEveryChangedCellIsRedrawnFromRam) {
     // The same final RAM reached with a short list and with one far too long.
     // Cells are written unseen offsets first, so that with a list too the top-right
     // cell ends with its own tile. The last pass leaves tile = offset & 0xFF.
@@ -144,8 +144,8 @@ TEST(QuarbleVideo, AfterAnOverflowEveryCellIsRedrawnFromRam) {
     QuarbleRig listed, overflowed;
     fillScreen(listed, 1);
     fillScreen(overflowed, 5);
-    ASSERT_FALSE(listed.board.dirtyList.redrawAllCells);
-    ASSERT_TRUE(overflowed.board.dirtyList.redrawAllCells);
+    ASSERT_FALSE(listed.board.dirtyList.cellsLost());
+    ASSERT_TRUE(overflowed.board.dirtyList.cellsLost());
     listed.renderFrame();
     overflowed.renderFrame();
 

@@ -151,7 +151,7 @@ TEST(TrovelBoard, MarksACellOncePerChangeOfItsCodeOrColour) {
 // While the interrupt-enable latch is 0 no frame empties the list, however often the
 // program rewrites video RAM; the list must not run past its end, and the first frame
 // must still show every cell as it is.
-TEST(TrovelBoard, ManyChangesBeforeTheFirstFrameRedrawEveryCell) {
+TEST(TrovelBoard, ManyChangesBeforeTheFirstFrameStillShowEveryCell) {
     TrovelRig rig;
     TrovelBoard& board = rig.board;
     for (int pass = 0; pass < 6; ++pass) {
@@ -162,14 +162,14 @@ TEST(TrovelBoard, ManyChangesBeforeTheFirstFrameRedrawEveryCell) {
     }
     EXPECT_EQ(rig.framesPaced, 0);
     EXPECT_EQ(board.hookCalls, 0u);
-    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_TRUE(board.dirtyList.cellsLost());
     EXPECT_LE(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
 
     board.writeByte(0x9040, 1);
     board.interruptCheck();
     board.interruptCheck();
     EXPECT_EQ(rig.framesPaced, 1);
-    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_FALSE(board.dirtyList.cellsLost());
     EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     // Cell (24, 12) is offset 5 * 32 + 10; the last pass gave it code 0xAF, colour 5.
     int x = -1, y = -1;
@@ -193,9 +193,9 @@ TEST(TrovelBoard, ExactlyAFullListIsKept) {
         board.writeByte(0x8000 + change % 1024, change / 1024);
     }
     EXPECT_EQ(board.dirtyList.dirtyCount, DirtyCellList::kCapacity);
-    EXPECT_FALSE(board.dirtyList.redrawAllCells);
+    EXPECT_FALSE(board.dirtyList.cellsLost());
     board.writeByte(0x8400 + 7, 0x03);  // the 4097th change has no room
-    EXPECT_TRUE(board.dirtyList.redrawAllCells);
+    EXPECT_TRUE(board.dirtyList.cellsLost());
     EXPECT_EQ(board.dirtyList.dirtyCount, 0);
     EXPECT_EQ(board.memory[0x8400 + 7], 0x03);  // the byte itself is stored
 }

@@ -67,7 +67,6 @@ const ProgramTable testProgram = {
     .present = {56, 72}, .background = {56, 72}, .composite = {},
     .fontBitmapId = 101, .firstSheetBitmapId = 102, .secondSheetBitmapId = 103,
     .splashLines = kTestSplash, .splashPictures = kTestPictures,
-    .keyLayout = kArrowDigitLayout,
 };
 const ProgramTable testProgramAllKeys = {
     .windowClassName = "ZOOPTEST_2", .programName = "Zoop Test",
@@ -75,7 +74,6 @@ const ProgramTable testProgramAllKeys = {
     .present = {56, 72}, .background = {56, 72}, .composite = {56, 72},
     .fontBitmapId = 101, .firstSheetBitmapId = 102, .secondSheetBitmapId = 103,
     .splashLines = kTestSplash, .splashPictures = kTestPictures,
-    .keyLayout = kFullKeyLayout,
 };
 // clang-format on
 

@@ -34,7 +34,7 @@ play() {
 }
 
 # named: the files the program's report names, one a line, sorted.
-named() { grep '^  ' <<<"$err" | sed 's/^  //' | sort; }
+named() { grep '^  [^(]' <<<"$err" | sed 's/^  //' | sort; }
 
 # expect_box WHAT FILE...: the run ended with the box (exit 1) naming exactly FILE...
 expect_box() {

@@ -1,5 +1,7 @@
-// Debian's Chromium, headless, driven by puppeteer-core: a fresh profile each time,
-// --no-sandbox only when running as root (Chromium refuses root otherwise).
+// The browser the page's tests drive through puppeteer-core: Debian's Chromium
+// (headless, --no-sandbox only when running as root, which Chromium refuses otherwise),
+// or with ZOOP_BROWSER=firefox Debian's Firefox ESR over WebDriver BiDi; a fresh
+// profile each time, removed when the browser closes.
 'use strict';
 
 const fs = require('node:fs');
@@ -7,14 +9,25 @@ const os = require('node:os');
 const path = require('node:path');
 const puppeteer = require('puppeteer-core');
 
+const BROWSER = process.env.ZOOP_BROWSER || 'chromium';
 const CHROMIUM = process.env.ZOOP_CHROMIUM || '/usr/bin/chromium';
+const FIREFOX = process.env.ZOOP_FIREFOX || '/usr/bin/firefox-esr';
 
-async function launchBrowser() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zoop-chromium-'));
+function launch(profile) {
+  if (BROWSER === 'firefox') {
+    return puppeteer.launch({ browser: 'firefox', executablePath: FIREFOX, headless: true,
+                              userDataDir: profile });
+  }
+  if (BROWSER !== 'chromium') throw new Error('ZOOP_BROWSER is chromium or firefox, not ' + BROWSER);
   const args = ['--disable-gpu', '--no-first-run', '--disable-background-networking',
                 '--disable-component-update', '--disable-sync', '--user-data-dir=' + profile];
   if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+  return puppeteer.launch({ executablePath: CHROMIUM, headless: true, args });
+}
+
+async function launchBrowser() {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'zoop-' + BROWSER + '-'));
+  const browser = await launch(profile);
   const close = browser.close.bind(browser);
   browser.close = async () => {
     await close();
@@ -40,4 +53,4 @@ async function watchedPage(browser) {
   return { page, problems };
 }
 
-module.exports = { launchBrowser, watchedPage };
+module.exports = { launchBrowser, watchedPage, BROWSER };

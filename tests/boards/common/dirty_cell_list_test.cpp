@@ -1,6 +1,7 @@
 // The list of dirty cells under both rules for a full list: what is kept, what is
-// dropped, replaced or cut, and which cells the next frame draws, in which order.
-#include "machine/dirty_cell_list.h"
+// dropped, replaced or cut, and which cells the next frame draws, in which order: the
+// cells that lost their entries, and no others.
+#include "boards/common/dirty_cell_list.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +24,7 @@ std::vector<int> drawn(
     list.drawAndEmpty(isShown, [&](int offset) { offsets.push_back(offset); });
     EXPECT_EQ(list.dirtyCount, 0);
     EXPECT_FALSE(list.redrawAllCells);
+    EXPECT_FALSE(list.cellsLost());
     return offsets;
 }
 
@@ -47,55 +49,66 @@ TEST(DirtyCellList, CellsAreDrawnInOrderOfMarkingAsOftenAsMarked) {
     }
 }
 
-TEST(DirtyCellList, AFullListIsDroppedAndEveryCellRedrawn) {
+// The cells 0..count-1 in increasing order, then the others given.
+std::vector<int> cellsBelow(int count, std::vector<int> others = {}) {
+    std::vector<int> cells(static_cast<size_t>(count));
+    std::iota(cells.begin(), cells.end(), 0);
+    cells.insert(cells.end(), others.begin(), others.end());
+    return cells;
+}
+
+TEST(DirtyCellList, AFullListIsDroppedAndTheCellsItHeldAreRedrawn) {
     DirtyCellList list(WhenFull::dropList);
-    mark(list, 4096);
+    mark(list, 4096);                  // cells 0..999
     EXPECT_EQ(list.dirtyCount, 4096);  // every entry in use
-    EXPECT_FALSE(list.redrawAllCells);
+    EXPECT_FALSE(list.cellsLost());
     const int lastEntry = list.dirtyCells.back();
 
-    list.markDirty(7);  // no room: the list is given up, nothing written past it
+    list.markDirty(1005);  // no room: the list is given up, nothing written past it
     EXPECT_EQ(list.dirtyCount, 0);
-    EXPECT_TRUE(list.redrawAllCells);
-    list.markDirty(8);  // nor is anything more marked until the frame
+    EXPECT_TRUE(list.cellsLost());
+    list.markDirty(1010);  // nor is anything more listed until the frame
     EXPECT_EQ(list.dirtyCount, 0);
     EXPECT_EQ(list.dirtyCells.back(), lastEntry);
-    EXPECT_EQ(drawn(list), everyCell());
+    // Every cell that was listed or marked, once each, and none of 1000..1023 but those.
+    EXPECT_EQ(drawn(list), cellsBelow(1000, {1005, 1010}));
 
     list.markDirty(9);  // a fresh list after the frame
     EXPECT_EQ(entries(list), std::vector<int>{9});
 }
 
-TEST(DirtyCellList, AFullListReplacesItsLastEntryAndEveryCellIsRedrawn) {
+TEST(DirtyCellList, AFullListReplacesItsLastEntryAndTheCellReplacedIsRedrawn) {
     DirtyCellList list(WhenFull::replaceLastEntry);
     mark(list, 4095);
     EXPECT_EQ(list.dirtyCount, 4095);
-    EXPECT_FALSE(list.redrawAllCells);
+    EXPECT_FALSE(list.cellsLost());
     list.dirtyCells[4095] = -7;  // the spare entry, never used
 
-    list.markDirty(1001);
-    list.markDirty(1002);
+    list.markDirty(1001);  // replaces cell 94, the last entry
+    list.markDirty(1002);  // replaces 1001
     EXPECT_EQ(list.dirtyCount, 4095);
     EXPECT_EQ(list.dirtyCells[4093], 4093 % 1000);
     EXPECT_EQ(list.dirtyCells[4094], 1002);  // the newest cell is last
     EXPECT_EQ(list.dirtyCells[4095], -7);
-    // 1001 lost its entry: the frame draws every cell instead of the list.
-    EXPECT_TRUE(list.redrawAllCells);
-    EXPECT_EQ(drawn(list), everyCell());
+    EXPECT_TRUE(list.cellsLost());
+    std::vector<int> expected = entries(list);
+    expected.insert(expected.end(), {94, 1001});  // after the list, in increasing order
+    EXPECT_EQ(drawn(list), expected);
 }
 
-TEST(DirtyCellList, ACutDropsTheEntriesPastItAndRedrawsEveryCell) {
+TEST(DirtyCellList, ACutDropsTheEntriesPastItAndRedrawsTheirCells) {
     DirtyCellList list(WhenFull::replaceLastEntry);
     mark(list, 20);
     list.cutTo(20);  // nothing past 20: nothing cut
     EXPECT_EQ(list.dirtyCount, 20);
-    EXPECT_FALSE(list.redrawAllCells);
+    EXPECT_FALSE(list.cellsLost());
     list.cutTo(12);
     EXPECT_EQ(list.dirtyCount, 12);
-    EXPECT_TRUE(list.redrawAllCells);
+    EXPECT_TRUE(list.cellsLost());
     list.markDirty(500);  // marking goes on after the cut
     EXPECT_EQ(list.dirtyCells[12], 500);
-    EXPECT_EQ(drawn(list), everyCell());
+    EXPECT_EQ(drawn(list), (std::vector<int>{0,  1,   2,  3,  4,  5,  6,  7,  8,  9, 10,
+                                             11, 500, 12, 13, 14, 15, 16, 17, 18, 19}));
 }
 
 TEST(DirtyCellList, EveryCellMarkedInOrderOrRedrawnWhateverTheList) {
@@ -131,6 +144,14 @@ TEST(DirtyCellList, ARedrawOfEveryCellDrawsTheHiddenOnesFirst) {
     list.markDirty(2);
     list.markDirty(1);
     EXPECT_EQ(drawn(list, [](int offset) { return offset != 1; }), (std::vector<int>{2, 1}));
+
+    // Cells that lost their entries: the hidden ones before the list, the shown after it.
+    DirtyCellList cut(WhenFull::replaceLastEntry);
+    cut.markDirty(5);
+    cut.markDirty(1);
+    cut.cutTo(0);
+    cut.markDirty(3);
+    EXPECT_EQ(drawn(cut, [](int offset) { return offset != 1; }), (std::vector<int>{1, 3, 5}));
 }
 
 }  // namespace
