@@ -168,9 +168,9 @@ ST_OVER         EQU 4           ; game over, then back to ST_ATTRACT
 
 ; At play speed the board runs two slices, two interrupts, to a 20 ms frame: a
 ; hundred ticks a second.
-STUNG_TICKS     EQU 150
+STUNG_TICKS     EQU 100
 CLEAR_TICKS     EQU 200
-OVER_TICKS      EQU 250
+OVER_TICKS      EQU 200
 START_LIVES     EQU 3
 LEVEL_GOAL      EQU 0x10        ; BCD: grain to peck on each level
 LAST_LEVEL      EQU 6           ; levels past this one keep its figures

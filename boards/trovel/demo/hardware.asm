@@ -160,9 +160,9 @@ ST_OVER         EQU 4           ; game over, then back to ST_ATTRACT
 
 ; At play speed the board runs two slices, two interrupts, to a 20 ms frame: a
 ; hundred ticks a second.
-CAUGHT_TICKS    EQU 150
+CAUGHT_TICKS    EQU 100
 CLEAR_TICKS     EQU 200
-OVER_TICKS      EQU 250
+OVER_TICKS      EQU 200
 START_LIVES     EQU 3
 LAST_LEVEL      EQU 6           ; levels past this one keep its figures
 MOST_LEVELS     EQU 99          ; the level shown stops here
