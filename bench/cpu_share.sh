@@ -17,14 +17,16 @@
 #            program);
 #   rss      the resident memory at the end (VmRSS), and its peak (VmHWM);
 #   binary   the size of the program stripped (strip into a temporary file).
-# After the boards come two rows measured the same way, the floor of this machine:
+# After the boards come three rows measured the same way, the floor of this machine:
 # build/bench/wake_floor, a program of the same two threads that does nothing but pace
 # 50 frames a second, wake its window thread and put a 56 x 72 picture into its window
-# each frame ("floor"), or never ("floor-still", a picture that does not change). What a
-# program uses above its floor is its own work; the floor is what a thread's wake-up and
-# a put to the X server cost here (it differs a lot from machine to machine). --no-floor
-# leaves them out; "floor" and "floor-still" may also be named like boards. The floor
-# comes from the last --build and takes no PROGRAM_OPTIONS.
+# each frame ("floor"), put the picture from the pacing thread itself at the end of its
+# pacing, one wake-up a frame ("floor-one-wake", the shape of the X11 host), or never
+# ("floor-still", a picture that does not change). What a program uses above its floor
+# is its own work; the floor is what a thread's wake-up and a put to the X server cost
+# here (it differs a lot from machine to machine). --no-floor leaves them out; the floor
+# rows may also be named like boards. The floor comes from the last --build and takes
+# no PROGRAM_OPTIONS.
 set -euo pipefail
 
 top="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -40,7 +42,7 @@ while [ $# -gt 0 ]; do
         --runs) runs="$2"; shift 2;;
         --build) builds+=("$(realpath "$2")"); shift 2;;
         --no-floor) floor=no; shift;;
-        -h|--help) sed -n '2,27p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
+        -h|--help) sed -n '2,29p' "$0" | sed 's/^# \{0,1\}//'; exit 0;;
         --) shift; options=("$@"); break;;
         -*) echo "cpu_share: unknown option '$1'" >&2; exit 2;;
         *) chosen+=("$1"); shift;;
@@ -49,7 +51,7 @@ done
 [ ${#builds[@]} -gt 0 ] || builds=("$top/build")
 if [ ${#chosen[@]} -eq 0 ]; then
     chosen=($(grep -v -e "^#" -e "^[[:space:]]*$" "$top/boards/boards.list"))
-    [ "$floor" = no ] || chosen+=(floor floor-still)
+    [ "$floor" = no ] || chosen+=(floor floor-one-wake floor-still)
 fi
 for tool in Xvfb xdotool strip; do
     command -v "$tool" >/dev/null || { echo "cpu_share: $tool is missing" >&2; exit 1; }
@@ -85,7 +87,7 @@ printf '%-9s %-14s %3s %9s %7s %7s %7s %7s %7s %7s %9s\n' \
 for board in "${chosen[@]}"; do
   for run in $(seq 1 "$runs"); do
     measured=("${builds[@]}")
-    case "$board" in floor|floor-still) measured=("${builds[-1]}");; esac
+    case "$board" in floor|floor-still|floor-one-wake) measured=("${builds[-1]}");; esac
     for build in "${measured[@]}"; do
     exe="$build/boards/$board/zoop-$board"
     demo="$build/demo/$board"
@@ -93,6 +95,7 @@ for board in "${chosen[@]}"; do
     case "$board" in
         floor) exe="$build/bench/wake_floor"; demo="$work"; arguments=(--paint-every 1);;
         floor-still) exe="$build/bench/wake_floor"; demo="$work"; arguments=(--paint-every 0);;
+        floor-one-wake) exe="$build/bench/wake_floor"; demo="$work"; arguments=(--paint-every 1 --one-wake);;
     esac
     [ -x "$exe" ] && [ -d "$demo" ] || { echo "cpu_share: build $(basename "$exe") (and its demo) in $build first" >&2; exit 1; }
     strip -o "$work/stripped" "$exe"

@@ -1,14 +1,16 @@
 // The least a program shaped like ours costs on this machine: the yardstick that
 // bench/cpu_share.sh measures beside the programs.
 //
-//     build/bench/wake_floor [--paint-every N] [--size WxH]
+//     build/bench/wake_floor [--paint-every N] [--one-wake] [--size WxH]
 //
 // Two threads and nothing else. A pacing thread ends each 20 ms frame in the programs'
 // own FramePacer, over a steady clock as the SDL host's, and on every N-th frame wakes
 // the window thread through an eventfd. The window thread waits in ppoll on its X
 // connection and the eventfd, drains the eventfd, puts a window-sized picture into its
 // window (xcb_put_image, 32-bit pixels) and flushes; no round trip. N = 0: the pacing
-// thread never wakes it, as when a program's picture does not change. No processor is
+// thread never wakes it, as when a program's picture does not change. With --one-wake
+// the pacing thread puts the picture itself at the end of its pacing, as the X11 host
+// does, and the window thread only waits: one wake-up a frame. No processor is
 // emulated and no frame drawn, so what the programs cost above this is theirs.
 // It runs until SIGTERM or SIGINT.
 #include <poll.h>
@@ -37,6 +39,7 @@ void stop(int) { stopping.store(true); }
 
 struct Options {
     int paintEvery = 1;
+    bool oneWake = false;
     int width = 56;
     int height = 72;
 };
@@ -44,6 +47,10 @@ struct Options {
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
+        if (arg == "--one-wake") {
+            options.oneWake = true;
+            continue;
+        }
         if (i + 1 >= argc) return false;
         if (arg == "--paint-every") {
             options.paintEvery = std::atoi(argv[++i]);
@@ -74,11 +81,48 @@ void wake(int wakeFd) {
     [[maybe_unused]] const ssize_t written = write(wakeFd, &one, sizeof one);
 }
 
-void pace(int paintEvery, int wakeFd) {
+// A window-sized picture that is new each time it is put.
+class Picture {
+public:
+    Picture(xcb_connection_t* connection, xcb_window_t target, xcb_gcontext_t context, int w, int h)
+        : x(connection),
+          window(target),
+          gc(context),
+          width(w),
+          height(h),
+          pixels(static_cast<size_t>(w) * static_cast<size_t>(h)) {}
+    void put() {
+        shade = (shade + 0x010101) & 0xFFFFFF;
+        pixels[static_cast<size_t>(shade) % pixels.size()] = shade;
+        xcb_put_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc, static_cast<uint16_t>(width),
+                      static_cast<uint16_t>(height), 0, 0, 0, 24,
+                      static_cast<uint32_t>(pixels.size() * 4),
+                      reinterpret_cast<const uint8_t*>(pixels.data()));
+        xcb_flush(x);
+    }
+
+private:
+    xcb_connection_t* x;
+    xcb_window_t window;
+    xcb_gcontext_t gc;
+    int width;
+    int height;
+    std::vector<uint32_t> pixels;
+    uint32_t shade = 0;
+};
+
+// Each N-th frame: the window thread is woken to put the picture, or with oneWake the
+// picture is put here.
+void pace(int paintEvery, int wakeFd, Picture* putHere) {
     SteadyClock clock;
     uint64_t frame = 0;
-    zoop::FramePacer pacer(clock, [&frame, paintEvery, wakeFd] {
-        if (paintEvery > 0 && frame++ % static_cast<uint64_t>(paintEvery) == 0) wake(wakeFd);
+    zoop::FramePacer pacer(clock, [&frame, paintEvery, wakeFd, putHere] {
+        if (paintEvery == 0 || frame++ % static_cast<uint64_t>(paintEvery) != 0) return;
+        if (putHere) {
+            putHere->put();
+        } else {
+            wake(wakeFd);
+        }
     });
     while (!stopping.load()) pacer.paceFrame();
     wake(wakeFd);  // the window thread sees the stop
@@ -99,7 +143,7 @@ void setProperty(xcb_connection_t* x, xcb_window_t window, const char* name, xcb
 int main(int argc, char** argv) {
     Options options;
     if (!parse(argc, argv, options)) {
-        std::fprintf(stderr, "usage: wake_floor [--paint-every N] [--size WxH]\n");
+        std::fprintf(stderr, "usage: wake_floor [--paint-every N] [--one-wake] [--size WxH]\n");
         return 2;
     }
     std::signal(SIGTERM, stop);
@@ -140,11 +184,10 @@ int main(int argc, char** argv) {
     sigaddset(&quitSignals, SIGINT);
     sigset_t waitMask;
     pthread_sigmask(SIG_BLOCK, &quitSignals, &waitMask);  // the pacing thread inherits it
-    std::thread pacing(pace, options.paintEvery, wakeFd);
+    Picture picture(x, window, gc, options.width, options.height);
+    std::thread pacing(pace, options.paintEvery, wakeFd, options.oneWake ? &picture : nullptr);
 
-    std::vector<uint32_t> picture(static_cast<size_t>(options.width) * options.height);
     const int displayFd = xcb_get_file_descriptor(x);
-    uint32_t shade = 0;
     while (!stopping.load() && !xcb_connection_has_error(x)) {
         pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
         if (ppoll(watched, 2, nullptr, &waitMask) < 0) continue;  // a signal: look again
@@ -155,13 +198,7 @@ int main(int argc, char** argv) {
         uint64_t wakes = 0;
         [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
         if (stopping.load()) break;
-        shade = (shade + 0x010101) & 0xFFFFFF;  // a new picture each time
-        picture[static_cast<size_t>(shade) % picture.size()] = shade;
-        xcb_put_image(x, XCB_IMAGE_FORMAT_Z_PIXMAP, window, gc,
-                      static_cast<uint16_t>(options.width), static_cast<uint16_t>(options.height),
-                      0, 0, 0, 24, static_cast<uint32_t>(picture.size() * 4),
-                      reinterpret_cast<const uint8_t*>(picture.data()));
-        xcb_flush(x);
+        if (!options.oneWake) picture.put();
     }
     stopping.store(true);
     pacing.join();

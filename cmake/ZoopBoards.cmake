@@ -30,11 +30,13 @@
 #                          boards/program_entry.cpp over the board's descriptor
 #                          boards/<name>/<name>_descriptor.h, with its keys
 #                          (boards/<name>/help.txt)
-#   zoop_<name>_windows    (Windows) the program and its demo ROM set in windows/
+#   zoop_<name>_windows    (Windows) the program and its demo ROM set in one folder of
+#                          windows/, named as the program (zoop_program_title)
 
 set(ZOOP_CMAKE_DIR ${CMAKE_CURRENT_LIST_DIR})
 include(ZoopDemo)
 include(ZoopResources)
+include(ZoopProgramTitle)
 
 set(ZOOP_BOARD_LIST ${PROJECT_SOURCE_DIR}/boards/boards.list)
 set_property(DIRECTORY ${PROJECT_SOURCE_DIR} APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ZOOP_BOARD_LIST})
@@ -141,18 +143,19 @@ function(zoop_add_board board)
   set_target_properties(zoop-${board} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
                         WIN32_EXECUTABLE TRUE)
 
-  # Windows: the program and its demo ROM set side by side in one folder of programs,
-  # ${CMAKE_BINARY_DIR}/windows/zoop-<name>.exe and windows/<name>/ (copied afresh, as
-  # demo/<name>/ is made).
+  # Windows: the program inside the folder of its demo ROM set, in one folder of
+  # programs: ${CMAKE_BINARY_DIR}/windows/Zoop <Name>/zoop-<name>.exe beside the demo
+  # files (copied afresh, as demo/<name>/ is made), so that a double-click, which
+  # starts a program in its own folder, finds its ROM files.
   if(WIN32)
-    set(windows_dir ${CMAKE_BINARY_DIR}/windows)
+    zoop_program_title(${board} title)
+    set(program_dir "${CMAKE_BINARY_DIR}/windows/${title}")
     add_custom_target(zoop_${board}_windows ALL
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${windows_dir}
-      COMMAND ${CMAKE_COMMAND} -E copy_if_different $<TARGET_FILE:zoop-${board}> ${windows_dir}/
-      COMMAND ${CMAKE_COMMAND} -E rm -rf ${windows_dir}/${board}
-      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/demo/${board} ${windows_dir}/${board}
+      COMMAND ${CMAKE_COMMAND} -E rm -rf ${program_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_BINARY_DIR}/demo/${board} ${program_dir}
+      COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:zoop-${board}> ${program_dir}/
       DEPENDS zoop-${board} zoop_${board}_demo
-      COMMENT "windows/: zoop-${board}.exe and its demo ROM set"
+      COMMENT "windows/${title}/: zoop-${board}.exe and its demo ROM set"
       VERBATIM)
   endif()
 endfunction()

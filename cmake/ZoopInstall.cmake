@@ -6,14 +6,25 @@
 #                                                      pixels, made at build time by
 #                                                      sheetgen from the board's icon
 #                                                      art (boards/<board>/art/icon/)
-#   share/applications/zoop-<board>.desktop            its desktop entry; Path= is the
-#                                                      folder it starts in, where the ROM
-#                                                      files go: ZOOP_ROM_ROOT/<board>
-#   share/zoop/roms/<board>/                           that folder, made empty (by default)
+#   share/applications/zoop-<board>.desktop            its desktop entry, which starts
+#                                                      the program on its ROM folder
+#   share/zoop/roms/<board>/                           that folder (ZOOP_ROM_ROOT/<board>),
+#                                                      given the demo ROM set while it
+#                                                      holds no files but an install's
 #   share/man/man6/zoop-<board>.6                      its manual page, from the template
 #                                                      cmake/zoop.6.in
-# and, once, share/doc/zoop/README.TXT.
+# and, once, share/doc/zoop/README.TXT, and share/zoop/install-record.txt: every file
+# the install wrote with its checksum as written, and every folder it made
+# (cmake/install/record_begin.cmake.in), from which ./zoop uninstall removes what is
+# still as installed and nothing else.
 #
+# By default a desktop entry starts its program in the ROM folder (Path=, which
+# installing again keeps when the player changed it). With ZOOP_PACKAGE_MANAGED (the
+# package preset), where a package manager owns every installed file: the entry starts
+# the program with --user-roms ZOOP_ROM_ROOT/<board>, so that it plays the player's own
+# ROM folder ($XDG_DATA_HOME/zoop/roms/<board>), or the package's demo set while that
+# holds none; and no record is written (the package manager keeps its own).
+
 # The manual page and the desktop entry (cmake/zoop.desktop.in) are templates that
 # zoop-docs (tools/docs/) fills in at build time with the program's name, keys and
 # ROM files from the board table; the desktop entry's Exec= and Path= are filled in
@@ -36,6 +47,7 @@ set(ZOOP_ROM_ROOT "" CACHE PATH
 set(ZOOP_ICON_SIZES 16 32 48 64 128)
 set(ZOOP_INSTALL_MODULE_DIR ${CMAKE_CURRENT_LIST_DIR})
 option(ZOOP_DEBIAN_DOCS "Install the manual pages compressed, with the Debian package's copyright and changelog" OFF)
+option(ZOOP_PACKAGE_MANAGED "A package manager owns the installed files: menu entries play the player's own ROM folder, with the demo set under ZOOP_ROM_ROOT; no install record" OFF)
 add_custom_target(zoop_install_files)
 if(ZOOP_DEBIAN_DOCS)
   # gzip is one of Debian's essential packages; -n keeps no name or time, so that the
@@ -52,6 +64,56 @@ install(CODE "
     message(FATAL_ERROR \"a desktop entry cannot name the prefix \${CMAKE_INSTALL_PREFIX}: it holds a quote, a backslash, a backtick, a dollar or a percent sign\")
   endif()
 ")
+
+# What an earlier install recorded, and the folders this one may make, before anything
+# is copied (cmake/install/record_begin.cmake.in); record_end.cmake, installed last
+# (zoop_install_record), writes the record.
+set(ZOOP_RECORD_PATH ${CMAKE_INSTALL_DATADIR}/zoop/install-record.txt)
+if(ZOOP_PACKAGE_MANAGED)
+  set(ZOOP_INSTALL_RECORD FALSE)
+else()
+  set(ZOOP_INSTALL_RECORD TRUE)
+endif()
+set(ZOOP_INSTALL_FOLDERS "")
+# zoop_folders_to(<relative folder>): the folder and those above it, outermost first.
+function(zoop_folders_to folder)
+  set(folders ${ZOOP_INSTALL_FOLDERS})
+  string(REPLACE "/" ";" parts "${folder}")
+  set(path "")
+  foreach(part IN LISTS parts)
+    if(path)
+      set(path "${path}/${part}")
+    else()
+      set(path "${part}")
+    endif()
+    list(APPEND folders "${path}")
+  endforeach()
+  list(REMOVE_DUPLICATES folders)
+  set(ZOOP_INSTALL_FOLDERS "${folders}" PARENT_SCOPE)
+endfunction()
+zoop_folders_to(${CMAKE_INSTALL_BINDIR})
+zoop_folders_to(${CMAKE_INSTALL_DATADIR}/applications)
+foreach(size IN LISTS ZOOP_ICON_SIZES)
+  zoop_folders_to(${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+zoop_folders_to(${CMAKE_INSTALL_MANDIR}/man6)
+zoop_folders_to(${CMAKE_INSTALL_DOCDIR})
+zoop_folders_to(${CMAKE_INSTALL_DATADIR}/zoop)
+if(NOT ZOOP_ROM_ROOT)
+  foreach(board IN LISTS ZOOP_BOARDS)
+    zoop_folders_to(${CMAKE_INSTALL_DATADIR}/zoop/roms/${board})
+  endforeach()
+endif()
+string(REPLACE ";" "\" \"" ZOOP_INSTALL_FOLDERS_QUOTED "\"${ZOOP_INSTALL_FOLDERS}\"")
+configure_file(${ZOOP_INSTALL_MODULE_DIR}/install/record_begin.cmake.in
+               ${CMAKE_BINARY_DIR}/install/record_begin.cmake @ONLY)
+install(SCRIPT ${CMAKE_BINARY_DIR}/install/record_begin.cmake)
+
+# zoop_install_record(): the record of the install, after every other install rule
+# (the top-level CMakeLists.txt calls it last).
+function(zoop_install_record)
+  install(SCRIPT ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/install/record_end.cmake)
+endfunction()
 
 function(zoop_install_program board)
   set(program zoop-${board})
@@ -108,58 +170,16 @@ function(zoop_install_program board)
   add_dependencies(zoop_install_files ${program} zoop_${board}_icons zoop_${board}_pages zoop_${board}_demo)
 
   # The desktop entry names the installed program and its ROM folder, both under the
-  # prefix given when installing.
-  install(CODE "
-    set(prefix \"\${CMAKE_INSTALL_PREFIX}\")
-    set(executable \"\${prefix}/${CMAKE_INSTALL_BINDIR}/${program}\")
-    # Exec= holds the path in double quotes, so that spaces are kept; these characters
-    # would need escapes that launchers do not all undo alike.
-    if(executable MATCHES \"[\\\"\\\\\\\\`$%]\")
-      message(FATAL_ERROR \"a desktop entry cannot name \${executable}: its path holds a quote, a backslash, a backtick, a dollar or a percent sign\")
-    endif()
-    set(ZOOP_DESKTOP_EXEC \"\\\"\${executable}\\\"\")
-    set(rom_root \"${ZOOP_ROM_ROOT}\")
-    if(NOT rom_root)
-      set(rom_root \"\${prefix}/${CMAKE_INSTALL_DATADIR}/zoop/roms\")
-    endif()
-    set(rom_folder \"\${rom_root}/${board}\")
-    set(ZOOP_DESKTOP_PATH \"\${rom_folder}\")
-    set(entry \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/applications/${program}.desktop\")
-    # A Path= the user changed in an earlier install is kept.
-    if(EXISTS \"\${entry}\")
-      file(STRINGS \"\${entry}\" kept_path REGEX \"^Path=\")
-      if(kept_path)
-        list(GET kept_path 0 kept_path)
-        string(REGEX REPLACE \"^Path=\" \"\" kept_path \"\${kept_path}\")
-        if(NOT kept_path STREQUAL \"\")
-          set(ZOOP_DESKTOP_PATH \"\${kept_path}\")
-        endif()
-      endif()
-    endif()
-    message(STATUS \"Installing: \${entry}\")
-    list(APPEND CMAKE_INSTALL_MANIFEST_FILES \"\${entry}\")
-    configure_file(\"${desktop_template}\" \"\${entry}\" @ONLY)
-    # The default ROM folder, and the demo ROM set in it while it holds no files: a
-    # freshly installed program plays at once, and a user's files are never touched.
-    set(folder \"\$ENV{DESTDIR}\${rom_folder}\")
-    file(MAKE_DIRECTORY \"\${folder}\")
-    file(GLOB held \"\${folder}/*\")
-    if(NOT held)
-      message(STATUS \"Installing: \${folder}/ (the demo ROM set)\")
-      file(GLOB demo_files \"${CMAKE_BINARY_DIR}/demo/${board}/*\")
-      if(NOT demo_files)
-        message(FATAL_ERROR \"the demo ROM set of ${program} is not built (${CMAKE_BINARY_DIR}/demo/${board}/ holds nothing): build the target zoop_install_files first\")
-      endif()
-      set(sums \"\")
-      foreach(rom IN LISTS demo_files)
-        get_filename_component(name \"\${rom}\" NAME)
-        file(COPY \"\${rom}\" DESTINATION \"\${folder}\")
-        file(SHA256 \"\${rom}\" sum)
-        string(APPEND sums \"\${sum}  \${name}\\n\")
-      endforeach()
-      # What the demo set was, so that uninstalling removes these files and only these.
-      set(record \"\$ENV{DESTDIR}\${prefix}/${CMAKE_INSTALL_DATADIR}/zoop/demo/${board}.sha256\")
-      file(WRITE \"\${record}\" \"\${sums}\")
-    endif()
-  ")
+  # prefix given when installing (cmake/install/program.cmake.in).
+  set(ZOOP_BINDIR ${CMAKE_INSTALL_BINDIR})
+  set(ZOOP_DATADIR ${CMAKE_INSTALL_DATADIR})
+  set(demo_dir ${CMAKE_BINARY_DIR}/demo/${board})
+  if(ZOOP_PACKAGE_MANAGED)
+    set(ZOOP_PACKAGE_MANAGED TRUE)
+  else()
+    set(ZOOP_PACKAGE_MANAGED FALSE)
+  endif()
+  configure_file(${ZOOP_INSTALL_MODULE_DIR}/install/program.cmake.in
+                 ${page_dir}/install_${program}.cmake @ONLY)
+  install(SCRIPT ${page_dir}/install_${program}.cmake)
 endfunction()

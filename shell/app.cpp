@@ -114,7 +114,16 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     }
 
     makeFrameSurfaces(program, display);
-    FramePacer pacer(host, [&host](bool pictureChanged) { host.frameDrawn(pictureChanged); });
+    // A changed frame is painted by the emulation thread itself as its pacing ends, where
+    // the host lets it; otherwise the window thread is woken for it.
+    WindowProcedure* framePainter = nullptr;  // set once the procedure exists
+    FramePacer pacer(host, [&host, &framePainter](bool pictureChanged) {
+        if (pictureChanged && framePainter) {
+            framePainter->paintFrame();
+        } else {
+            host.frameDrawn(pictureChanged);
+        }
+    });
     display.pacer = &pacer;
     PauseGate pause;
     SliceEnd sliceEnd(machine, pacer, pause);
@@ -125,7 +134,8 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     machine.attachDisplay(display);
     if (options.prepareSheets) options.prepareSheets(display);
 
-    EmulationThread emulation(host, machine, program.programName, resources.string1);
+    EmulationThread emulation(host, machine, program.programName, resources.string1,
+                              options.boxNamesMissingFiles);
     PlayerKeys playerKeys(host, machine, display, pause,
                           {.windowWidth = program.windowWidth,
                            .windowHeight = program.windowHeight,
@@ -137,6 +147,7 @@ int runApp(Host& host, const ProgramTable& program, const ResourceTable& resourc
     WindowProcedure procedure(host, machine, display, machine.bindingLayout, emulation,
                               {program.windowWidth, program.windowHeight, zoom}, &playerKeys,
                               &pause);
+    if (host.paintsFromEmulationThread()) framePainter = &procedure;
     drawSplash(display, program, host);
 
     HostEvent event;

@@ -33,6 +33,9 @@ struct AppOptions {
     bool trueClock = false;
     // The window stays above the other windows.
     bool onTop = false;
+    // The missing-ROM box names the folder and the files missing there after string 1
+    // (where no one reads standard error).
+    bool boxNamesMissingFiles = false;
     // Called on the user-interface thread once the machine has its Display and
     // before the splash: a board that completes its sheets at start-up does it here.
     std::function<void(Display&)> prepareSheets;

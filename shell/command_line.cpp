@@ -5,6 +5,7 @@
 
 #include "machine/rom_set_text.h"
 #include "shell/game_pad.h"
+#include "shell/rom_folder.h"
 #include "shell/settings.h"
 #include "shell/user_files.h"
 
@@ -34,12 +35,14 @@ bool parseZoom(std::string_view text, int& zoom) {
 
 std::string programHelp(const ProgramTable& program, const ProgramAbout& about) {
     const std::string command(about.command);
-    std::string text = "usage: " + command + " [--zoom N] [--true-clock] [--on-top]\n";
+    std::string text = "usage: " + command +
+                       " [--zoom N] [--true-clock] [--on-top] [--roms DIR | --user-roms DEMO]\n";
     text += "       " + command + " --help | --version\n\n";
     text += std::string(program.programName) +
             ": an arcade machine in a small borderless window.\n"
-            "It reads its ROM files from the folder it is started in. Drag the window with\n"
-            "the left mouse button; Escape quits.\n\n";
+            "It reads its ROM files from the folder it is started in, or the one --roms or\n"
+            "the settings file names. Drag the window with the left mouse button; Escape\n"
+            "quits.\n\n";
     text += "  --zoom N      the window N times larger, 1 to " + std::to_string(kMaxZoom) +
             " (default 1), pixels kept square\n";
     text +=
@@ -50,6 +53,15 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
     text +=
         "  --on-top      the window stays above the other windows, so that no other\n"
         "                window can cover it\n";
+    text +=
+        "  --roms DIR    the ROM files are in the folder DIR (wins over roms = in the\n"
+        "                settings file)\n"
+        "  --user-roms DEMO  the ROM files are in your own ROM folder, " +
+        userRomFolderShown(settingsSection(about)) +
+        "\n"
+        "                (made when missing); while it holds none of them, the demo\n"
+        "                ROM set in the folder DEMO plays (how the Debian package's menu\n"
+        "                entries start the programs; --roms and roms = win over it)\n";
     text += "  --help        this text\n";
     text += "  --version     the program's name and version\n\n";
     text += about.keys;
@@ -94,7 +106,12 @@ CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& ab
                              "\n";
             return version;
         }
-        if (argument == "--true-clock") {
+        if (argument == "--roms" || argument == "--user-roms") {
+            if (i + 1 >= arguments.size() || !arguments[i + 1] || !*arguments[i + 1]) {
+                return refusal(about, std::string(argument) + " needs a folder");
+            }
+            (argument == "--roms" ? line.roms : line.userRomsDemo) = arguments[++i];
+        } else if (argument == "--true-clock") {
             line.trueClock = true;
         } else if (argument == "--on-top") {
             line.onTop = true;

@@ -1,7 +1,9 @@
 // A program's command line: no arguments plays as always; --zoom N shows the window N
 // times larger; --true-clock paces every time slice instead of every drawn frame;
-// --on-top keeps the window above the others; --help and --version print and end with 0; anything
-// else is refused with 2.
+// --on-top keeps the window above the others; --roms DIR reads the ROM files from DIR;
+// --user-roms DEMO reads them from the player's own ROM folder, or from the demo folder
+// DEMO while that holds none (shell/rom_folder.h); --help and --version print and end
+// with 0; anything else is refused with 2.
 //
 //     CommandLine line = parseCommandLine(program, about, {argv + 1, argv + argc});
 //     if (line.action != CommandLineAction::run) { print line.output; return line.exitCode; }
@@ -28,10 +30,12 @@ struct CommandLine {
     CommandLineAction action = CommandLineAction::run;
     int exitCode = 0;
     std::string output;
-    int zoom = 1;            // window pixels per pixel of the picture, 1 to kMaxZoom
-    bool zoomGiven = false;  // --zoom was on the line (it wins over the settings file)
-    bool trueClock = false;  // every time slice takes 20 ms of real time
-    bool onTop = false;      // the window stays above the other windows
+    int zoom = 1;              // window pixels per pixel of the picture, 1 to kMaxZoom
+    bool zoomGiven = false;    // --zoom was on the line (it wins over the settings file)
+    bool trueClock = false;    // every time slice takes 20 ms of real time
+    bool onTop = false;        // the window stays above the other windows
+    std::string roms;          // --roms DIR: the ROM folder (empty: not given)
+    std::string userRomsDemo;  // --user-roms DEMO: the demo folder (empty: not given)
 };
 
 CommandLine parseCommandLine(const ProgramTable& program, const ProgramAbout& about,

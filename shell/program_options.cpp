@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "shell/rom_folder.h"
 #include "shell/user_files.h"
 
 namespace zoop {
@@ -37,6 +38,23 @@ void useUserFiles(const ProgramSettings& settings, AppOptions& options) {
                          error.c_str());
         }
     };
+}
+
+bool enterRomFolder(Host& host, const CommandLine& line, const ProgramSettings& settings,
+                    const ProgramAbout& about) {
+    const RomFolder roms = chooseRomFolder(line, settings.file, about);
+    const char* name = settings.programName.c_str();
+    if (!roms.note.empty()) std::fprintf(stderr, "%s: %s\n", name, roms.note.c_str());
+    std::string problem = roms.problem;
+    if (problem.empty() && !roms.folder.empty()) {
+        if (std::string error; !enterFolder(roms.folder, error)) {
+            problem = "the ROM folder cannot be used: " + error;
+        }
+    }
+    if (problem.empty()) return true;
+    std::fprintf(stderr, "%s: %s\n", name, problem.c_str());
+    host.messageBox("Error", settings.programName + ": " + problem + ".");
+    return false;
 }
 
 }  // namespace zoop

@@ -5,6 +5,7 @@
 //     ProgramSettings settings = readProgramSettings(about);   // a bad file said on stderr
 //     AppOptions options = programOptions(line, settings.file.settings);
 //     useUserFiles(settings, options);          // remembered place, pictures folder
+//     if (!enterRomFolder(host, line, settings, about)) return 2;
 #pragma once
 
 #include "shell/app.h"
@@ -30,5 +31,11 @@ ProgramSettings readProgramSettings(const ProgramAbout& about, std::string_view 
 // program ends, the place it was left at is written there (a failure is said on
 // standard error). Screenshots go to the user's pictures folder.
 void useUserFiles(const ProgramSettings& settings, AppOptions& options);
+
+// Makes the ROM folder (shell/rom_folder.h) the program's current folder. False when
+// the folder named cannot be used: why is said on standard error and in a box "Error",
+// and the program ends with 2.
+bool enterRomFolder(Host& host, const CommandLine& line, const ProgramSettings& settings,
+                    const ProgramAbout& about);
 
 }  // namespace zoop

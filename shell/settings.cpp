@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "shell/command_line.h"
+#include "shell/rom_folder.h"
 
 namespace zoop {
 
@@ -117,6 +118,12 @@ std::string takeValue(std::string_view key, std::string_view value, bool ownSect
                    std::to_string(kMaxScreenshotFactor);
         }
         settings.screenshotScale = scale;
+    } else if (key == "roms") {
+        if (!namesFolder(value)) {
+            return "roms needs a folder: a full path, or one starting with ~/ or "
+                   "$XDG_DATA_HOME/";
+        }
+        if (ownSection) settings.roms = std::string(value);
     } else if (key == "place") {
         WindowPlace place;
         if (!parsePlace(value, place)) return "place needs two whole numbers, x and y";
@@ -124,7 +131,8 @@ std::string takeValue(std::string_view key, std::string_view value, bool ownSect
         settings.place = place;
     } else {
         return "unknown key '" + std::string(key) +
-               "' (the keys: zoom, on-top, true-clock, remember-place, screenshot-scale, place)";
+               "' (the keys: zoom, on-top, true-clock, remember-place, screenshot-scale, place, "
+               "roms)";
     }
     return "";
 }
@@ -172,8 +180,8 @@ SettingsParse parseSettings(std::string_view text, std::string_view section) {
         // A comment may follow the value; no value holds '#' or ';'.
         std::string_view value = line.substr(equals + 1);
         value = trimmed(value.substr(0, value.find_first_of("#;")));
-        if (key == "place" && current == kCommonSection) {
-            return fault("place belongs in a program's own section");
+        if ((key == "place" || key == "roms") && current == kCommonSection) {
+            return fault(key + " belongs in a program's own section");
         }
         Settings& target = current == kCommonSection ? common : current == own ? mine : elsewhere;
         if (std::string why = takeValue(key, value, current == own, target); !why.empty()) {
@@ -189,12 +197,16 @@ SettingsParse parseSettings(std::string_view text, std::string_view section) {
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
     const std::string wanted = lowered(section);
+    const std::string wantedKey = lowered(key);
     const std::string setting = std::string(key) + " = " + std::string(value);
     std::vector<std::string> lines;
     for (std::string_view line : linesOf(text)) lines.emplace_back(line);
+    // The key's last line in the section (which the parser takes when a key is there
+    // twice, or the section is), else the place after the section's last setting.
     bool inWanted = false;
     bool sectionFound = false;
-    size_t endOfWanted = 0;  // the line after the last setting line of the section
+    size_t endOfWanted = 0;
+    size_t keyLine = std::string::npos;
     for (size_t index = 0; index < lines.size(); ++index) {
         const std::string_view line = trimmed(lines[index]);
         if (std::string name; sectionOf(line, name)) {
@@ -209,25 +221,21 @@ std::string withSetting(std::string_view text, std::string_view section, std::st
         endOfWanted = index + 1;
         const size_t equals = line.find('=');
         if (equals != std::string_view::npos &&
-            lowered(trimmed(line.substr(0, equals))) == lowered(key)) {
-            lines[index] = setting;
-            inWanted = false;
-            sectionFound = true;
-            endOfWanted = std::string::npos;  // done
-            break;
+            lowered(trimmed(line.substr(0, equals))) == wantedKey) {
+            keyLine = index;
         }
     }
-    if (endOfWanted != std::string::npos) {
-        if (sectionFound) {
-            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(endOfWanted), setting);
-        } else {
-            if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
-            std::string header = "[";
-            header.append(section);
-            header += ']';
-            lines.push_back(std::move(header));
-            lines.push_back(setting);
-        }
+    if (keyLine != std::string::npos) {
+        lines[keyLine] = setting;
+    } else if (sectionFound) {
+        lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(endOfWanted), setting);
+    } else {
+        if (!lines.empty() && !trimmed(lines.back()).empty()) lines.emplace_back();
+        std::string header = "[";
+        header.append(section);
+        header += ']';
+        lines.push_back(std::move(header));
+        lines.push_back(setting);
     }
     std::string joined;
     for (const std::string& line : lines) {
@@ -245,7 +253,10 @@ std::string settingsHelp() {
            "  remember-place = yes|no  open where the window was last left, not at the\n"
            "                       cursor (the program keeps place = X Y in its section)\n"
            "  screenshot-scale = window|arcade|N  F12's picture at the window's zoom, at\n"
-           "                       the arcade's full size, or N pixels a window pixel\n";
+           "                       the arcade's full size, or N pixels a window pixel\n"
+           "  roms = DIR           the ROM files are in the folder DIR (a full path, or\n"
+           "                       one starting with ~/ or $XDG_DATA_HOME/; in the\n"
+           "                       program's own section)\n";
 }
 
 }  // namespace zoop

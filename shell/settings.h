@@ -8,6 +8,7 @@
 //     [quarble]
 //     remember-place = yes
 //     place = 120 80          # written by the program when remember-place is on
+//     roms = ~/roms/quarble   # the ROM folder (shell/rom_folder.h)
 //
 // parseSettings() reads the text for one program; a line it cannot take makes the
 // whole text unusable, and the problem names that line. withSetting() gives the text
@@ -49,6 +50,7 @@ struct Settings {
     std::optional<bool> rememberPlace{};
     std::optional<ScreenshotScale> screenshotScale{};
     std::optional<WindowPlace> place{};  // the program's own section only
+    std::optional<std::string> roms{};   // the program's own section only, as written
     bool operator==(const Settings&) const = default;
 };
 
@@ -62,9 +64,9 @@ struct SettingsParse {
 // section: the program's own section name ("quarble").
 SettingsParse parseSettings(std::string_view text, std::string_view section);
 
-// The text with key = value in the section: the first such line replaced, or a line
-// added at the end of the section (the section added at the end of the text when it
-// has none).
+// The text with key = value in the section: the last such line replaced (the one the
+// parser takes), or a line added at the end of the section (the section added at the
+// end of the text when it has none).
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -67,7 +67,20 @@ bool writePlace(const std::string& path, std::string_view section, WindowPlace p
         error = "no settings file";
         return false;
     }
-    // Read again: the player may have changed the file since the start.
+    // A file that cannot be taken is left alone, with no lock made beside it.
+    if (const SettingsFile atFirst = readSettingsFile(path, section); !atFirst.usable) {
+        error = atFirst.report;
+        return false;
+    }
+    if (const std::string folder = folderOf(path); !folder.empty()) {
+        if (!makeFolders(folder, error)) return false;
+    }
+    // From the read to the rename no other program changes the file: each one's
+    // place, and every line the player wrote, survive any number ending at once.
+    FileLock lock;
+    if (!lock.acquire(path, error)) return false;
+    // Read again: the player, or another program, may have changed the file since the
+    // start.
     const SettingsFile now = readSettingsFile(path, section);
     if (!now.usable) {
         error = now.report;
@@ -76,9 +89,6 @@ bool writePlace(const std::string& path, std::string_view section, WindowPlace p
     const std::string text = withSetting(now.text, section, "place",
                                          std::to_string(place.x) + " " + std::to_string(place.y));
     if (text == now.text) return true;
-    if (const std::string folder = folderOf(path); !folder.empty()) {
-        if (!makeFolders(folder, error)) return false;
-    }
     return replaceFile(path, text, error);
 }
 

@@ -30,8 +30,10 @@ struct SettingsFile {
 SettingsFile readSettingsFile(const std::string& path, std::string_view section);
 
 // Writes place = X Y into the program's section of the file as it is now, keeping
-// every other line, and makes the folder when it is missing. A file that cannot be
-// read or parsed now is left alone (false, and error says why).
+// every other line, and makes the folder when it is missing; the file's lock
+// (zoop.ini.lock beside it, FileLock of shell/user_files.h) is held from the read to
+// the replace. A file that cannot be read or parsed now is left alone (false, and
+// error says why).
 bool writePlace(const std::string& path, std::string_view section, WindowPlace place,
                 std::string& error);
 

@@ -25,6 +25,7 @@ WindowProcedure::WindowProcedure(Host& windowHost, ArcadeMachine& emulatedMachin
       pause(pauseGate) {}
 
 void WindowProcedure::paint(bool changedOnly) {
+    const std::lock_guard onePaint(paintGuard);
     std::unique_lock held(display.presentLock);
     const PictureArea changed = display.takeUnpainted();
     const Surface* picture = &display.presentSurface;

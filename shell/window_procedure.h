@@ -7,6 +7,8 @@
 // is painted dimmed.
 #pragma once
 
+#include <mutex>
+
 #include "machine/arcade_machine.h"
 #include "shell/display.h"
 #include "shell/emulation.h"
@@ -36,6 +38,9 @@ public:
                     PlayerKeys* playerKeys = nullptr, const PauseGate* pause = nullptr);
 
     void handle(const HostEvent& event);
+    // A paint of what changed, from the emulation thread at the end of a frame's pacing
+    // (a host that paintsFromEmulationThread()).
+    void paintFrame() { paint(true); }
 
     bool dragging = false;
     Point grabPoint;  // client coordinates of the last left-button press or release
@@ -59,6 +64,7 @@ private:
     Surface dimmed;            // the paused picture
     Surface outgoing;          // the picture as a paint of its changes sends it
     bool shownDimmed = false;  // the window shows the paused picture
+    std::mutex paintGuard;     // one paint at a time, the window thread's or a frame's
     Point windowCorner;        // where the window stands on the screen, during a drag
 };
 

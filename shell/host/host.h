@@ -7,8 +7,9 @@
 // The user-interface thread owns the host: it creates the window, waits for events
 // and dispatches them to the window procedure. These calls are also made from other
 // threads and are thread-safe: invalidate(), frameDrawn(), postQuit(), messageBox() and
-// the clock (tickCount(), sleep()). The emulation thread itself is started through
-// startThread(), so a scripted host knows when it runs.
+// the clock (tickCount(), sleep()); on a host that paintsFromEmulationThread(), also
+// the presenting calls. The emulation thread itself is started through startThread(),
+// so a scripted host knows when it runs.
 //
 //     if (!host.acquireSingleInstance(table.windowClassName)) return 0;
 //     host.createWindow(x, y, width, height);
@@ -87,6 +88,12 @@ public:
     virtual void frameDrawn(bool pictureChanged) {
         if (pictureChanged) invalidate();
     }
+    // Whether the emulation thread may put a changed frame's picture into the window
+    // itself as the frame's pacing ends, so that a frame wakes one thread, not two: the
+    // paint calls present(), presentPart() and presentZoomed() from that thread then,
+    // one paint at a time with the window thread's, and the host wakes its window thread
+    // when putting the picture brought in events for it.
+    virtual bool paintsFromEmulationThread() const { return false; }
     // Ends the message loop: waitEvent() delivers quit after the events queued before.
     virtual void postQuit() = 0;
     // Shows the window-sized top-left part of the surface; called while painting.

@@ -1,4 +1,5 @@
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -6,10 +7,12 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "shell/user_dirs.h"
 #include "shell/user_files.h"
 
 namespace zoop {
@@ -30,26 +33,19 @@ std::string configHome() {
     return home.empty() ? std::string() : home + "/.config";
 }
 
-// XDG_PICTURES_DIR="$HOME/Pictures" in user-dirs.dirs, as xdg-user-dir reads it.
+// XDG_PICTURES_DIR of user-dirs.dirs, as xdg-user-dir reads it (shell/user_dirs.h).
 std::string picturesOfUserDirs(const std::string& home) {
     const std::string config = configHome();
     if (config.empty()) return "";
-    std::ifstream file(config + "/user-dirs.dirs");
-    std::string found;
-    for (std::string line; std::getline(file, line);) {
-        const std::string prefix = "XDG_PICTURES_DIR=\"";
-        if (line.rfind(prefix, 0) != 0) continue;
-        const size_t close = line.find('"', prefix.size());
-        if (close == std::string::npos) continue;
-        std::string value = line.substr(prefix.size(), close - prefix.size());
-        if (value.rfind("$HOME", 0) == 0) {
-            value = home + value.substr(5);
-        } else if (value.empty() || value.front() != '/') {
-            continue;
-        }
-        found = value;
-    }
-    return found;
+    std::ifstream file(config + "/user-dirs.dirs", std::ios::binary);
+    if (!file) return "";
+    std::string text;
+    // A file of this kind is a few hundred bytes; a larger one is read in part.
+    constexpr size_t kMaxBytes = 64 * 1024;
+    text.resize(kMaxBytes);
+    file.read(text.data(), static_cast<std::streamsize>(kMaxBytes));
+    text.resize(static_cast<size_t>(file.gcount()));
+    return userDirOf(text, "PICTURES", home);
 }
 
 bool writeAll(int fd, std::string_view bytes) {
@@ -71,6 +67,22 @@ std::string folderOf(const std::string& path) {
 }
 
 }  // namespace
+
+std::string homeFolder() { return environment("HOME"); }
+
+std::string userDataFolder() {
+    if (std::string set = environment("XDG_DATA_HOME"); !set.empty() && set.front() == '/') {
+        return set;
+    }
+    const std::string home = environment("HOME");
+    return home.empty() ? std::string() : home + "/.local/share";
+}
+
+bool enterFolder(const std::string& folder, std::string& error) {
+    if (::chdir(folder.c_str()) == 0) return true;
+    error = folder + ": " + std::strerror(errno);
+    return false;
+}
 
 std::string settingsFilePath() {
     const std::string config = configHome();
@@ -135,6 +147,48 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& e
         ::close(folder);
     }
     return true;
+}
+
+bool FileLock::acquire(const std::string& path, std::string& error) {
+    if (handle >= 0) return true;
+    const std::string lockPath = path + ".lock";
+    // No link followed, no waiting on a FIFO, nothing truncated: only a file of the
+    // user's own at that name is a lock.
+    const int fd = ::open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
+                          0600);
+    if (fd < 0) {
+        error = lockPath + ": " + std::strerror(errno);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = lockPath + ": not a file";
+        ::close(fd);
+        return false;
+    }
+    constexpr long kPauseNs = 2000000;
+    for (long waited = 0;; waited += kPauseNs / 1000000) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            error = lockPath + ": " + std::strerror(errno);
+            ::close(fd);
+            return false;
+        }
+        if (waited >= kFileLockWaitMs) {
+            error = lockPath + ": held by another program for " +
+                    std::to_string(kFileLockWaitMs / 1000) + " s";
+            ::close(fd);
+            return false;
+        }
+        const timespec pause{0, kPauseNs};
+        ::nanosleep(&pause, nullptr);
+    }
+    handle = fd;
+    return true;
+}
+
+FileLock::~FileLock() {
+    if (handle >= 0) ::close(static_cast<int>(handle));  // the lock goes with it
 }
 
 CreateResult createNewFile(const std::string& path, std::string_view bytes, std::string& error) {

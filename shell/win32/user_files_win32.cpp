@@ -73,6 +73,16 @@ std::string settingsFilePath() {
 
 std::string picturesFolder() { return knownFolder(FOLDERID_Pictures); }
 
+std::string homeFolder() { return knownFolder(FOLDERID_Profile); }
+
+std::string userDataFolder() { return knownFolder(FOLDERID_LocalAppData); }
+
+bool enterFolder(const std::string& folder, std::string& error) {
+    if (SetCurrentDirectoryW(wide(folder).c_str())) return true;
+    error = folder + ": " + systemMessage(GetLastError());
+    return false;
+}
+
 bool makeFolders(const std::string& folder, std::string& error) {
     for (size_t at = 1; at <= folder.size(); ++at) {
         if (at < folder.size() && folder[at] != '\\' && folder[at] != '/') continue;
@@ -94,7 +104,9 @@ bool makeFolders(const std::string& folder, std::string& error) {
 }
 
 bool replaceFile(const std::string& path, std::string_view bytes, std::string& error) {
-    const std::string made = path + ".new-" + std::to_string(GetCurrentProcessId());
+    // Of this process and thread alone.
+    const std::string made = path + ".new-" + std::to_string(GetCurrentProcessId()) + "-" +
+                             std::to_string(GetCurrentThreadId());
     const std::wstring madeWide = wide(made);
     const HANDLE file = CreateFileW(madeWide.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -117,6 +129,46 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& e
         return false;
     }
     return true;
+}
+
+bool FileLock::acquire(const std::string& path, std::string& error) {
+    if (handle != -1) return true;
+    const std::string lockPath = path + ".lock";
+    const HANDLE file = CreateFileW(wide(lockPath).c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        error = lockPath + ": " + systemMessage(GetLastError());
+        return false;
+    }
+    constexpr DWORD kPauseMs = 2;
+    for (DWORD waited = 0;; waited += kPauseMs) {
+        OVERLAPPED whole{};
+        if (LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0,
+                       &whole)) {
+            break;
+        }
+        const DWORD why = GetLastError();
+        if (why != ERROR_LOCK_VIOLATION && why != ERROR_IO_PENDING) {
+            error = lockPath + ": " + systemMessage(why);
+            CloseHandle(file);
+            return false;
+        }
+        if (waited >= static_cast<DWORD>(kFileLockWaitMs)) {
+            error = lockPath + ": held by another program for " +
+                    std::to_string(kFileLockWaitMs / 1000) + " s";
+            CloseHandle(file);
+            return false;
+        }
+        Sleep(kPauseMs);
+    }
+    handle = reinterpret_cast<intptr_t>(file);
+    return true;
+}
+
+FileLock::~FileLock() {
+    // Closing the handle lets go of the lock.
+    if (handle != -1) CloseHandle(reinterpret_cast<HANDLE>(handle));
 }
 
 CreateResult createNewFile(const std::string& path, std::string_view bytes, std::string& error) {

@@ -4,7 +4,8 @@
 # SIGTERM, SIGHUP (and with the box open SIGQUIT) likewise. Each ends with 0 within half
 # a second of the key or signal and leaves no process behind (a box's helper included).
 # SIGKILL with the box open: the box's process still ends within a second, and a new
-# copy starts. Then the single-instance rule
+# copy starts. Started with SIGHUP and SIGQUIT ignored (nohup), it leaves them ignored
+# and a SIGHUP does not end it. Then the single-instance rule
 # under a race: two copies started at the same instant leave exactly one running, the
 # other ending with 0; a copy of another program runs beside it.
 # usage: exit_e2e.sh PROGRAM DEMO_ROM_FOLDER BOARD_CONF OTHER_PROGRAM OTHER_ROM_FOLDER
@@ -151,6 +152,28 @@ for ending in Escape SIGTERM SIGHUP; do
     e2e_wait_pixel "$wid" "$frame_x" "$frame_y" "$frame_colour" || e2e_fail "no game frame"
     _end_and_check "$ending while playing" "$pid" "$ending"
 done
+
+# --- SIGHUP and SIGQUIT ignored from the start (nohup) stay ignored -----------------
+# A copy started with both ignored keeps them ignored (SigIgn of /proc/PID/status, bit
+# 0x1 for SIGHUP, 0x4 for SIGQUIT), runs on after a SIGHUP, and Escape still ends it.
+(cd "$roms" && trap '' HUP QUIT && exec "$program" 2>"$E2E_WORK/nohup.err") &
+pid=$!
+E2E_PIDS+=("$pid")
+wid=$(e2e_find_window "$pid") || e2e_abort "no window under nohup: $(cat "$E2E_WORK/nohup.err")"
+e2e_wait_pixel "$wid" "$frame_x" "$frame_y" "$frame_colour" || e2e_fail "no game frame under nohup"
+ignored=$((16#$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$pid/status")))
+e2e_expect_eq "started under nohup: SIGHUP and SIGQUIT still ignored (SigIgn bits 0x1, 0x4)" 5 $((ignored & 5))
+kill -HUP "$pid"
+# A SIGHUP that was handled ends the program within milliseconds: it must still run.
+sleep 0.5
+if e2e_alive "$pid"; then
+    e2e_log "ok: started under nohup: a SIGHUP leaves it running"
+    xdotool windowfocus --sync "$wid" 2>/dev/null
+    _end_and_check "Escape after an ignored SIGHUP" "$pid" Escape
+else
+    wait "$pid"
+    e2e_fail "started under nohup: a SIGHUP ended it (status $?)"
+fi
 
 # --- Single instance under a race -------------------------------------------------
 # Two copies at the same instant, sharing one lock folder: exactly one stays. Both wait

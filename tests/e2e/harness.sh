@@ -97,8 +97,9 @@ e2e_start_xvfb() {
     # and a client sets them only when it exists: name it, so borderless shows.
     xprop -root -f _MOTIF_WM_HINTS 32c -set _MOTIF_WM_HINTS 0 && xprop -root -remove _MOTIF_WM_HINTS
     unset WAYLAND_DISPLAY
-    # Each test has its own lock folder, so copies elsewhere do not count, and its own
-    # (empty) settings folder, so the user's settings file does not count either.
+    # Each test has a display of its own, so that copies elsewhere do not count, its own
+    # runtime folder, and its own (empty) settings folder, so that the user's settings
+    # file does not count either.
     export XDG_RUNTIME_DIR="$E2E_WORK/runtime"
     mkdir -m 700 -p "$XDG_RUNTIME_DIR"
     export XDG_CONFIG_HOME="$E2E_WORK/config"
@@ -301,8 +302,12 @@ e2e_drag() {
 # its exit code ("timeout" if it has not ended in time, after which it is killed).
 e2e_wait_exit() {
     local pid="$1"
-    _e2e_gone() { [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "S" ] &&
-                  [ "$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)" != "R" ]; }
+    # One look at its state: two could see it running, then sleeping, and take it for gone.
+    _e2e_gone() {
+        local state
+        state=$(ps -o stat= -p "$pid" 2>/dev/null | cut -c1)
+        [ "$state" != S ] && [ "$state" != R ] && [ "$state" != D ]
+    }
     if ! e2e_poll _e2e_gone; then
         kill -KILL "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
@@ -418,8 +423,9 @@ e2e_busy_stop() {
     E2E_BUSY_PIDS=()
 }
 
-# e2e_quit_storm FOLDER PROGRAM COPIES: starts COPIES copies of PROGRAM at once in
-# FOLDER (each with its own lock folder) and sends each its Escape at its own moment,
+# e2e_quit_storm FOLDER PROGRAM COPIES: starts COPIES copies of the test program at once
+# in FOLDER (each a class name of its own, ZOOP_TEST_COPY, so that all of them run) and
+# sends each its Escape at its own moment,
 # spread evenly from 0.1 s to 5 s after the start. Sets E2E_STORM_BAD to the number
 # of copies that did not end with 0 or printed anything, and logs them.
 # Without a window manager a window takes the focus when it appears, so an Escape sent
@@ -433,7 +439,7 @@ e2e_quit_storm() {
     local start=${EPOCHREALTIME/[.,]/}
     for ((i = 0; i < copies; i++)); do
         mkdir -p -m 700 "$storm/$i"
-        (cd "$folder" && XDG_RUNTIME_DIR="$storm/$i" exec "$program" 2>"$storm/$i/stderr") &
+        (cd "$folder" && ZOOP_TEST_COPY="$i" exec "$program" 2>"$storm/$i/stderr") &
         pids+=($!)
         E2E_PIDS+=($!)
         moments+=($((100 + i * 4900 / (copies > 1 ? copies - 1 : 1))))

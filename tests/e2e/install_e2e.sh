@@ -6,6 +6,8 @@
 # plays its demo, and Escape ends it with 0. An install that fails half way (a file
 # where a folder of ours is to go) leaves the prefix as it was: into a fresh home, and
 # over the first install, whose edited desktop entry comes back as the user left it.
+# An install over a program of the user's own at one of our names is refused; the
+# uninstall removes what the install wrote, not the entry the user edited.
 # usage: install_e2e.sh SOURCE_DIR BOARD...
 here="$(dirname "${BASH_SOURCE[0]}")"
 source "$here/harness.sh"
@@ -97,4 +99,29 @@ echo "X-Edited-By=the user" >>"$entry"
 failing_install "a failed install over an install" "$home"
 grep -q '^X-Edited-By=the user$' "$entry" && e2e_log "ok: the user's edit of $(basename "$entry") is kept" ||
     e2e_fail "the user's edit of $entry is lost"
+
+# A program of the user's own at one of our names, which no install wrote: the install
+# refuses, naming it, and changes nothing.
+mine="$E2E_WORK/mine"
+mkdir -p "$mine/.local/bin"
+echo "the user's own zoop-$1" >"$mine/.local/bin/zoop-$1"
+before=$(listing "$mine")
+zoop_install "$mine"
+[ "$INSTALL_STATUS" -ne 0 ] && grep -qF "$mine/.local/bin/zoop-$1" <<<"$INSTALL_SAID" &&
+    e2e_log "ok: an install over a user's own zoop-$1 is refused and names it" ||
+    e2e_fail "an install over a user's own zoop-$1 ended with $INSTALL_STATUS: $INSTALL_SAID"
+e2e_expect_eq "the refused install changed nothing" "$before" "$(listing "$mine")"
+
+# Uninstalling what the first install wrote: everything of ours but the desktop entry
+# the user edited, which it names; nothing of the user's.
+said=$(cd "$clone" && HOME="$home" ./zoop uninstall 2>&1) || e2e_fail "./zoop uninstall: $said"
+grep -qF "kept $entry: it changed since it was installed" <<<"$said" &&
+    e2e_log "ok: uninstalling keeps the edited $(basename "$entry") and says so" ||
+    e2e_fail "uninstalling said: $said"
+left=$(cd "$home" && find .local -type f ! -name mimeinfo.cache ! -name icon-theme.cache | sort)
+# (share/doc/zoop: the file the failing installs planted where that folder was.)
+e2e_expect_eq "files left after uninstalling" \
+    "$(printf '%s\n' ".local/share/applications/$(basename "$entry")" .local/share/doc/zoop)" "$left"
+[ ! -e "$home/.local/bin" ] && e2e_log "ok: the folders the install made are gone" ||
+    e2e_fail "left after uninstalling: $(ls -A "$home/.local/bin")"
 e2e_finish

@@ -2,9 +2,11 @@
 // over the headless host.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <vector>
 
 #include "app_fixture.h"
+#include "machine/printable_text.h"
 #include "shell/emulation.h"
 #include "shell/probe_sheet.h"
 #include "shell/splash.h"
@@ -176,6 +178,39 @@ TEST(EmulationThread, MissingRomShowsOneBoxAtThreeSecondsAndNeverRuns) {
     EXPECT_EQ(board.getPC(), 0);
     EXPECT_EQ(host.framesDrawn(), 0u);
     EXPECT_NE(errors.find(TestBoard::kRomFile), std::string::npos) << errors;
+}
+
+TEST(EmulationThread, WhenAskedTheMissingRomBoxNamesTheFolderAndTheFilesAfterStringOne) {
+    RomFolder folder(false);
+    folder.writeFile("broken.zip", "not a zip archive");
+    HeadlessHost host({.quitOnMessageBox = true});
+    TestBoard board;
+    AppOptions options;
+    options.boxNamesMissingFiles = true;
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(runTestProgram(host, board, testProgram, options), 0);
+    ::testing::internal::GetCapturedStderr();
+
+    const std::vector<MessageBoxRecord> boxes = host.messageBoxes();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    const std::string lead = std::string(testResources().string1) +
+                             "\n\nThese ROM files are missing or too short in " +
+                             printablePath(std::filesystem::current_path()) + ":\n" +
+                             TestBoard::kRomFile + "\n(";
+    EXPECT_EQ(boxes[0].text.substr(0, lead.size()), lead);
+    EXPECT_NE(boxes[0].text.find("broken.zip"), std::string::npos) << boxes[0].text;
+    EXPECT_EQ(boxes[0].text.back(), ')');
+}
+
+TEST(EmulationThread, TheMissingRomDetailsNameEveryFileAndTheFirstFourProblems) {
+    const std::vector<std::string> problems{"a", "b", "c", "d", "e", "f"};
+    EXPECT_EQ(missingRomDetails("C:\\Zoop Quarble", {"x.6E", "x.6F"}, problems),
+              "These ROM files are missing or too short in C:\\Zoop Quarble:\n"
+              "x.6E x.6F\n(a)\n(b)\n(c)\n(d)\n(and 2 more)\n");
+    EXPECT_EQ(missingRomDetails("/roms", {"a\nb"}, {}),
+              "These ROM files are missing or too short in /roms:\na\\nb\n");
+    EXPECT_EQ(missingRomDetails("/roms", {}, {}), "");
 }
 
 TEST(EmulationThread, AfterTheMissingRomBoxTheSplashStaysUntilEscape) {

@@ -48,6 +48,17 @@ TEST(CommandLine, ZoomTrueClockAndOnTop) {
     }
 }
 
+TEST(CommandLine, RomFolders) {
+    const CommandLine roms = parse({"--roms", "/home/me/roms", "--zoom", "2"});
+    EXPECT_EQ(roms.action, CommandLineAction::run);
+    EXPECT_EQ(roms.roms, "/home/me/roms");
+    EXPECT_EQ(roms.userRomsDemo, "");
+    const CommandLine menu = parse({"--user-roms", "/usr/share/games/zoop/roms/test"});
+    EXPECT_EQ(menu.action, CommandLineAction::run);
+    EXPECT_EQ(menu.roms, "");
+    EXPECT_EQ(menu.userRomsDemo, "/usr/share/games/zoop/roms/test");
+}
+
 TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
     const CommandLine version = parse({"--version"});
     EXPECT_EQ(version.action, CommandLineAction::print);
@@ -59,7 +70,13 @@ TEST(CommandLine, HelpAndVersionPrintAndEndWithZero) {
         EXPECT_EQ(help.action, CommandLineAction::print);
         EXPECT_EQ(help.exitCode, 0);
         // The usage, both pacing modes, and the board's own keys and ROM files.
-        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--true-clock] [--on-top]\n"), 0u);
+        EXPECT_EQ(help.output.find("usage: zoop-test [--zoom N] [--true-clock] [--on-top] "
+                                   "[--roms DIR | --user-roms DEMO]\n"),
+                  0u);
+        EXPECT_NE(help.output.find("--roms DIR    the ROM files are in the folder DIR"),
+                  std::string::npos);
+        EXPECT_NE(help.output.find("--user-roms DEMO  the ROM files are in your own ROM folder"),
+                  std::string::npos);
         EXPECT_NE(help.output.find("--true-clock  every 20 ms time slice"), std::string::npos);
         EXPECT_NE(help.output.find("Without it each drawn frame"), std::string::npos);
         EXPECT_NE(help.output.find("--on-top      the window stays above"), std::string::npos);
@@ -85,6 +102,9 @@ TEST(CommandLine, AnythingElseIsRefusedWithTwoAndSaysWhat) {
         {{"--zoom="}, "not ''"},
         {{"--zoom", "99999999999999999999"}, "not '99999999999999999999'"},
         {{"--bogus", "--help"}, "unknown argument '--bogus'"},
+        {{"--roms"}, "--roms needs a folder"},
+        {{"--roms", ""}, "--roms needs a folder"},
+        {{"--user-roms"}, "--user-roms needs a folder"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.says);

@@ -5,10 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "tests/support/scratch_folder.h"
 
@@ -64,6 +68,7 @@ TEST(SettingsFile, AFileItCannotTakeIsNamedWithTheLineAndLeftAlone) {
         std::string error;
         EXPECT_FALSE(writePlace(test.path, "quarble", {1, 2}, error));
         EXPECT_EQ(error, test.said);
+        EXPECT_FALSE(std::filesystem::exists(test.path + ".lock"));
     }
     EXPECT_EQ(contents(bad), badText);
 }
@@ -84,12 +89,47 @@ TEST(SettingsFile, ThePlaceGoesIntoTheFileAsItIsWhenWritten) {
     EXPECT_EQ(contents(path),
               "[common]\nzoom = 2\n[quarble]\nremember-place = yes\nplace = 300 200\n");
 
-    // Nothing but the file itself is left in the folder.
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        ++entries;
+    // Nothing but the file itself and its lock is left in the folder.
+    std::set<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        left.insert(entry.path().filename().string());
     }
-    EXPECT_EQ(entries, 1);
+    EXPECT_EQ(left, (std::set<std::string>{"zoop.ini", "zoop.ini.lock"}));
+}
+
+// Programs that end together, each writing its place: every place and every line of
+// the player's own survive, whoever writes last.
+TEST(SettingsFile, ProgramsEndingTogetherKeepEveryPlace) {
+    ScratchFolder folder;
+    const std::string path = (folder.path() / "zoop.ini").string();
+    const std::string players = "# my notes\n[common]\nremember-place = yes\n";
+    const std::vector<std::string> sections = {"quarble", "trovel", "hobarth", "pellorin",
+                                               "juxlow"};
+    constexpr int kRounds = 40;
+    int lost = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        folder.writeFile("zoop.ini", players);
+        std::atomic<int> waiting{static_cast<int>(sections.size())};
+        std::vector<std::string> errors(sections.size());
+        std::vector<std::thread> programs;
+        for (size_t i = 0; i < sections.size(); ++i) {
+            programs.emplace_back([&, i] {
+                // All of them at once.
+                waiting.fetch_sub(1);
+                while (waiting.load() > 0) std::this_thread::yield();
+                writePlace(path, sections[i], {round, static_cast<int>(i)}, errors[i]);
+            });
+        }
+        for (std::thread& program : programs) program.join();
+        for (size_t i = 0; i < sections.size(); ++i) {
+            EXPECT_EQ(errors[i], "") << sections[i];
+            const SettingsFile file = readSettingsFile(path, sections[i]);
+            if (file.settings.place != WindowPlace{round, static_cast<int>(i)}) ++lost;
+        }
+        EXPECT_EQ(contents(path).rfind(players, 0), 0u) << contents(path);
+    }
+    EXPECT_EQ(lost, 0) << "places lost in " << kRounds << " rounds of " << sections.size()
+                       << " programs";
 }
 
 }  // namespace

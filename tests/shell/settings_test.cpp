@@ -50,6 +50,13 @@ TEST(Settings, WhatTheKeysGiveTheProgram) {
         {"comments after values",
          "[quarble] \nzoom = 2  # as --zoom\non-top = yes;above\n",
          {.zoom = 2, .onTop = true}},
+        {"a ROM folder, as written",
+         "[quarble]\nroms = ~/My Roms/Quarble  # the arcade's\n",
+         {.roms = "~/My Roms/Quarble"}},
+        {"ROM folders of every kind",
+         "[quarble]\nroms = /srv/roms\nroms = $XDG_DATA_HOME/q\n",
+         {.roms = "$XDG_DATA_HOME/q"}},
+        {"another program's ROM folder is checked, not taken", "[trovel]\nroms = ${HOME}\n", {}},
     };
     for (const GoodCase& test : cases) {
         SCOPED_TRACE(test.name);
@@ -82,6 +89,11 @@ TEST(Settings, ALineItCannotTakeMakesTheFileUnusableAndIsNamed) {
         {"[quarble]\nplace = 10 y\n", 2, "place needs two whole numbers"},
         {"[quarble]\nplace = 99999999999 0\n", 2, "place needs"},
         {"[common]\nplace = 1 2\n", 2, "place belongs in a program's own section"},
+        {"[common]\nroms = /roms\n", 2, "roms belongs in a program's own section"},
+        {"[quarble]\nroms = roms/quarble\n", 2, "roms needs a folder: a full path"},
+        {"[quarble]\nroms = ~someone/roms\n", 2, "roms needs a folder"},
+        {"[quarble]\nroms = $XDG_DATA_HOMEX\n", 2, "roms needs a folder"},
+        {"[quarble]\nroms =\n", 2, "roms needs a folder"},
         // A fault in another program's section spoils the file for every program.
         {"[quarble]\nzoom = 2\n[trovel]\nzoom = 12\n", 4, "zoom needs"},
     };
@@ -115,6 +127,15 @@ TEST(Settings, APlaceIsWrittenKeepingEveryOtherLine) {
         {"another program's place left alone", "[trovel]\nplace = 1 1\n",
          "[trovel]\nplace = 1 1\n\n[quarble]\nplace = 7 8\n"},
         {"an empty section", "[Quarble]\n[trovel]\n", "[Quarble]\nplace = 7 8\n[trovel]\n"},
+        // The parser takes the last of a key written twice: that one is replaced.
+        {"a place written twice", "[quarble]\nplace = 1 1\nplace = 2 2\n",
+         "[quarble]\nplace = 1 1\nplace = 7 8\n"},
+        {"the section written twice",
+         "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nPlace = 3 3\nzoom = 3\n",
+         "[quarble]\nplace = 1 1\n[trovel]\nzoom = 2\n[quarble]\nplace = 7 8\nzoom = 3\n"},
+        {"the section twice, the place in the first",
+         "[quarble]\nplace = 1 1\n[trovel]\n[quarble]\nzoom = 3\n",
+         "[quarble]\nplace = 7 8\n[trovel]\n[quarble]\nzoom = 3\n"},
     };
     for (const EditCase& test : cases) {
         SCOPED_TRACE(test.name);

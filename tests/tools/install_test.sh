@@ -4,7 +4,10 @@
 # and starts the installed program in its ROM folder, a manual page, and README.TXT.
 # Each ROM folder gets the demo ROM set while it holds no files; an edited Path= and a
 # user's ROM files survive installing again; a prefix no desktop entry can name is refused
-# before anything is copied; ./zoop uninstall removes what install put there and nothing else.
+# before anything is copied; the install's record names every file it wrote with its
+# checksum; ./zoop uninstall removes what install put there, as it put it, and nothing
+# else: not a file of ours the user changed, not a prefix with no record, not a prefix
+# whose files a Debian package owns.
 # usage: install_test.sh BUILD_DIR ZOOP_SCRIPT BOARD...
 source "$(dirname "${BASH_SOURCE[0]}")/../support/script_checks.sh"
 build="$1"; zoop="$2"; shift 2
@@ -104,12 +107,52 @@ cmake --install "$build" --prefix "$bad" >"$work/bad.log" 2>&1 && fail "the pref
 grep -q "cannot name the prefix" "$work/bad.log" || fail "refused prefix: $(cat "$work/bad.log")"
 [ ! -e "$work/x" ] || fail "a refused prefix left $(find "$work/x")"
 
-# Uninstalling: the user's files stay, nothing else of ours.
+# The record: every file installed, with its checksum as written, the demo files among
+# them; the user's files not.
+record="$prefix/share/zoop/install-record.txt"
+[ -f "$record" ] || fail "no install record $record"
+grep -q " bin/zoop-$first\$" "$record" || fail "the record has no bin/zoop-$first"
+grep -q " share/zoop/roms/$first/$demo_file\$" "$record" || fail "the record has no demo file $demo_file"
+grep -q "extra.bin" "$record" && fail "the record names the user's extra.bin"
+(cd "$prefix" && grep '^file ' "$record" | grep -v "roms/$first/$demo_file\$" | awk '{ print $2 "  " substr($0, index($0, $3)) }' |
+    sha256sum -c --quiet) >"$work/sums.log" 2>&1 || fail "the record's checksums: $(cat "$work/sums.log")"
+
+# Uninstalling: the user's files stay, and a file of ours the user changed, nothing else
+# of ours.
+echo "the user's own build" >"$prefix/bin/zoop-$first"
 "$zoop" uninstall --prefix "$prefix" >"$work/uninstall.log" 2>&1 || fail "uninstall: $(cat "$work/uninstall.log")"
+grep -q "kept $prefix/bin/zoop-$first: it changed since it was installed" "$work/uninstall.log" ||
+    fail "uninstall does not say it kept the changed program: $(cat "$work/uninstall.log")"
 left=$(cd "$prefix" && find . -mindepth 1 | sort)
-expected=$(printf '%s\n' ./share ./share/zoop ./share/zoop/roms "./share/zoop/roms/$first" \
+expected=$(printf '%s\n' ./bin "./bin/zoop-$first" ./share ./share/zoop ./share/zoop/roms "./share/zoop/roms/$first" \
            "./share/zoop/roms/$first/$demo_file" "./share/zoop/roms/$first/extra.bin" | sort)
 expect_eq "left after uninstalling" "$expected" "$left"
+
+# A prefix holding files of our names that no install wrote (no record): all left.
+own="$work/own"
+mkdir -p "$own/bin" "$own/share/doc/zoop"
+echo "mine" >"$own/bin/zoop-$first"
+echo "my notes" >"$own/share/doc/zoop/README.TXT"
+"$zoop" uninstall --prefix "$own" >"$work/own.log" 2>&1 || fail "uninstall of a prefix with no record: $(cat "$work/own.log")"
+grep -q "nothing was removed" "$work/own.log" || fail "uninstall of a prefix with no record said: $(cat "$work/own.log")"
+expect_eq "the user's own files of our names" "mine my notes" "$(cat "$own/bin/zoop-$first") $(cat "$own/share/doc/zoop/README.TXT")"
+
+# A prefix whose files a Debian package owns (dpkg-query as a stand-in here;
+# tests/tools/deb_test.sh does it with the package installed): refused, nothing removed.
+cmake --install "$build" --prefix "$work/packaged" >/dev/null 2>&1 || fail "install into $work/packaged"
+mkdir -p "$work/stand-ins"
+cat >"$work/stand-ins/dpkg-query" <<STANDIN
+#!/usr/bin/env bash
+for path in "\${@:2}"; do
+    case "\$path" in "$work/packaged/bin/"*) echo "zoop: \$path";; esac
+done
+STANDIN
+chmod +x "$work/stand-ins/dpkg-query"
+before=$(cd "$work/packaged" && find . | sort)
+PATH="$work/stand-ins:$PATH" "$zoop" uninstall --prefix "$work/packaged" >"$work/packaged.log" 2>&1 &&
+    fail "uninstall of a package's files was not refused: $(cat "$work/packaged.log")"
+grep -q "belong to the Debian package zoop" "$work/packaged.log" || fail "the refusal said: $(cat "$work/packaged.log")"
+expect_eq "files left after a refused uninstall" "$before" "$(cd "$work/packaged" && find . | sort)"
 "$zoop" uninstall --prefix "$fresh" >/dev/null 2>&1 || fail "uninstall of the filled prefix"
 expect_eq "left of the filled prefix" "game.rom" "$(ls "$fresh/share/zoop/roms/$first")"
 [ -z "$(find "$fresh" -type f ! -name game.rom)" ] || fail "uninstall left $(find "$fresh" -type f)"

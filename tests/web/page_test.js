@@ -153,7 +153,10 @@ function withDataByteFlipped(zip) {
   throw new Error('no file data in the archive');
 }
 
-describe('every program', { concurrency: BOARDS.length }, () => {
+// One program at a time: headless Chromium shows only the page opened last (the others
+// are hidden, and a hidden page holds its machine), so side by side each page waited for
+// the others' plays and a long golden case ran past the bounds of the rest.
+describe('every program', { concurrency: 1 }, () => {
   for (const entry of BOARDS) {
     const { board, name } = entry;
     test(name + ': splash, golden frames, a real key between the same frames, Escape', async () => {

@@ -1,9 +1,10 @@
 // zoop-docs: fills the documents written about the programs (README.TXT, the manual
 // pages, the desktop entries) with what the board table says of each program.
 //
-//     zoop-docs all TEMPLATE OUT BOARDS_DIR      every listed program, in list order
-//     zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR  one program
+//     zoop-docs all TEMPLATE OUT BOARDS_DIR [--crlf]      every listed program, in list order
+//     zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR [--crlf]  one program
 //
+// --crlf ends every line of OUT with CR LF (a text for Windows), else with LF.
 // A template is the document itself with fields in double braces. These stand for the
 // program's facts:
 //   {{board}}          quarble              {{command}}        zoop-quarble
@@ -17,9 +18,11 @@
 // and, between a line {{each rom}} and a line {{end rom}}, repeated for every ROM file
 // of its ROM table: {{rom_file}}, {{rom_file_padded}} (to 16 columns), {{rom_bytes}}
 // (4096) and {{rom_size}} (4096 bytes (4 KB)). In "all", the lines between {{each
-// program}} and {{end program}} are repeated for every listed program. A field of
-// several lines continues each line at the column where the field stands. Anything
-// else in braces, or outside them, is copied as it is.
+// program}} and {{end program}} are repeated for every listed program. Anywhere:
+//   {{settings}}       the keys of the settings file, as --help lists them (lines)
+//   {{game_pad}}       what a game pad does (lines)
+// A field of several lines continues each line at the column where the field stands.
+// Anything else in braces, or outside them, is copied as it is.
 #include <array>
 #include <cstdio>
 #include <fstream>
@@ -32,6 +35,8 @@
 
 #include "boards/board_table.h"
 #include "machine/rom_set_text.h"
+#include "shell/game_pad.h"
+#include "shell/settings.h"
 
 namespace {
 
@@ -61,10 +66,14 @@ bool readText(const std::string& path, std::string& text) {
     return !in.bad();
 }
 
+// The lines of a text, without their line ends (LF or CR LF).
 std::vector<std::string> linesOf(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(line);
+    }
     return lines;
 }
 
@@ -107,6 +116,18 @@ std::string replacedAtColumn(std::string text, std::string_view field, Fill fill
     return text;
 }
 
+std::string withoutLastNewline(std::string text) {
+    if (!text.empty() && text.back() == '\n') text.pop_back();
+    return text;
+}
+
+// The fields that are the same for every program.
+std::string fillCommon(std::string line) {
+    line = replaced(line, "settings", withoutLastNewline(zoop::settingsHelp()));
+    line = replaced(line, "game_pad", withoutLastNewline(zoop::kGamePadHelp));
+    return line;
+}
+
 std::string upper(std::string_view text) {
     std::string result(text);
     for (char& c : result) {
@@ -131,8 +152,7 @@ struct Program {
         }
         int total = 0;
         for (const auto& rom : facts->roms) total += rom.size;
-        std::string keyLines = keys;
-        if (!keyLines.empty() && keyLines.back() == '\n') keyLines.pop_back();
+        const std::string keyLines = withoutLastNewline(keys);
         std::string boardPadded(facts->board);
         if (boardPadded.size() < 10) boardPadded.resize(10, ' ');
         line = replaced(line, "board_padded", boardPadded);
@@ -216,8 +236,10 @@ bool loadProgram(const ProgramFacts& facts, const std::string& boardsDir, Progra
 
 int run(int argc, char** argv) {
     const std::string usage =
-        "usage: zoop-docs all TEMPLATE OUT BOARDS_DIR\n"
-        "       zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR";
+        "usage: zoop-docs all TEMPLATE OUT BOARDS_DIR [--crlf]\n"
+        "       zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR [--crlf]";
+    const bool crlf = argc > 1 && std::string_view(argv[argc - 1]) == "--crlf";
+    if (crlf) --argc;
     if (argc < 2) return fail(usage);
     const std::string command = argv[1];
     const bool all = command == "all";
@@ -262,8 +284,12 @@ int run(int argc, char** argv) {
             return fail(templatePath + ": " + error);
         }
     }
+    std::string document;
+    for (const std::string& line : linesOf(fillCommon(out))) {
+        document += line + (crlf ? "\r\n" : "\n");
+    }
     std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
-    file << out;
+    file << document;
     file.close();
     if (!file) return fail("cannot write " + outPath);
     return 0;

@@ -1,32 +1,14 @@
-; Zoop Pellorin demo program, second area: pellorin.7c at 0xF000-0xFFFF, assembled
-; with the first (pellorin_demo.asm INCLUDEs it last). The main program calls
-; show_status here once a step.
+; Flipwick's second program area: pellorin.7c at 0xF000-0xFFFF, assembled with the
+; first (pellorin_demo.asm INCLUDEs it last). It holds the routines the game shares
+; with the other small-cell board's game: frames and states, the top line, text, random
+; numbers and scores.
 
         ORG HIGH_ROM
-; The lamps of Ctrl and '1' and the digits of the tile and palette banks. The board
-; marks a cell dirty only when its byte changes, so writing them every step costs nothing.
-show_status:
-        LD A,(IN0)
-        LD B,A
-        LD A,T_LAMP_DARK
-        BIT IN0_CTRL,B
-        JR Z,status_ctrl
-        LD A,T_LAMP_LIT
-status_ctrl:
-        LD (CTRL_LAMP),A
-        LD A,T_LAMP_DARK
-        BIT IN0_ONE,B
-        JR Z,status_one
-        LD A,T_LAMP_LIT
-status_one:
-        LD (ONE_LAMP),A
-        LD A,(tile_bank)
-        ADD A,T_DIGIT_0
-        LD (TILE_DIGIT),A
-        LD A,(palette_bank)
-        ADD A,T_DIGIT_0
-        LD (PALETTE_DIGIT),A
-        RET
+        INCLUDE "../../common/demo/game.asm"
+        INCLUDE "../../common/demo/top_line.asm"
+        INCLUDE "../../common/demo/text.asm"
+        INCLUDE "../../common/demo/random.asm"
+        INCLUDE "../../common/demo/score.asm"
 
         IF $ > 0xFFFF
         .ERROR The second area is larger than its 4 KB

@@ -1,15 +1,16 @@
 #include "shell/host/sdl/instance_lock.h"
 
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <utility>
+#include <ctime>
 
 #include "shell/host/sdl/child_guard.h"
 
@@ -17,202 +18,210 @@ namespace zoop {
 
 namespace {
 
-constexpr mode_t kOwnFolderMode = 0700;
-constexpr mode_t kLockFileMode = 0600;
-
-// A class name becomes part of a file name: letters, digits and '_' only.
-std::string fileSafe(std::string_view className) {
-    std::string out;
-    for (char c : className) {
-        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
-                           (c >= '0' && c <= '9') || c == '_';
-        out += plain ? c : '_';
+std::string lowered(std::string_view text) {
+    std::string low(text);
+    for (char& c : low) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     }
-    return out;
+    return low;
 }
 
-// A descriptor closed when it goes.
-class Descriptor {
-public:
-    Descriptor() = default;
-    explicit Descriptor(int opened) : fd(opened) {}
-    ~Descriptor() {
-        if (fd >= 0) close(fd);
+bool allDigits(std::string_view text) {
+    if (text.empty()) return false;
+    for (const char c : text) {
+        if (c < '0' || c > '9') return false;
     }
-    Descriptor(Descriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
-    Descriptor& operator=(Descriptor&& other) noexcept {
-        std::swap(fd, other.fd);
-        return *this;
+    return true;
+}
+
+// "[protocol/][host]:number[.screen]" as Xlib reads it, without the screen: the server.
+std::string x11Server(std::string_view display) {
+    const size_t colon = display.rfind(':');
+    if (colon == std::string_view::npos) return std::string(display);
+    std::string_view host = display.substr(0, colon);
+    std::string_view number = display.substr(colon + 1);
+    // DECnet's "host::0" keeps its second colon in the host.
+    if (const size_t dot = number.find('.'); dot != std::string_view::npos) {
+        if (allDigits(number.substr(dot + 1))) number = number.substr(0, dot);
     }
-    int get() const { return fd; }
-    int release() { return std::exchange(fd, -1); }
-    bool valid() const { return fd >= 0; }
-
-private:
-    int fd = -1;
-};
-
-// What went wrong at each place tried, gathered into one line for the user.
-struct Attempt {
-    std::string& why;
-    void fail(const std::string& where, const std::string& reason) {
-        if (!why.empty()) why += "; ";
-        why += where + ": " + reason;
+    if (allDigits(number)) {
+        while (number.size() > 1 && number.front() == '0') number.remove_prefix(1);
     }
-    void failErrno(const std::string& where) { fail(where, std::strerror(errno)); }
-};
+    std::string protocol;
+    if (const size_t slash = host.find('/'); slash != std::string_view::npos) {
+        protocol = lowered(host.substr(0, slash));
+        host = host.substr(slash + 1);
+    }
+    std::string server = lowered(host);
+    // The local socket: no host, the host "unix", or the protocol "unix"; TCP is what
+    // a host name means anyway.
+    if (server == "unix" || protocol == "unix") server.clear();
+    if (protocol == "tcp") protocol.clear();
+    if (!server.empty() && !protocol.empty()) server = protocol + "/" + server;
+    if (!server.empty()) server += ':';
+    server += number;
+    return server;
+}
 
-// Opens a folder, following a link only when told to, and keeps it only when it
-// belongs to this user and nobody else may write in it.
-Descriptor openOwnFolder(int parent, const std::string& name, const std::string& shown,
-                         bool followLink, Attempt& attempt) {
-    const int flags = O_RDONLY | O_DIRECTORY | O_CLOEXEC | (followLink ? 0 : O_NOFOLLOW);
-    Descriptor folder(openat(parent, name.c_str(), flags));
-    if (!folder.valid()) {
-        // A link, or anything that is not a folder, at a name that must be a folder.
-        if (errno == ELOOP || errno == ENOTDIR) {
-            attempt.fail(shown, "not a folder");
-        } else {
-            attempt.failErrno(shown);
+uint64_t fnv1a(std::string_view text, uint64_t hash = 14695981039346656037ull) {
+    for (const char c : text) {
+        hash ^= static_cast<uint8_t>(c);
+        hash *= 1099511628211ull;
+    }
+    return hash;
+}
+
+// The socket address of an abstract name.
+socklen_t abstractAddress(const std::string& name, sockaddr_un& address) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    const size_t length = name.size() < kMaxInstanceLockNameBytes ? name.size()
+                                                                  : kMaxInstanceLockNameBytes;
+    std::memcpy(address.sun_path + 1, name.data(), length);
+    return static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+}
+
+int newSocket() { return socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+
+void pause(int milliseconds) {
+    const timespec wait{0, static_cast<long>(milliseconds) * 1000000L};
+    nanosleep(&wait, nullptr);
+}
+
+// Who holds a name that is taken: the copy of this user, another user, or nothing that
+// answers.
+InstanceLockResult askHolder(const sockaddr_un& address, socklen_t length, const std::string& name,
+                             std::string& why, InstanceLockPatience patience) {
+    for (int attempt = 0;; ++attempt) {
+        const int probe = newSocket();
+        if (probe < 0) {
+            why = std::string("cannot ask who holds ") + name + ": " + std::strerror(errno);
+            return InstanceLockResult::unavailable;
         }
-        return Descriptor();
+        const int connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), length);
+        const int error = errno;
+        ucred holder{};
+        socklen_t size = sizeof holder;
+        const bool known = connected == 0 &&
+                           getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &holder, &size) == 0;
+        close(probe);
+        if (known) {
+            if (holder.uid == geteuid()) return InstanceLockResult::heldElsewhere;
+            why = name + " is held by a process of another user (uid " +
+                  std::to_string(holder.uid) + ")";
+            return InstanceLockResult::unavailable;
+        }
+        // Refused: taken, not listening yet (a copy starting this moment), or never.
+        if (connected != 0 && error == ECONNREFUSED && attempt + 1 < patience.tries) {
+            pause(patience.pauseMs);
+            continue;
+        }
+        if (connected != 0 && error == ECONNREFUSED) {
+            why = name + " is taken by a socket that does not answer";
+        } else if (connected != 0 && error == EAGAIN) {
+            why = name + " is taken by a socket whose queue is full";
+        } else {
+            why = std::string("cannot ask who holds ") + name + ": " +
+                  std::strerror(connected != 0 ? error : errno);
+        }
+        return InstanceLockResult::unavailable;
     }
-    struct stat info {};
-    if (fstat(folder.get(), &info) != 0) {
-        attempt.failErrno(shown);
-        return Descriptor();
-    }
-    if (info.st_uid != geteuid()) {
-        attempt.fail(shown, "a folder of another user");
-        return Descriptor();
-    }
-    if ((info.st_mode & (S_IWGRP | S_IWOTH)) != 0) {
-        attempt.fail(shown, "other users may write in it");
-        return Descriptor();
-    }
-    return folder;
-}
-
-// The same, made first (mode 0700) when it does not exist.
-Descriptor makeOwnFolder(int parent, const std::string& name, const std::string& shown,
-                         Attempt& attempt) {
-    if (mkdirat(parent, name.c_str(), kOwnFolderMode) != 0 && errno != EEXIST) {
-        attempt.failErrno(shown);
-        return Descriptor();
-    }
-    return openOwnFolder(parent, name, shown, false, attempt);
-}
-
-// A folder that can hold the lock, and the lock file's name in it.
-struct LockFolder {
-    Descriptor folder;  // not valid: this place cannot hold it
-    std::string path;
-    std::string fileName;
-};
-
-// The runtime folder itself, when it is the user's own.
-LockFolder runtimeLockFolder(const std::string& runtime, std::string fileName, Attempt& attempt) {
-    if (runtime.empty()) return {};
-    return {openOwnFolder(AT_FDCWD, runtime, runtime, true, attempt), runtime, std::move(fileName)};
-}
-
-// .cache/zoop in the home folder. A link in the home was made by the user, since
-// nobody else may write there; the folder of the program's own is never a link.
-LockFolder homeLockFolder(const std::string& home, std::string fileName, Attempt& attempt) {
-    if (home.empty()) return {};
-    const Descriptor homeFolder = openOwnFolder(AT_FDCWD, home, home, true, attempt);
-    if (!homeFolder.valid()) return {};
-    const std::string cachePath = home + "/.cache";
-    if (mkdirat(homeFolder.get(), ".cache", kOwnFolderMode) != 0 && errno != EEXIST) {
-        attempt.failErrno(cachePath);
-        return {};
-    }
-    const Descriptor cache = openOwnFolder(homeFolder.get(), ".cache", cachePath, true, attempt);
-    if (!cache.valid()) return {};
-    const std::string ownPath = cachePath + "/zoop";
-    return {makeOwnFolder(cache.get(), "zoop", ownPath, attempt), ownPath, std::move(fileName)};
-}
-
-// zoop-<uid> in the temporary folder that all users share: only a folder that this
-// user made there is trusted.
-LockFolder tempLockFolder(const std::string& temp, std::string fileName, Attempt& attempt) {
-    if (temp.empty()) return {};
-    const Descriptor shared(open(temp.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!shared.valid()) {
-        attempt.failErrno(temp);
-        return {};
-    }
-    const std::string name = "zoop-" + std::to_string(geteuid());
-    const std::string ownPath = temp + "/" + name;
-    return {makeOwnFolder(shared.get(), name, ownPath, attempt), ownPath, std::move(fileName)};
 }
 
 }  // namespace
 
-InstanceLockPlaces InstanceLockPlaces::fromEnvironment() {
-    const auto absolute = [](const char* value) {
-        return value && value[0] == '/' ? std::string(value) : std::string();
-    };
-    InstanceLockPlaces places;
-    places.runtimeFolder = absolute(std::getenv("XDG_RUNTIME_DIR"));
-    places.homeFolder = absolute(std::getenv("HOME"));
-    if (places.homeFolder.empty()) {
-        if (const passwd* user = getpwuid(geteuid())) places.homeFolder = absolute(user->pw_dir);
+std::string displayIdentity(std::string_view videoDriver, const char* x11Display,
+                            const char* waylandDisplay, const char* runtimeFolder) {
+    const std::string driver = lowered(videoDriver);
+    if (driver == "x11") return "x11:" + x11Server(x11Display ? x11Display : "");
+    if (driver == "wayland") {
+        const std::string socketName = waylandDisplay && *waylandDisplay ? waylandDisplay
+                                                                         : "wayland-0";
+        if (socketName.front() == '/' || !runtimeFolder || !*runtimeFolder) {
+            return "wayland:" + socketName;
+        }
+        std::string folder = runtimeFolder;
+        while (!folder.empty() && folder.back() == '/') folder.pop_back();
+        return "wayland:" + folder + "/" + socketName;
     }
-    places.tempFolder = absolute(std::getenv("TMPDIR"));
-    if (places.tempFolder.empty()) places.tempFolder = "/tmp";
-    return places;
+    return driver + ":";
 }
 
-InstanceLockResult InstanceLock::acquire(std::string_view className,
-                                         const InstanceLockPlaces& places, std::string& why) {
+std::string displayIdentityOfEnvironment(std::string_view videoDriver) {
+    return displayIdentity(videoDriver, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                           std::getenv("XDG_RUNTIME_DIR"));
+}
+
+std::string instanceLockName(uid_t user, std::string_view display, std::string_view className) {
+    const std::string prefix = "zoop-" + std::to_string(user) + "-";
+    std::string name = prefix;
+    name.append(className);
+    name += '-';
+    name.append(display);
+    for (char& c : name) {
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E) c = '_';
+    }
+    // A name too long, or one that could be taken for a hashed one, is hashed whole.
+    const bool looksHashed = name.compare(0, prefix.size() + 1, prefix + "#") == 0;
+    if (name.size() <= kMaxInstanceLockNameBytes && !looksHashed) return name;
+    const uint64_t hash = fnv1a(display, fnv1a(std::string(className) + '\0'));
+    char hex[17];
+    std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+    return prefix + "#" + hex;
+}
+
+InstanceLockResult InstanceLock::acquire(const std::string& name, std::string& why,
+                                         InstanceLockPatience patience) {
     why.clear();
-    Attempt attempt{why};
-    const std::string safe = fileSafe(className);
-    const LockFolder folders[] = {
-        runtimeLockFolder(places.runtimeFolder, "zoop-" + safe + ".lock", attempt),
-        homeLockFolder(places.homeFolder, safe + ".lock", attempt),
-        tempLockFolder(places.tempFolder, safe + ".lock", attempt),
-    };
-    for (const LockFolder& place : folders) {
-        if (!place.folder.valid()) continue;
-        const std::string path = place.path + "/" + place.fileName;
-        // No O_TRUNC: an existing file keeps its bytes. O_NOFOLLOW: a link is refused,
-        // not followed. O_NONBLOCK: a FIFO cannot hold the start-up.
-        Descriptor file(openat(place.folder.get(), place.fileName.c_str(),
-                               O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC,
-                               kLockFileMode));
-        if (!file.valid()) {
-            if (errno == ELOOP) {
-                attempt.fail(path, "a link");
-            } else {
-                attempt.failErrno(path);
-            }
-            continue;
-        }
-        struct stat info {};
-        if (fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != geteuid()) {
-            attempt.fail(path, "not a regular file of this user");
-            continue;
-        }
-        lockPath = path;
-        if (flock(file.get(), LOCK_EX | LOCK_NB) == 0) {
-            keepFromChildProcesses(file.get());
-            fd = file.release();
-            return InstanceLockResult::acquired;
-        }
-        if (errno == EWOULDBLOCK) return InstanceLockResult::heldElsewhere;
-        attempt.failErrno(path);
-        lockPath.clear();
+    release();
+    if (name.empty() || name.size() > kMaxInstanceLockNameBytes) {
+        why = "no name for the lock";
+        return InstanceLockResult::unavailable;
     }
-    if (why.empty()) why = "no folder to hold it";
-    return InstanceLockResult::unavailable;
+    sockaddr_un address;
+    const socklen_t length = abstractAddress(name, address);
+    const int own = newSocket();
+    if (own < 0) {
+        why = std::string("cannot make a socket: ") + std::strerror(errno);
+        return InstanceLockResult::unavailable;
+    }
+    if (bind(own, reinterpret_cast<const sockaddr*>(&address), length) != 0) {
+        const int error = errno;
+        close(own);
+        if (error == EADDRINUSE) return askHolder(address, length, name, why, patience);
+        why = name + ": " + std::strerror(error);
+        return InstanceLockResult::unavailable;
+    }
+    if (listen(own, SOMAXCONN) != 0) {
+        why = name + ": " + std::strerror(errno);
+        close(own);
+        return InstanceLockResult::unavailable;
+    }
+    keepFromChildProcesses(own);
+    fd = own;
+    return InstanceLockResult::acquired;
 }
 
-InstanceLock::~InstanceLock() {
+void InstanceLock::answerRequests() {
+    if (fd < 0) return;
+    for (;;) {
+        const int request = accept4(fd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (request < 0) {
+            // A connection that went before it was taken is skipped; EAGAIN: none left.
+            if (errno == EINTR || errno == ECONNABORTED) continue;
+            return;
+        }
+        close(request);
+    }
+}
+
+void InstanceLock::release() {
     if (fd < 0) return;
     forgetFromChildProcesses(fd);
     close(fd);
+    fd = -1;
 }
+
+InstanceLock::~InstanceLock() { release(); }
 
 }  // namespace zoop

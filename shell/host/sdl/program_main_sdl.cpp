@@ -25,6 +25,7 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     // Without a desktop's display SDL would run on unseen; end at once, holding nothing.
     if (!host.openDisplay()) return 1;
     const ProgramSettings settings = readProgramSettings(about, program.programName);
+    if (!enterRomFolder(host, line, settings, about)) return 2;
     AppOptions options = programOptions(line, settings.file.settings);
     useUserFiles(settings, options);
     if (prepareSheets) {

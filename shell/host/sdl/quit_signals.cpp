@@ -20,7 +20,15 @@ void endOnHangupAsOnTerm() {
     action.sa_handler = passOnAsTerm;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGHUP, SIGQUIT}) sigaction(signal, &action, nullptr);
+    for (const int signal : {SIGHUP, SIGQUIT}) {
+        // A signal the program was started with ignored (nohup, a shell's trap "") stays
+        // ignored, as SDL leaves an ignored SIGINT and SIGTERM.
+        struct sigaction inherited {};
+        if (sigaction(signal, nullptr, &inherited) == 0 && inherited.sa_handler == SIG_IGN) {
+            continue;
+        }
+        sigaction(signal, &action, nullptr);
+    }
 }
 
 }  // namespace zoop

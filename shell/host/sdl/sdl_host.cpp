@@ -120,8 +120,11 @@ bool SdlHost::openDisplay() {
 }
 
 bool SdlHost::acquireSingleInstance(std::string_view className) {
+    if (!openDisplay()) return true;  // nothing to show: the program ends anyway
+    const std::string name = instanceLockName(
+        geteuid(), displayIdentityOfEnvironment(SDL_GetCurrentVideoDriver()), className);
     std::string error;
-    switch (instanceLock.acquire(className, InstanceLockPlaces::fromEnvironment(), error)) {
+    switch (instanceLock.acquire(name, error)) {
     case InstanceLockResult::acquired: return true;
     case InstanceLockResult::heldElsewhere: return false;
     case InstanceLockResult::unavailable:
@@ -170,6 +173,7 @@ bool SdlHost::createWindow(int x, int y, int width, int height) {
     }
     windowWidth = width;
     windowHeight = height;
+    windowThread = std::this_thread::get_id();
     // Without a way to draw into it, nothing would ever be shown: end instead.
     x11Presenter.open(window);
     if (!x11Presenter.isOpen() && !SDL_GetWindowSurface(window)) {
@@ -263,6 +267,9 @@ bool SdlHost::waitEvent(HostEvent& event) {
                 continue;
             }
         } else {
+            // SDL's own wait sees no descriptor of ours: later starts are answered
+            // between events.
+            instanceLock.answerRequests();
             const int got = timeout < 0 ? SDL_WaitEvent(&sdlEvent)
                                         : SDL_WaitEventTimeout(&sdlEvent, timeout);
             if (!got) {
@@ -321,15 +328,19 @@ void SdlHost::waitForInput(int timeoutMs) {
         SDL_PumpEvents();
         if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || paintPending.load()) return;
     }
-    pollfd watched[2] = {{displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}};
+    // A later start's connection to the single-instance lock (-1: none held) is
+    // answered here too.
+    pollfd watched[3] = {
+        {displayFd, POLLIN, 0}, {wakeFd, POLLIN, 0}, {instanceLock.requestFd(), POLLIN, 0}};
     const timespec limit{timeoutMs / 1000, (timeoutMs % 1000) * 1000000L};
     // A quitting signal lands here; SDL's handler notes it and the next pump posts quit.
-    const int ready = ppoll(watched, 2, timeoutMs < 0 ? nullptr : &limit, &waitMask);
+    const int ready = ppoll(watched, 3, timeoutMs < 0 ? nullptr : &limit, &waitMask);
     pumpBeforeWait = ready <= 0 || watched[0].revents != 0 || !x11Presenter.isOpen();
     if (watched[1].revents & POLLIN) {
         uint64_t wakes = 0;
         [[maybe_unused]] const ssize_t taken = read(wakeFd, &wakes, sizeof wakes);
     }
+    if (watched[2].revents & POLLIN) instanceLock.answerRequests();
 }
 
 void SdlHost::wake() {
@@ -372,6 +383,7 @@ void SdlHost::presentPart(const Surface& surface, PictureArea area) {
     if (part.empty()) return;
     if (x11Presenter.isOpen()) {
         x11Presenter.put(surface, part);
+        afterPutElsewhere();
         return;
     }
     SDL_Surface* target = SDL_GetWindowSurface(window);
@@ -409,7 +421,12 @@ bool SdlHost::presentZoomed(const Surface& picture, PictureArea area, int factor
         return false;
     }
     x11Presenter.putZoomed(picture, area);
+    afterPutElsewhere();
     return true;
+}
+
+void SdlHost::afterPutElsewhere() {
+    if (std::this_thread::get_id() != windowThread && x11Presenter.eventsQueued()) wake();
 }
 
 void SdlHost::releasePresentSource() {

@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <deque>
+#include <thread>
 
 #include "shell/host/host.h"
 #include "shell/host/sdl/game_pads.h"
@@ -59,6 +60,7 @@ public:
     void present(const Surface& surface) override;
     void presentPart(const Surface& surface, PictureArea area) override;
     bool presentZoomed(const Surface& picture, PictureArea area, int factor) override;
+    bool paintsFromEmulationThread() const override { return x11Presenter.isOpen(); }
     Point windowPosition() override;
     void moveWindow(int x, int y) override;
     void captureMouse() override;
@@ -85,6 +87,10 @@ private:
     // Returns once SDL may have an event, a wake-up came, or timeoutMs (-1: no limit) passed.
     void waitForInput(int timeoutMs);
     void wake();
+    // After a put of the picture from another thread than the window's: wakes the window
+    // thread when the put took in events for it, which its wait on the connection would
+    // not see.
+    void afterPutElsewhere();
 
     bool videoStarted = false;
     bool x11 = false;             // the X11 video driver
@@ -95,7 +101,9 @@ private:
     int wakeFd = -1;              // an eventfd written by invalidate() and postQuit()
     sigset_t waitMask{};          // the signal mask inside the wait: SIGINT and SIGTERM open
     SDL_Window* window = nullptr;
-    // On X11 the picture goes straight to the window (no round trip per frame).
+    std::thread::id windowThread;  // the thread that made the window and takes its events
+    // On X11 the picture goes straight to the window (no round trip per frame), put by
+    // the emulation thread as a frame ends, or by the window thread on an expose.
     X11Presenter x11Presenter;
     // present()'s source over the pixels of the surface last shown through SDL's blit.
     SDL_Surface* presentSource = nullptr;

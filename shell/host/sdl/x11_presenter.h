@@ -33,8 +33,9 @@ public:
     bool isOpen() const { return state != nullptr; }
 
     // Shows the area of the surface (clipped to it) at the same place in the window and
-    // sends it to the server at once; on the user-interface thread, the one SDL uses the
-    // connection on.
+    // sends it to the server at once. From the user-interface thread or the emulation
+    // thread, one at a time (Xlib is made thread-safe when it loads); open() and close()
+    // on the user-interface thread, while no other thread puts.
     void put(const Surface& surface, PictureArea area);
     // Has the server show the picture factor times larger (its Render extension, nearest
     // pixel), for a picture of width x height pixels; false when it cannot.
@@ -44,7 +45,7 @@ public:
     void putZoomed(const Surface& picture, PictureArea area);
     // Whether events from the server wait that SDL has not taken yet: in Xlib's queue, or
     // read by the last put (which then go into Xlib's queue). The host asks before it
-    // waits on the connection, since those are no longer on it.
+    // waits on the connection, since those are no longer on it; any thread may ask.
     bool eventsQueued();
 
 private:

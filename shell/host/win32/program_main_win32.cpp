@@ -1,6 +1,7 @@
 // The entry point's shell over Win32: the program's own instance, its string 1 from
 // the string table (LoadStringA) and its bitmaps from its resources (the host's
-// LoadBitmapA).
+// LoadBitmapA). No one sees a Windows program's standard error, so its missing-ROM
+// box itself names the folder and the files missing there.
 #include <windows.h>
 
 #include <cstdio>
@@ -36,7 +37,9 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     ResourceTable ownResources = resources;
     if (!missingRomText.empty()) ownResources.string1 = missingRomText;
     const ProgramSettings settings = readProgramSettings(about, program.programName);
+    if (!enterRomFolder(host, line, settings, about)) return 2;
     AppOptions options = programOptions(line, settings.file.settings);
+    options.boxNamesMissingFiles = true;
     useUserFiles(settings, options);
     if (prepareSheets) {
         options.prepareSheets = [&machine, prepareSheets](Display& display) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 #include <vector>
 
 #include "shell/host/bitmap_decode.h"
@@ -20,6 +21,17 @@ constexpr char kDialogClass[] = "#32770";  // the class of a message box's windo
 // Client coordinates of a mouse message: the low and high words, each signed.
 Point mousePoint(LPARAM lParam) {
     return {static_cast<int16_t>(LOWORD(lParam)), static_cast<int16_t>(HIWORD(lParam))};
+}
+
+// UTF-8 text as the wide calls take it (a folder's name in the missing-ROM box may be
+// any name); bytes that are not UTF-8 become U+FFFD.
+std::wstring wideText(std::string_view text) {
+    if (text.empty()) return {};
+    const int size = static_cast<int>(text.size());
+    const int length = MultiByteToWideChar(CP_UTF8, 0, text.data(), size, nullptr, 0);
+    std::wstring converted(static_cast<size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), size, converted.data(), length);
+    return converted;
 }
 
 BOOL CALLBACK closeDialog(HWND candidate, LPARAM closedCount) {
@@ -204,11 +216,11 @@ void Win32Host::killTimer() {
 }
 
 void Win32Host::messageBox(std::string_view caption, std::string_view text) {
-    const std::string captionText(caption);
-    const std::string bodyText(text);
+    const std::wstring captionText = wideText(caption);
+    const std::wstring bodyText = wideText(text);
     boxThread.store(GetCurrentThreadId());
     ++openBoxes;
-    MessageBoxA(window.load(), bodyText.c_str(), captionText.c_str(), MB_OK);
+    MessageBoxW(window.load(), bodyText.c_str(), captionText.c_str(), MB_OK);
     --openBoxes;
 }
 

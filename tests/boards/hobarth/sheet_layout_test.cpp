@@ -40,17 +40,21 @@ TEST_F(HobarthSheetsTest, HaveTheGeometryTheVideoReads) {
     EXPECT_EQ(tiles().height, 128);
     EXPECT_EQ(sprites().width, 512);
     EXPECT_EQ(sprites().height, 512);
-    // The demo's codes have art of their own.
-    for (int code :
-         {0x20, 0x30, 0x31, 0x32, 0x33, 0x43, 0x48, 0x4C, 0x50, 0x80, 0x81, 0x82, 0x83}) {
+    // The game's codes have art of their own: blank, logo, hedge, bud and bloom, the
+    // icons, the sixteen quadrant tiles of its text; its figures and the flash.
+    for (int code : {0x20, 0x82, 0x84, 0x85, 0x86, 0x87, 0x88}) {
         EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
     }
-    EXPECT_TRUE(art.sprites.contains(0x01));
-    EXPECT_TRUE(art.sprites.contains(0x02));
+    for (int code = 0x90; code <= 0x9F; ++code) {
+        EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
+    }
+    for (int code = 0x01; code <= 0x09; ++code) {
+        EXPECT_TRUE(art.sprites.contains(code)) << "sprite " << code;
+    }
 }
 
 TEST_F(HobarthSheetsTest, EachPaletteBankShowsItsOwnColours) {
-    // The wall block in colour code 6 (the playfield's green) and the walker in code 1.
+    // The logo block in colour code 6 (green) and the glowbug in code 1.
     for (int first = 0; first < kPaletteBanks; ++first) {
         for (int second = first + 1; second < kPaletteBanks; ++second) {
             SCOPED_TRACE(std::to_string(first) + " against " + std::to_string(second));
@@ -85,7 +89,7 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
         }
     }
     EXPECT_GT(blackPixels, 0);
-    // The walker faces right: the mirrored copy really differs from it.
+    // The glowbug faces right: the mirrored copy really differs from it.
     const int left = spriteCell(0x01, 0).x;
     bool differs = false;
     for (int y = 0; y < 4; ++y) {
@@ -95,11 +99,18 @@ TEST_F(HobarthSheetsTest, MirroredRowsAreTheLeftRightMirrorsAndPenZeroIsBlack) {
         }
     }
     EXPECT_TRUE(differs);
-    // The floor tile is black but for its top-left pixel.
-    const int floor = tileCell(0x83, 0).x;
-    EXPECT_NE(tiles().colourAt(floor, 0), black);
-    EXPECT_EQ(tiles().colourAt(floor + 1, 0), black);
-    EXPECT_EQ(tiles().colourAt(floor + 1, 1), black);
+    // A dark bud is black at its top-left and bottom-right; a quadrant tile of the text
+    // lights just its own quarters (0x96: top-right and bottom-left).
+    const int bud = tileCell(0x84, 0).x;
+    EXPECT_EQ(tiles().colourAt(bud, 0), black);
+    EXPECT_NE(tiles().colourAt(bud + 1, 0), black);
+    EXPECT_NE(tiles().colourAt(bud, 1), black);
+    EXPECT_EQ(tiles().colourAt(bud + 1, 1), black);
+    const int quadrants = tileCell(0x96, 0).x;
+    EXPECT_EQ(tiles().colourAt(quadrants, 0), black);
+    EXPECT_NE(tiles().colourAt(quadrants + 1, 0), black);
+    EXPECT_NE(tiles().colourAt(quadrants, 1), black);
+    EXPECT_EQ(tiles().colourAt(quadrants + 1, 1), black);
 }
 
 }  // namespace

@@ -39,22 +39,30 @@ TEST_F(PellorinSheetsTest, HaveTheGeometryAndFormatsTheProgramCarries) {
     EXPECT_EQ(sprites().height, 512);
     EXPECT_EQ(sheets.at(kTileSheetId).format, (BmpFormat{8, Compression::none}));
     EXPECT_EQ(sheets.at(kSpriteSheetId).format, (BmpFormat{8, Compression::rle}));
-    for (int code : {0x20, 0x30, 0x31, 0x43, 0x50, 0x54, 0x60, 0xB3, 0xE0, 0xE1}) {
+    // The game's codes have art of their own: the white and yellow quadrant tiles of its
+    // text, blank, the logo's blocks, lamps, the life icon, the hall in both sets; its
+    // figures.
+    for (int code = 0x00; code <= 0x1F; ++code) {
         EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
     }
-    EXPECT_TRUE(art.sprites.contains(0x01));
+    for (int code : {0x20, 0x22, 0x24, 0x2F, 0x3F, 0x90, 0x91, 0xA0, 0xA1, 0xA2, 0x190, 0x191}) {
+        EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
+    }
+    for (int code = 0x01; code <= 0x05; ++code) {
+        EXPECT_TRUE(art.sprites.contains(code)) << "sprite " << code;
+    }
 }
 
 TEST_F(PellorinSheetsTest, TheTwoTileSetsAndTheTwoPaletteBanksDiffer) {
     const Rgb black{0, 0, 0};
-    for (int code : {0x60, 0xB3, 0xE0, 0x41}) {
+    for (int code : {0x90, 0x22, 0xA2, 0x0F}) {
         SCOPED_TRACE(code);
         const int set0 = tileCell(tileIndex(code, 0), 0).x;
         const int set1 = tileCell(tileIndex(code, 1), 0).x;
         EXPECT_NE(tiles().colourAt(set0, 0), black);
         EXPECT_NE(tiles().colourAt(set0, 0), tiles().colourAt(set1, 0));
     }
-    const int x = spriteCell(0x01, 0).x + 1, y = 1;  // a body pixel of the walker
+    const int x = spriteCell(0x01, 0).x + 1, y = 1;  // a body pixel of the wick
     EXPECT_NE(sprites().colourAt(x, y + spriteCell(0, spriteRow(0, 0, 1)).y),
               sprites().colourAt(x, y + spriteCell(0, spriteRow(0, 1, 1)).y));
 }

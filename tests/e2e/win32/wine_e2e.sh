@@ -5,8 +5,8 @@
 # game frame; the key changing the picture; a second copy ending at once while the
 # first stays; a drag; Escape with 0; the same demo set kept in one zip archive, playing
 # the same game frame. Given READ_BOX and SHEETGEN, also an empty
-# folder: the "Error" box about three seconds after start, saying string 1, and Escape
-# with 0.
+# folder (named in more than ASCII): the "Error" box about three seconds after start,
+# saying string 1 and then the folder and the files missing there, and Escape with 0.
 # usage: wine_e2e.sh PROGRAM.exe DEMO_ROM_FOLDER BOARD_CONF BOARD [READ_BOX.exe SHEETGEN]
 #
 # WINEPREFIX names a prefix made beforehand (wineboot --init); ./zoop windows makes it.
@@ -113,7 +113,7 @@ e2e_expect_eq "Escape ends with 0 (zipped set)" "0" "$E2E_EXIT"
 
 # --- No ROM files: the "Error" box -----------------------------------------------------
 if [ -n "$read_box" ]; then
-    empty="$E2E_WORK/empty"
+    empty="$E2E_WORK/leer ü"
     mkdir -p "$empty"
     expected="$E2E_WORK/string1.txt"
     "$sheetgen" string1 --board "$board" --out "$expected" || e2e_abort "sheetgen string1 failed"
@@ -127,9 +127,17 @@ if [ -n "$read_box" ]; then
     e2e_poll _box_text && e2e_log "ok: Error box shown" || e2e_fail "no Error box"
     waited=$((SECONDS - started))
     [ "$waited" -ge 2 ] && e2e_log "ok: Error box after ${waited} s" || e2e_fail "Error box after only ${waited} s"
-    # The box shows the text with Windows line ends.
-    e2e_expect_eq "the box says string 1" "$(cat "$expected")" "$(tr -d '\r' <"$E2E_WORK/box.txt")"
     grep -c . "$expected" | grep -qx 3 && e2e_log "ok: three paragraphs" || e2e_fail "string 1 is not three paragraphs"
+    # The box shows the text with Windows line ends: string 1, then a paragraph naming
+    # the folder and, in any order, the files of the set.
+    tr -d '\r' <"$E2E_WORK/box.txt" >"$E2E_WORK/box.lf"
+    lines=$(awk 'END { print NR }' "$expected")
+    e2e_expect_eq "the box says string 1 first" "$(cat "$expected")" "$(head -n "$lines" "$E2E_WORK/box.lf")"
+    e2e_expect_eq "then an empty line and the folder" \
+        "|These ROM files are missing or too short in $(winepath -w "$empty" 2>/dev/null | sed 's/\\$//'):" \
+        "$(sed -n "$((lines + 1))p" "$E2E_WORK/box.lf")|$(sed -n "$((lines + 2))p" "$E2E_WORK/box.lf")"
+    e2e_expect_eq "then the files missing there" "$(ls "$roms" | sort)" \
+        "$(sed -n "$((lines + 3))p" "$E2E_WORK/box.lf" | tr ' ' '\n' | sort)"
 
     box=$(e2e_titled_window Error)
     [ -n "$box" ] && xdotool windowfocus --sync "$box" && xdotool key Return

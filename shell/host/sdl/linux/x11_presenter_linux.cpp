@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 #include <vector>
 
@@ -25,7 +26,7 @@ struct X11Presenter::State {
     XImage* image = nullptr;  // over the pixels of the surface last shown; owns no data
     // A flush through XCB reads what the server has sent while it writes, into XCB's own
     // queue, where Xlib (and so SDL) sees it only once asked to read.
-    bool xcbMayHoldEvents = false;
+    std::atomic<bool> xcbMayHoldEvents{false};
     // Zooming on the server: the picture at its own size in a pixmap, drawn into the
     // window through a scaling transform with the nearest pixel.
     int zoom = 0;  // 0: not tried; 1: the server cannot; above 1: the factor
@@ -208,10 +209,9 @@ namespace zoop {
 
 bool X11Presenter::eventsQueued() {
     if (!state) return false;
-    if (state->xcbMayHoldEvents) {
+    if (state->xcbMayHoldEvents.exchange(false)) {
         // Takes what XCB read during the put into Xlib's queue: a look at XCB's queue and,
         // when that is empty, one read of the connection that finds nothing.
-        state->xcbMayHoldEvents = false;
         return XEventsQueued(state->display, QueuedAfterReading) > 0;
     }
     return XEventsQueued(state->display, QueuedAlready) > 0;

@@ -1,249 +1,156 @@
-// The single-instance lock: one holder per class name, in the first folder of the
-// user's own that can hold it; nothing another user plants, and no unusable runtime
-// folder, lets a second copy run; and a lock file cannot be turned against the user's
-// files.
+// The single-instance lock: one holder per name; every copy of a user on one display
+// computes one name whatever its environment; another user's socket at the name, or
+// one that does not answer, never stops a copy from running; and no number of later
+// starts fills the running copy's queue.
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
-#include <functional>
+#include <csignal>
 #include <memory>
-#include <optional>
-#include <sstream>
 #include <string>
 
 #include "shell/host/sdl/instance_lock.h"
+#include "tests/support/abstract_socket.h"
 
 namespace zoop {
 namespace {
 
-namespace fs = std::filesystem;
-
 constexpr uid_t kOtherUser = 65534;  // "nobody"
-constexpr const char* kClass = "ZOOPQUARBLE_1111";
 
-class InstanceLockTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("zoop-lock-" + std::to_string(getpid()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(root);
-        fs::create_directories(root);
-        places.runtimeFolder = makeFolder("runtime", 0700);
-        places.homeFolder = makeFolder("home", 0755);
-        places.tempFolder = makeFolder("tmp", 01777);  // shared, as /tmp is
-    }
-    void TearDown() override { fs::remove_all(root); }
-
-    std::string makeFolder(const std::string& name, mode_t mode) {
-        const fs::path folder = root / name;
-        fs::create_directories(folder);
-        chmod(folder.c_str(), mode);
-        return folder.string();
-    }
-    std::string ownTempFolder() const {
-        return places.tempFolder + "/zoop-" + std::to_string(geteuid());
-    }
-    std::string homeLockFolder() const { return places.homeFolder + "/.cache/zoop"; }
-    // Another user's work needs the power to give files away: root's (CI runs as root).
-    static bool canActAsAnotherUser() { return geteuid() == 0; }
-
-    static std::string contents(const fs::path& path) {
-        std::ifstream in(path);
-        std::stringstream text;
-        text << in.rdbuf();
-        return text.str();
-    }
-
-    // Two copies start: the first holds the lock in `folder`, the second is refused.
-    void expectOneCopy(const std::string& folder, const std::string& what) {
-        SCOPED_TRACE(what);
-        InstanceLock first;
-        ASSERT_EQ(first.acquire(kClass, places, why), InstanceLockResult::acquired) << why;
-        EXPECT_EQ(fs::path(first.path()).parent_path(), fs::path(folder));
-        InstanceLock second;
-        EXPECT_EQ(second.acquire(kClass, places, why), InstanceLockResult::heldElsewhere) << why;
-    }
-
-    fs::path root;
-    InstanceLockPlaces places;
-    std::string why;
-};
-
-TEST_F(InstanceLockTest, OneHolderPerClassName) {
-    auto first = std::make_unique<InstanceLock>();
-    ASSERT_EQ(first->acquire(kClass, places, why), InstanceLockResult::acquired) << why;
-    EXPECT_EQ(first->path(), places.runtimeFolder + "/zoop-ZOOPQUARBLE_1111.lock");
-    InstanceLock second;
-    EXPECT_EQ(second.acquire(kClass, places, why), InstanceLockResult::heldElsewhere);
-    InstanceLock otherProgram;
-    EXPECT_EQ(otherProgram.acquire("ZOOPTROVEL_3", places, why), InstanceLockResult::acquired);
-    first.reset();  // the first copy ends
-    InstanceLock later;
-    EXPECT_EQ(later.acquire(kClass, places, why), InstanceLockResult::acquired);
+// A name of this test process alone, so that nothing else on the machine counts.
+std::string testName(const std::string& what) {
+    return instanceLockName(geteuid(), "test:" + std::to_string(getpid()) + ":" + what,
+                            "ZOOPQUARBLE_1111");
 }
 
-TEST_F(InstanceLockTest, AnUnusableRuntimeFolderFallsBackToTheHomeFolder) {
-    const std::string runtime = places.runtimeFolder;
+int bindPlainSocket(const std::string& name, bool listening) {
+    return testing::bindAbstractSocket(name, listening, 4);
+}
+
+TEST(InstanceLockTest, OneHolderPerName) {
+    const std::string name = testName("one");
+    auto first = std::make_unique<InstanceLock>();
+    std::string why;
+    ASSERT_EQ(first->acquire(name, why), InstanceLockResult::acquired) << why;
+    EXPECT_GE(first->requestFd(), 0);
+    InstanceLock second;
+    EXPECT_EQ(second.acquire(name, why), InstanceLockResult::heldElsewhere) << why;
+    EXPECT_EQ(second.requestFd(), -1);
+    InstanceLock otherProgram;
+    EXPECT_EQ(otherProgram.acquire(testName("other"), why), InstanceLockResult::acquired) << why;
+    first.reset();  // the first copy ends: the kernel frees the name at once
+    InstanceLock later;
+    EXPECT_EQ(later.acquire(name, why), InstanceLockResult::acquired) << why;
+}
+
+TEST(InstanceLockTest, EveryCopyOfOneDisplayComputesOneName) {
     struct Case {
-        const char* what;
-        std::function<std::string()> makeRuntime;  // the runtime folder as named
-        bool needsAnotherUser;
+        const char* driver;
+        const char* display;
+        const char* wayland;
+        const char* runtime;
+        const char* identity;
     };
     const Case cases[] = {
-        {"not named", [] { return std::string(); }, false},
-        {"missing", [&] { return runtime + "/missing"; }, false},
-        {"a file",
-         [&] {
-             std::ofstream(runtime + "/file");
-             return runtime + "/file";
-         },
-         false},
-        // Nobody, root included, makes files in /proc.
-        {"unwritable", [] { return std::string("/proc"); }, false},
-        {"writable by others",
-         [&] {
-             const std::string open = runtime + "/open";
-             fs::create_directory(open);
-             chmod(open.c_str(), 0777);
-             return open;
-         },
-         false},
-        {"another user's",
-         [&] {
-             const std::string foreign = runtime + "/foreign";
-             fs::create_directory(foreign);
-             chmod(foreign.c_str(), 0700);
-             [[maybe_unused]] const int changed = chown(foreign.c_str(), kOtherUser, kOtherUser);
-             return foreign;
-         },
-         true},
+        // The runtime folder, the Wayland socket and the screen do not change an X display.
+        {"x11", ":0", nullptr, nullptr, "x11:0"},
+        {"x11", ":0.0", "wayland-1", "/run/user/1000", "x11:0"},
+        {"x11", "unix:0", nullptr, "/elsewhere", "x11:0"},
+        {"x11", "unix/:00.1", nullptr, nullptr, "x11:0"},
+        {"x11", ":12", nullptr, nullptr, "x11:12"},
+        {"x11", "LocalHost:10.0", nullptr, nullptr, "x11:localhost:10"},
+        {"x11", "tcp/localhost:10", nullptr, nullptr, "x11:localhost:10"},
+        {"x11", nullptr, nullptr, nullptr, "x11:"},
+        // A Wayland display is its compositor's socket, wherever it is named from.
+        {"wayland", ":0", "wayland-1", "/run/user/1000", "wayland:/run/user/1000/wayland-1"},
+        {"wayland", nullptr, "/run/user/1000/wayland-1", nullptr,
+         "wayland:/run/user/1000/wayland-1"},
+        {"wayland", nullptr, nullptr, "/run/user/1000/", "wayland:/run/user/1000/wayland-0"},
     };
     for (const Case& c : cases) {
-        if (c.needsAnotherUser && !canActAsAnotherUser()) continue;
-        places.runtimeFolder = c.makeRuntime();
-        expectOneCopy(homeLockFolder(), std::string("runtime folder ") + c.what);
+        SCOPED_TRACE(std::string(c.driver) + " DISPLAY=" + (c.display ? c.display : "(unset)") +
+                     " WAYLAND_DISPLAY=" + (c.wayland ? c.wayland : "(unset)"));
+        EXPECT_EQ(displayIdentity(c.driver, c.display, c.wayland, c.runtime), c.identity);
     }
-    // The lock's own folder is the user's alone.
-    struct stat info {};
-    ASSERT_EQ(stat(homeLockFolder().c_str(), &info), 0);
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-    EXPECT_EQ(info.st_uid, geteuid());
+    EXPECT_EQ(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
+              "zoop-1000-ZOOPQUARBLE_1111-x11:0");
+    EXPECT_NE(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
+              instanceLockName(1001, "x11:0", "ZOOPQUARBLE_1111"));
+    EXPECT_NE(instanceLockName(1000, "x11:0", "ZOOPQUARBLE_1111"),
+              instanceLockName(1000, "x11:1", "ZOOPQUARBLE_1111"));
+    // A display too long for a socket's name is hashed, still one name per display.
+    const std::string far = "wayland:/" + std::string(200, 'w');
+    const std::string hashed = instanceLockName(1000, far, "ZOOPQUARBLE_1111");
+    EXPECT_LE(hashed.size(), kMaxInstanceLockNameBytes);
+    EXPECT_EQ(hashed, instanceLockName(1000, far, "ZOOPQUARBLE_1111"));
+    EXPECT_NE(hashed, instanceLockName(1000, far + "x", "ZOOPQUARBLE_1111"));
 }
 
-TEST_F(InstanceLockTest, NothingPlantedInTheSharedFolderLetsASecondCopyRun) {
-    if (!canActAsAnotherUser()) GTEST_SKIP() << "planting as another user needs root";
-    places.runtimeFolder.clear();
-    // What another user can leave in the shared folder at every name the lock has used.
-    const fs::path elsewhere = root / "theirs";
-    fs::create_directory(elsewhere);
-    [[maybe_unused]] int changed = chown(elsewhere.c_str(), kOtherUser, kOtherUser);
-    const auto plant = [&](const std::string& at, int kind) {
-        fs::remove_all(at);
-        switch (kind) {
-        case 0: fs::create_directory_symlink(elsewhere, at); break;
-        case 1: mkfifo(at.c_str(), 0666); break;
-        case 2: fs::create_directory(at); break;
-        case 3: std::ofstream(at) << "theirs"; break;
-        }
-        changed = lchown(at.c_str(), kOtherUser, kOtherUser);
-    };
-    const char* kinds[] = {"a link", "a FIFO", "a folder", "a file"};
-    const std::string oldName = places.tempFolder + "/zoop-" + std::to_string(getuid()) + "-" +
-                                kClass + ".lock";
-    for (int kind = 0; kind < 4; ++kind) {
-        plant(ownTempFolder(), kind);
-        plant(oldName, kind);
-        SCOPED_TRACE(std::string("another user's ") + kinds[kind]);
-        expectOneCopy(homeLockFolder(), "with a home folder");
-        // Without a home folder the shared folder is all there is: the program runs and
-        // says that nothing there is its own.
-        const std::string home = places.homeFolder;
-        places.homeFolder.clear();
-        InstanceLock lock;
-        EXPECT_EQ(lock.acquire(kClass, places, why), InstanceLockResult::unavailable);
-        EXPECT_NE(why.find(ownTempFolder()), std::string::npos) << why;
-        places.homeFolder = home;
-    }
-}
-
-TEST_F(InstanceLockTest, WithoutRuntimeOrHomeFolderTheSharedFolderHoldsIt) {
-    places.runtimeFolder.clear();
-    places.homeFolder = root / "no-home";
-    expectOneCopy(ownTempFolder(), "no home folder");
-    struct stat info {};
-    ASSERT_EQ(lstat(ownTempFolder().c_str(), &info), 0);
-    EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_EQ(info.st_mode & 0777, 0700u);
-}
-
-TEST_F(InstanceLockTest, NoPlaceAtAllSaysWhyForEach) {
-    places = {"/proc", "", "/proc"};
+TEST(InstanceLockTest, ASocketThatDoesNotAnswerDoesNotStopTheProgram) {
+    const std::string name = testName("silent");
+    const int silent = bindPlainSocket(name, false);
+    ASSERT_GE(silent, 0);
     InstanceLock lock;
-    EXPECT_EQ(lock.acquire(kClass, places, why), InstanceLockResult::unavailable);
-    EXPECT_NE(why.find("/proc/zoop-ZOOPQUARBLE_1111.lock"), std::string::npos) << why;
-    EXPECT_NE(why.find("/proc/zoop-" + std::to_string(geteuid())), std::string::npos) << why;
+    std::string why;
+    EXPECT_EQ(lock.acquire(name, why, {.tries = 3, .pauseMs = 1}), InstanceLockResult::unavailable);
+    EXPECT_NE(why.find("does not answer"), std::string::npos) << why;
+    close(silent);
+    EXPECT_EQ(lock.acquire(name, why), InstanceLockResult::acquired) << why;
 }
 
-TEST_F(InstanceLockTest, NeitherFollowsALinkNorTruncatesNorHangs) {
-    const fs::path victim = root / "victim.txt";
-    std::ofstream(victim) << "precious";
-    const std::string lockName = places.runtimeFolder + "/zoop-" + kClass + ".lock";
-    {
-        SCOPED_TRACE("a link at the lock's name");
-        fs::create_symlink(victim, lockName);
-        expectOneCopy(homeLockFolder(), "the next place holds it");
-        EXPECT_EQ(contents(victim), "precious");
-        fs::remove(lockName);
+TEST(InstanceLockTest, AnotherUsersSocketDoesNotStopTheProgram) {
+    if (geteuid() != 0) GTEST_SKIP() << "a socket of another user needs root to make";
+    const std::string name = testName("theirs");
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t squatter = fork();
+    ASSERT_GE(squatter, 0);
+    if (squatter == 0) {
+        close(ready[0]);
+        if (setgid(kOtherUser) != 0 || setuid(kOtherUser) != 0) _exit(1);
+        const int fd = bindPlainSocket(name, true);
+        const char said = fd >= 0 ? 'y' : 'n';
+        [[maybe_unused]] const ssize_t written = write(ready[1], &said, 1);
+        pause();
+        _exit(0);
     }
-    {
-        SCOPED_TRACE("a FIFO at the lock's name");
-        ASSERT_EQ(mkfifo(lockName.c_str(), 0600), 0);
-        expectOneCopy(homeLockFolder(), "the next place holds it");
-        fs::remove(lockName);
-    }
-    {
-        SCOPED_TRACE("an existing lock file keeps its bytes");
-        std::ofstream(lockName) << "left by an earlier copy";
-        expectOneCopy(places.runtimeFolder, "the runtime folder holds it");
-        EXPECT_EQ(contents(lockName), "left by an earlier copy");
-    }
+    close(ready[1]);
+    char said = 0;
+    ASSERT_EQ(read(ready[0], &said, 1), 1);
+    close(ready[0]);
+    ASSERT_EQ(said, 'y');
+    InstanceLock lock;
+    std::string why;
+    EXPECT_EQ(lock.acquire(name, why), InstanceLockResult::unavailable);
+    EXPECT_NE(why.find("another user (uid 65534)"), std::string::npos) << why;
+    kill(squatter, SIGKILL);
+    waitpid(squatter, nullptr, 0);
 }
 
-TEST_F(InstanceLockTest, TheEnvironmentNamesThePlaces) {
-    const auto saved = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value ? std::optional<std::string>(value) : std::nullopt;
-    };
-    const auto restore = [](const char* name, const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name, value->c_str(), 1);
-        } else {
-            unsetenv(name);
-        }
-    };
-    const auto runtime = saved("XDG_RUNTIME_DIR");
-    const auto home = saved("HOME");
-    const auto temp = saved("TMPDIR");
-    setenv("XDG_RUNTIME_DIR", "relative/run", 1);
-    setenv("HOME", "/home/someone", 1);
-    unsetenv("TMPDIR");
-    InstanceLockPlaces named = InstanceLockPlaces::fromEnvironment();
-    EXPECT_EQ(named.runtimeFolder, "");
-    EXPECT_EQ(named.homeFolder, "/home/someone");
-    EXPECT_EQ(named.tempFolder, "/tmp");
-    setenv("XDG_RUNTIME_DIR", "/run/user/7", 1);
-    setenv("TMPDIR", "/var/tmp/mine", 1);
-    named = InstanceLockPlaces::fromEnvironment();
-    EXPECT_EQ(named.runtimeFolder, "/run/user/7");
-    EXPECT_EQ(named.tempFolder, "/var/tmp/mine");
-    restore("XDG_RUNTIME_DIR", runtime);
-    restore("HOME", home);
-    restore("TMPDIR", temp);
+TEST(InstanceLockTest, ASocketOfThisUserListeningAtTheNameIsARunningCopy) {
+    const std::string name = testName("plain");
+    const int plain = bindPlainSocket(name, true);
+    ASSERT_GE(plain, 0);
+    InstanceLock lock;
+    std::string why;
+    EXPECT_EQ(lock.acquire(name, why), InstanceLockResult::heldElsewhere) << why;
+    close(plain);
+}
+
+TEST(InstanceLockTest, NoNumberOfLaterStartsFillsTheQueue) {
+    const std::string name = testName("many");
+    InstanceLock running;
+    std::string why;
+    ASSERT_EQ(running.acquire(name, why), InstanceLockResult::acquired) << why;
+    // More starts than any listening queue holds; the running copy answers between them.
+    for (int start = 0; start < 10000; ++start) {
+        InstanceLock later;
+        ASSERT_EQ(later.acquire(name, why), InstanceLockResult::heldElsewhere)
+            << "start " << start << ": " << why;
+        if (start % 64 == 0) running.answerRequests();
+    }
 }
 
 }  // namespace
