@@ -39,9 +39,12 @@ std::string playerKeysHelp() {
         "machine and resumes it (the picture dims while it stands still); F12 saves the\n"
         "picture as a PNG file in your pictures folder (the window's frame flashes).\n";
     text += kGamePadHelp;
+#ifndef _WIN32
+    // On Windows a second start leaves the running copy as it is.
     text +=
         "The window has no taskbar button: when it is minimised or lost behind others,\n"
         "start the program again, and the running one shows its window again.\n";
+#endif
     return text;
 }
 
