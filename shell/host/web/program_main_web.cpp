@@ -27,7 +27,7 @@ int runProgram(int argc, char** argv, const ProgramAbout& about, const ProgramTa
     AppOptions options;
     // The page shows the canvas larger itself, its pixels kept square and sharp.
     options.zoom = 1;
-    options.trueClock = line.trueClock;
+    options.trueClock = line.trueClock.value_or(false);
     if (prepareSheets) {
         options.prepareSheets = [&machine, prepareSheets](Display& display) {
             prepareSheets(machine, display);
