@@ -70,7 +70,8 @@ SettingsParse parseSettings(std::string_view text, std::string_view section);
 std::string withSetting(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 
-// The keys and their values, for --help.
-std::string settingsHelp();
+// The keys and their values, for --help and README.TXT; with `forWindows`, in the words of
+// a Windows user's folders.
+std::string settingsHelp(bool forWindows = false);
 
 }  // namespace zoop

@@ -4,7 +4,8 @@
 //     zoop-docs all TEMPLATE OUT BOARDS_DIR [--crlf]      every listed program, in list order
 //     zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR [--crlf]  one program
 //
-// --crlf ends every line of OUT with CR LF (a text for Windows), else with LF.
+// --crlf ends every line of OUT with CR LF and words the settings for Windows (a text for
+// Windows), else ends them with LF.
 // A template is the document itself with fields in double braces. These stand for the
 // program's facts:
 //   {{board}}          quarble              {{command}}        zoop-quarble
@@ -122,8 +123,8 @@ std::string withoutLastNewline(std::string text) {
 }
 
 // The fields that are the same for every program.
-std::string fillCommon(std::string line) {
-    line = replaced(line, "settings", withoutLastNewline(zoop::settingsHelp()));
+std::string fillCommon(std::string line, bool forWindows) {
+    line = replaced(line, "settings", withoutLastNewline(zoop::settingsHelp(forWindows)));
     line = replaced(line, "game_pad", withoutLastNewline(zoop::kGamePadHelp));
     return line;
 }
@@ -285,7 +286,7 @@ int run(int argc, char** argv) {
         }
     }
     std::string document;
-    for (const std::string& line : linesOf(fillCommon(out))) {
+    for (const std::string& line : linesOf(fillCommon(out, crlf))) {
         document += line + (crlf ? "\r\n" : "\n");
     }
     std::ofstream file(outPath, std::ios::binary | std::ios::trunc);
