@@ -1,6 +1,6 @@
 #include "paint/font_strip.h"
 
-#include "shell/glyphs.h"
+#include "raster/glyphs.h"
 
 namespace zoop::paint {
 

@@ -1,6 +1,6 @@
 // The five-pixel font strip, bitmap 101: 140 x 5, the glyph table's lit pixels in the
 // program's own colour on black, each program's strip at its own depth. The colours
-// and the depth come from the program's table (FontStripStyle, shell/programs.h).
+// and the depth come from the program's table (FontStripStyle, boards/program_table.h).
 //
 //     const IndexedImage strip = makeFontStrip(programStyle(quarbleProgram));
 #pragma once
@@ -10,7 +10,7 @@
 
 #include "paint/bmp_writer.h"
 #include "paint/indexed_image.h"
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop::paint {
 

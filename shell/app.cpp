@@ -5,10 +5,10 @@
 #include <string>
 
 #include "shell/emulation.h"
-#include "shell/pacing.h"
+#include "raster/pacing.h"
 #include "shell/pause.h"
 #include "shell/player_keys.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 #include "shell/splash.h"
 #include "shell/window_placement.h"
 #include "shell/window_procedure.h"

@@ -13,10 +13,10 @@
 #include <string>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/host/host.h"
-#include "shell/programs.h"
-#include "shell/resources.h"
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "shell/settings.h"
 
 namespace zoop {

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "shell/program_about.h"
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

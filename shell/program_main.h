@@ -1,5 +1,5 @@
 // The program's start-up over a real window: the one program entry
-// (boards/program_entry.cpp) hands it the command line, what the program says of
+// (shell/program_entry.cpp) hands it the command line, what the program says of
 // itself, its table, its resources and its one global board object. Its SDL2 form is
 // shell/host/sdl/program_main_sdl.cpp, its Win32 form
 // shell/host/win32/program_main_win32.cpp; CMake links the one for the platform
@@ -15,10 +15,10 @@
 #pragma once
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/program_about.h"
-#include "shell/programs.h"
-#include "shell/resources.h"
+#include "boards/program_table.h"
+#include "boards/resources.h"
 
 namespace zoop {
 

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "shell/settings.h"
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -10,13 +10,13 @@
 #include <mutex>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/emulation.h"
 #include "shell/host/host.h"
 #include "shell/pause.h"
 #include "shell/player_keys.h"
-#include "shell/programs.h"
-#include "shell/surface.h"
+#include "boards/program_table.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

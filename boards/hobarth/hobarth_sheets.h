@@ -11,7 +11,7 @@
 //                transparent.
 #pragma once
 
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop::hobarth {
 

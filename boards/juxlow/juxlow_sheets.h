@@ -18,7 +18,7 @@
 
 #include <cstdint>
 
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop::juxlow {
 

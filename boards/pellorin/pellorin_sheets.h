@@ -12,7 +12,7 @@
 //                mirrored left to right, 3 both. Black is transparent.
 #pragma once
 
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop::pellorin {
 

@@ -17,7 +17,7 @@
 
 #include "paint/art.h"
 #include "paint/sheet_recipe.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop::testing {
 

@@ -14,7 +14,7 @@
 #include <string>
 
 #include "shell/host/sdl/x11_presenter.h"
-#include "shell/surface.h"
+#include "raster/surface.h"
 // Xlib's macros (None, Bool, Status) last, after what they would clash with.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>

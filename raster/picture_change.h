@@ -6,8 +6,8 @@
 //     if (!changed.empty()) ...   // the window needs that part again
 #pragma once
 
-#include "shell/picture_area.h"
-#include "shell/surface.h"
+#include "raster/picture_area.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

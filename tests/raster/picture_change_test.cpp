@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "shell/picture_change.h"
+#include "raster/picture_change.h"
 
 namespace zoop {
 namespace {

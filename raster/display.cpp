@@ -1,4 +1,4 @@
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -1,4 +1,4 @@
-#include "shell/picture_change.h"
+#include "raster/picture_change.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // Probe sheets: every pixel names its own position.
 #include <gtest/gtest.h>
 
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 
 namespace zoop {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "shell/pacing.h"
+#include "raster/pacing.h"
 #include "tests/support/fake_clock.h"
 
 namespace zoop {

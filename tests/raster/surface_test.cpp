@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "shell/probe_sheet.h"
-#include "shell/surface.h"
+#include "raster/probe_sheet.h"
+#include "raster/surface.h"
 
 namespace zoop {
 namespace {

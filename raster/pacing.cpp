@@ -1,4 +1,4 @@
-#include "shell/pacing.h"
+#include "raster/pacing.h"
 
 namespace zoop {
 

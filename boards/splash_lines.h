@@ -12,7 +12,7 @@
 #include <cstddef>
 #include <string_view>
 
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

@@ -1,4 +1,4 @@
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 #include <algorithm>
 

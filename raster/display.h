@@ -16,10 +16,10 @@
 
 #include <mutex>
 
-#include "shell/pacing.h"
-#include "shell/picture_area.h"
-#include "shell/picture_change.h"
-#include "shell/surface.h"
+#include "raster/pacing.h"
+#include "raster/picture_area.h"
+#include "raster/picture_change.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -1,6 +1,6 @@
-#include "shell/font.h"
+#include "raster/font.h"
 
-#include "shell/glyphs.h"
+#include "raster/glyphs.h"
 
 namespace zoop {
 

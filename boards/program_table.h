@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -1,8 +1,8 @@
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 #include <string>
 
-#include "shell/font.h"
+#include "raster/font.h"
 
 namespace zoop {
 

@@ -1,6 +1,6 @@
 // The headers of a bitmap file as every reader of bitmaps reads them: the OS/2 and the
 // Windows information header, rows stored either way, and headers that are not there.
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 #include <gtest/gtest.h>
 

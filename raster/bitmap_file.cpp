@@ -1,4 +1,4 @@
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 namespace zoop {
 

@@ -1,4 +1,4 @@
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 
 namespace zoop {
 

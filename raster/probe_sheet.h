@@ -4,7 +4,7 @@
 // a mask sheet (bitmap 106) is all black. No other probe pixel is black.
 #pragma once
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/font.h"
-#include "shell/glyphs.h"
-#include "shell/probe_sheet.h"
+#include "raster/font.h"
+#include "raster/glyphs.h"
+#include "raster/probe_sheet.h"
 
 namespace zoop {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/glyphs.h"
+#include "raster/glyphs.h"
 
 namespace zoop {
 

@@ -6,7 +6,7 @@
 
 #include <string_view>
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 
