@@ -26,12 +26,12 @@
 #include <span>
 #include <string_view>
 
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "machine/arcade_machine.h"
 #include "machine/play_loop.h"
 #include "paint/sheet_recipe.h"
 #include "raster/display.h"
-#include "boards/program_table.h"
-#include "boards/resources.h"
 
 namespace zoop {
 

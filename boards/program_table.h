@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "machine/arcade_machine.h"
+#include "paint/font_strip.h"
 #include "raster/display.h"
 
 namespace zoop {
@@ -34,15 +35,6 @@ struct SplashPicture {
     int destX, destY;
 };
 
-// The font strip (bitmap 101) as the program carries it, painted by sheetgen: the
-// glyphs' lit colours as 0xRRGGBB (several colours alternate pixel by pixel) and the
-// bitmap file's format.
-struct FontStripStyle {
-    std::span<const uint32_t> litColours;
-    int bitsPerPixel = 4;           // 4, 8 or 24
-    bool runLengthEncoded = false;  // at 4 and 8 bits per pixel only
-};
-
 struct ProgramTable {
     std::string_view windowClassName;
     std::string_view programName;  // "Zoop " and the board's name
@@ -58,7 +50,7 @@ struct ProgramTable {
     int secondSheetBitmapId;                  // -> Display::spriteSheet
     std::span<const SplashLine> splashLines;  // top to bottom
     std::span<const SplashPicture> splashPictures;
-    FontStripStyle fontStrip = {};  // used at build time only, by sheetgen
+    paint::FontStripStyle fontStrip = {};  // used at build time only, by sheetgen
 };
 
 // What is wrong with a table (sizes, offsets, splash), or empty when it is sound.

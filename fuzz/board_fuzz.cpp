@@ -13,8 +13,8 @@
 #include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
 #include "raster/display.h"
-#include "shell/host/bitmap_decode.h"
 #include "raster/pacing.h"
+#include "shell/host/bitmap_decode.h"
 
 namespace {
 

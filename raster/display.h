@@ -23,14 +23,6 @@
 
 namespace zoop {
 
-// Where a cell lies in a sheet: its top-left corner. Each board's <name>_sheets.h
-// gives the cell of every code and colour.
-struct SheetCell {
-    int x;
-    int y;
-    bool operator==(const SheetCell&) const = default;
-};
-
 struct Display {
     Surface presentSurface;     // what the window shows
     Surface backgroundSurface;  // the tile layer, kept between frames

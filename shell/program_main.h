@@ -14,11 +14,11 @@
 // shell calls it with the machine before the splash.
 #pragma once
 
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "machine/arcade_machine.h"
 #include "raster/display.h"
 #include "shell/program_about.h"
-#include "boards/program_table.h"
-#include "boards/resources.h"
 
 namespace zoop {
 

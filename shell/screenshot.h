@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "shell/settings.h"
 #include "raster/surface.h"
+#include "shell/settings.h"
 
 namespace zoop {
 

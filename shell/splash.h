@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
+#include "boards/program_table.h"
 #include "raster/display.h"
 #include "shell/host/host.h"
-#include "boards/program_table.h"
 
 namespace zoop {
 

@@ -20,6 +20,7 @@
 
 #include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
+#include "boards/common/sheet_cell.h"
 #include "machine/arcade_machine.h"
 #include "raster/display.h"
 

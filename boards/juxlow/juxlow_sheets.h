@@ -18,6 +18,7 @@
 
 #include <cstdint>
 
+#include "boards/common/sheet_cell.h"
 #include "raster/display.h"
 
 namespace zoop::juxlow {

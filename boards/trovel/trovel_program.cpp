@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "boards/trovel/trovel_sheets.h"
 #include "boards/splash_lines.h"
+#include "boards/trovel/trovel_sheets.h"
 
 namespace zoop {
 

@@ -24,10 +24,10 @@
 #include <string_view>
 #include <thread>
 
+#include "boards/resources.h"
 #include "raster/geometry.h"
 #include "raster/pacing.h"
 #include "raster/picture_area.h"
-#include "boards/resources.h"
 #include "raster/surface.h"
 
 namespace zoop {

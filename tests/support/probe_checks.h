@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "raster/display.h"
+#include "boards/common/sheet_cell.h"
 #include "raster/probe_sheet.h"
 #include "raster/surface.h"
 

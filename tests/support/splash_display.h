@@ -7,11 +7,11 @@
 
 #include <string>
 
+#include "boards/program_table.h"
 #include "raster/display.h"
 #include "raster/font.h"
-#include "shell/host/bitmap_decode.h"
 #include "raster/probe_sheet.h"
-#include "boards/program_table.h"
+#include "shell/host/bitmap_decode.h"
 #include "tests/support/test_board/test_program.h"
 
 namespace zoop::testing {
