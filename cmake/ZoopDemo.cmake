@@ -13,11 +13,16 @@
 #
 #     zoop_add_demo(quarble SOURCE quarble_demo.asm INCLUDES hardware.asm)
 #
-# pasmo stops at the first error but only warns about a negative DEFS count, so the
-# programs guard their fixed addresses with IF $ > addr / .ERROR / ENDIF and pad to
-# the end of their last ROM themselves (the gaps between ROMs are zero-filled).
+# A program that does not fit its ROM files fails the build: pasmo stops at the first
+# error, and ZoopAssemble.cmake fails on its warnings too (a negative DEFS count: code
+# past an address it pads to); zoop-romsplit refuses an image longer than the ROM
+# files, and one with bytes in a gap between them (code run past its last ROM into
+# addresses no file holds). The programs also guard their fixed addresses with
+# IF $ > addr / .ERROR / ENDIF and pad to the end of their last ROM themselves (the
+# gaps between ROMs are zero-filled).
 
 find_program(PASMO_EXECUTABLE pasmo REQUIRED DOC "the Z80 assembler for the demo programs")
+set(ZOOP_ASSEMBLE_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/ZoopAssemble.cmake)
 
 function(zoop_add_demo board)
   cmake_parse_arguments(ARG "" "SOURCE" "INCLUDES" ${ARGN})
@@ -32,11 +37,12 @@ function(zoop_add_demo board)
   list(TRANSFORM ARG_INCLUDES PREPEND ${demo_dir}/ OUTPUT_VARIABLE include_paths)
   add_custom_command(
     OUTPUT ${stamp} ${image} ${symbols}
-    COMMAND ${PASMO_EXECUTABLE} --bin ${demo_dir}/${ARG_SOURCE} ${image} ${symbols}
+    COMMAND ${CMAKE_COMMAND} -DPASMO=${PASMO_EXECUTABLE} -DSOURCE=${demo_dir}/${ARG_SOURCE}
+            -DIMAGE=${image} -DSYMBOLS=${symbols} -P ${ZOOP_ASSEMBLE_SCRIPT}
     COMMAND zoop-romsplit --board ${board} ${image} ${out_dir}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     WORKING_DIRECTORY ${demo_dir}
-    DEPENDS ${demo_dir}/${ARG_SOURCE} ${include_paths} zoop-romsplit
+    DEPENDS ${demo_dir}/${ARG_SOURCE} ${include_paths} zoop-romsplit ${ZOOP_ASSEMBLE_SCRIPT}
     COMMENT "Assembling the ${board} demo program into ${out_dir}"
     VERBATIM)
   add_custom_target(zoop_${board}_demo ALL DEPENDS ${stamp})

@@ -7,7 +7,9 @@
 // The image starts at address 0 (every board's program ROM does), as the assembler
 // writes it with the gaps between ROMs zero-filled. Each FILE receives the SIZE bytes
 // of the image from ADDRESS on (decimal, or hexadecimal with 0x). The image must end
-// exactly where the highest ROM ends, and no two ROMs may overlap; nothing is written
+// exactly where the highest ROM ends, no two ROMs may overlap, and every byte that no
+// ROM holds must be zero, as the assembler fills the gaps: a program that runs past
+// its ROM files, into a gap or past the end, does not fit them. Nothing is written
 // unless all of that holds. With --board the files are the board's ROM table (from
 // the board table, boards/board_table.h), written into FOLDER, made afresh: the
 // files already there are removed first, so none is left from an older table.
@@ -75,6 +77,12 @@ bool parseNumber(std::string_view text, long& value) {
     return !text.empty() && error == std::errc() && rest == end && value >= 0;
 }
 
+std::string hex(long address) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%04lX", address);
+    return text;
+}
+
 struct RomFile {
     std::string path;
     long address = 0;
@@ -115,9 +123,25 @@ int split(const std::string& imagePath, const std::vector<RomFile>& roms,
                                   std::istreambuf_iterator<char>());
     if (image.bad()) return fail("cannot read " + imagePath);
     if (static_cast<long>(bytes.size()) != end) {
-        return fail(imagePath + " holds " + std::to_string(bytes.size()) +
-                    " bytes; its ROM files end at " + std::to_string(end) +
-                    ", so it must hold exactly that many");
+        return fail(
+            imagePath + " holds " + std::to_string(bytes.size()) + " bytes; its ROM files end at " +
+            std::to_string(end) + ", so it must hold exactly that many" +
+            (static_cast<long>(bytes.size()) > end ? " (the program does not fit them)" : ""));
+    }
+    long gapStart = 0;
+    for (const RomFile& rom : byAddress) {
+        const auto first = bytes.begin() + gapStart, last = bytes.begin() + rom.address;
+        const auto used = std::find_if(first, last, [](char byte) { return byte != 0; });
+        if (used != last) {
+            const auto lastUsed = std::find_if(std::make_reverse_iterator(last),
+                                               std::make_reverse_iterator(used),
+                                               [](char byte) { return byte != 0; });
+            return fail(imagePath + ": bytes from " + hex(used - bytes.begin()) + " to " +
+                        hex(lastUsed.base() - 1 - bytes.begin()) +
+                        " lie in no ROM file (the program does not fit them; the gap before " +
+                        fs::path(rom.path).filename().string() + " must hold zeros)");
+        }
+        gapStart = rom.address + rom.size;
     }
 
     if (!folder.empty()) {

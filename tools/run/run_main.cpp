@@ -242,6 +242,8 @@ int runMain(int argc, char** argv, std::span<const BoardDescriptor* const> board
     }
     std::printf("frames drawn: %llu\n", static_cast<unsigned long long>(frames));
     std::printf("frames changed: %llu\n", static_cast<unsigned long long>(host.framesChanged()));
+    std::printf("longest still: %llu frames\n",
+                static_cast<unsigned long long>(host.longestStill()));
     std::printf("T-states run: %llu\n", static_cast<unsigned long long>(tStates));
     std::printf("emulated MHz: %.2f\n", wall > 0 ? static_cast<double>(tStates) / wall / 1e6 : 0.0);
     std::printf("host CPU seconds: %.3f\n", cpu);

@@ -1,16 +1,18 @@
-; Zoop Quarble demo program: the board's own program ROM, 0x0000-0x3FFF.
+; Peck Patch, the Zoop Quarble game: a chick pecks the grain that sprouts, ripens,
+; grows old and turns to thorns across a hedged garden, while wasps bounce about and
+; hunt it. The board's own program ROM, 0x0000-0x3FFF.
 ;
-; It starts with interrupts off, puts the stack at the top of work RAM and runs in
-; interrupt mode 2. For its first second the board's port 0 selects the boot handler
-; at 0x3000 (value 0xFA), which cycles the title's colours; then it selects the game
-; handler at 0x008D (value 0xFC), which reads the arrow keys and moves the player
-; (sprite slot 1), animates slots 2 to 6, starts a round on '1' and keeps the score,
-; the input bytes, the switches and the frame count on screen.
+; It runs in interrupt mode 2, where the board chooses the handler by its port 0: the
+; attract screen selects the one at 0x3000 (value 0xFA), which also cycles the title's
+; colours, and a game selects the one at 0x008D (value 0xFC). Both count the
+; interrupts and copy the input bytes; the main loop waits for each interrupt with
+; HALT and runs one tick of the current state. A game's random numbers are seeded
+; from the interrupt count at the press of '1', so a key script plays the same way
+; every time.
 ;
-; Work RAM 0x4800-0x4801 holds frame_count: every interrupt taken adds one (so one
-; per 20 ms of emulated time), under either handler. 0x4805 and 0x4806 hold the
-; player's arcade x and y; its sprite registers are at 0x5062 (h = 238 - x) and
-; 0x5063 (v = 272 - y).
+; Work RAM: 0x4800 frame_count (word), 0x4802 state, 0x4806 the score and 0x4809 the
+; session's high score (3 bytes BCD each, in tens of points), 0x480C lives,
+; 0x480D level, 0x480E games started; hardware.asm has the rest.
 
         INCLUDE "hardware.asm"
 
@@ -19,15 +21,13 @@ reset:
         DI
         LD SP,STACK_TOP
         IM 2                    ; the board supplies the targets; I is not consulted
-        LD A,SELECT_BOOT
-        OUT (VECTOR_PORT),A
         JP init
 
         IF $ > 0x0038
         .ERROR Code runs into the restart at 0x0038
         ENDIF
         ORG 0x0038
-restart_38:                     ; taken in interrupt modes 0 and 1, which the demo never uses
+restart_38:                     ; taken in interrupt modes 0 and 1, which the game never uses
         EI
         RETI
 
@@ -38,26 +38,16 @@ restart_38:                     ; taken in interrupt modes 0 and 1, which the de
 nmi:
         RETN
 
-        IF $ > GAME_HANDLER
-        .ERROR Code runs into the game handler at 0x008D
+        IF $ > PLAY_HANDLER
+        .ERROR Code runs into the game's handler at 0x008D
         ENDIF
-        ORG GAME_HANDLER
-game_handler:
+        ORG PLAY_HANDLER
+play_handler:
         PUSH AF
-        PUSH BC
-        PUSH DE
         PUSH HL
-        PUSH IX
-        LD A,(text_colour)      ; the main loop may be drawing in its own colour
-        PUSH AF
-        CALL game_tick
-handler_exit:                   ; both handlers leave through here
-        POP AF
-        LD (text_colour),A
-        POP IX
+        CALL count_interrupt
+        CALL decay_voices
         POP HL
-        POP DE
-        POP BC
         POP AF
         EI
         RETI
@@ -65,114 +55,76 @@ handler_exit:                   ; both handlers leave through here
 init:
         LD HL,WORK_RAM          ; variables start at zero
         LD DE,WORK_RAM + 1
-        LD BC,0x00FF
+        LD BC,0x03FF
         LD (HL),0
         LDIR
-        CALL clear_screen
-        CALL draw_border
-        CALL draw_dots
-        CALL draw_labels
-        CALL init_sprites
-        EI
-boot_wait:
-        HALT
-        LD A,(boot_ticks)
-        CP BOOT_TICKS
-        JR C,boot_wait
-
-        DI
-        LD A,SELECT_GAME
-        OUT (VECTOR_PORT),A
-        LD A,C_WHITE
-        LD (text_colour),A
-        LD BC,0x0800
-        LD IX,title_text
-        CALL print
-        LD BC,0x1901
-        LD IX,game_vector_text
-        CALL print
+        CALL hide_sprites
+        CALL enter_attract
         EI
 main_loop:
         HALT
-        LD A,(round_request)
-        OR A
-        JR Z,main_loop
-        XOR A
-        LD (round_request),A
-        CALL start_round
+        CALL tick
         JR main_loop
 
-draw_labels:
-        LD A,C_WHITE
-        LD (text_colour),A
-        LD IX,label_table
-dl_next:
-        LD B,(IX+0)             ; X, or 0xFF at the end
-        LD A,B
-        INC A
-        RET Z
-        LD C,(IX+1)             ; Y
-        LD A,(IX+2)
-        LD (text_colour),A
-        INC IX
-        INC IX
-        INC IX
-        CALL print
-        INC IX                  ; past the terminating zero
-        JR dl_next
+; The routine of each state, for tick (game_states.asm).
+state_table:
+        DEFW attract_tick       ; ST_ATTRACT
+        DEFW play_tick          ; ST_PLAY
+        DEFW stung_tick         ; ST_STUNG
+        DEFW clear_tick         ; ST_CLEAR
+        DEFW over_tick          ; ST_OVER
 
-init_sprites:
-        LD HL,sprite_start_table
-        LD DE,SPRITE_ATTR
-        LD BC,16
-        LDIR
-        LD HL,sprite_start_table + 16
-        LD DE,SPRITE_POS
-        LD BC,16
-        LDIR
-        LD A,PLAYER_START_X
-        LD (player_x),A
-        LD A,PLAYER_START_Y
-        LD (player_y),A
-        LD A,CHASER_LEG_TICKS
-        LD (chaser_count),A
-        LD A,1
-        LD (bouncer_dir),A
-        LD (walker_dir),A
-        JP place_player
+; Every interrupt: the count and the input bytes. Uses A, HL.
+count_interrupt:
+        LD HL,(frame_count)
+        INC HL
+        LD (frame_count),HL
+        LD A,(IN0)
+        LD (in0_copy),A
+        LD A,(IN1)
+        LD (in1_copy),A
+        RET
+
+; start_pressed: NZ once per press of '1', when the start bit of both input bytes
+; has gone low.
+start_pressed:
+        LD A,(in0_copy)
+        LD B,A
+        LD A,(in1_copy)
+        OR B
+        LD B,1 << IN_START
+        LD HL,start_held
+        JP pressed
 
         INCLUDE "screen.asm"
-        INCLUDE "game.asm"
+        INCLUDE "../../common/demo/portrait_text.asm"
+        INCLUDE "../../common/demo/tens_points.asm"
+        INCLUDE "../../common/demo/shift_random.asm"
+        INCLUDE "../../common/demo/game_states.asm"
+        INCLUDE "attract.asm"
+        INCLUDE "play.asm"
+        INCLUDE "garden.asm"
+        INCLUDE "wasps.asm"
         INCLUDE "text.asm"
 
-        IF $ > BOOT_HANDLER
-        .ERROR Code runs into the boot handler at 0x3000
+        IF $ > ATTRACT_HANDLER
+        .ERROR Code runs into the attract screen's handler at 0x3000
         ENDIF
-        ORG BOOT_HANDLER
-boot_handler:
+        ORG ATTRACT_HANDLER
+attract_handler:
         PUSH AF
         PUSH BC
         PUSH DE
         PUSH HL
-        PUSH IX
-        LD A,(text_colour)
-        PUSH AF
-        CALL count_frame
-        LD HL,boot_ticks
-        INC (HL)
-        CALL read_inputs
-        ; The title in yellow, red, pink and cyan in turn, eight ticks each.
-        LD A,(frame_count)
-        RRCA
-        RRCA
-        AND 0x06
-        INC A
-        LD (text_colour),A
-        LD BC,0x0800
-        LD IX,title_text
-        CALL print
-        CALL show_status
-        JP handler_exit
+        CALL count_interrupt
+        CALL cycle_title
+        CALL decay_voices
+        POP HL
+        POP DE
+        POP BC
+        POP AF
+        EI
+        RETI
 
         IF $ > 0x4000
         .ERROR The program is larger than its 16 KB of ROM

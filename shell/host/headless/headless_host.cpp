@@ -82,6 +82,11 @@ uint64_t HeadlessHost::framesChanged() const {
     return changedFrames;
 }
 
+uint64_t HeadlessHost::longestStill() const {
+    std::lock_guard held(lock);
+    return longestStillFrames;
+}
+
 std::vector<MessageBoxRecord> HeadlessHost::messageBoxes() const {
     std::lock_guard held(lock);
     return boxes;
@@ -238,7 +243,10 @@ void HeadlessHost::frameDrawn(bool pictureChanged) {
     ++frames;
     if (pictureChanged) {
         ++changedFrames;
+        stillFrames = 0;
         queue.push_back({{HostEventType::paint}});
+    } else {
+        longestStillFrames = std::max(longestStillFrames, ++stillFrames);
     }
     if (auto scripted = afterFrame.find(frames); scripted != afterFrame.end()) {
         queue.insert(queue.end(), scripted->second.begin(), scripted->second.end());

@@ -102,6 +102,7 @@ public:
     // --- Results (read once runApp has returned, or from the window procedure) ---
     uint64_t framesDrawn() const;
     uint64_t framesChanged() const;  // drawn frames whose picture changed
+    uint64_t longestStill() const;   // the most drawn frames in a row that changed nothing
     const Surface& lastPresented() const { return presented; }
     int presentCount() const { return presents; }
     std::vector<MessageBoxRecord> messageBoxes() const;
@@ -185,6 +186,8 @@ private:
     uint32_t timerPeriod = 0;
     uint64_t frames = 0;
     uint64_t changedFrames = 0;
+    uint64_t stillFrames = 0;  // drawn frames since the picture last changed
+    uint64_t longestStillFrames = 0;
     int threadCount = 0;
     std::chrono::steady_clock::time_point threadStart;
     std::chrono::steady_clock::time_point threadEnd;

@@ -117,12 +117,13 @@ protected:
 };
 
 TEST_F(QuarbleArt, DrawsEveryCodeTheDemoUses) {
-    std::vector<int> tiles = {0x20, 0x2E, 0x2D, 0x3A, 0x21, 0x10, 0x14};
+    std::vector<int> tiles = {0x20, 0x2E, 0x2D, 0x3A, 0x21, 0x14};
     for (int c = 0x30; c <= 0x39; ++c) tiles.push_back(c);
     for (int c = 0x41; c <= 0x5A; ++c) tiles.push_back(c);
-    for (int c = 0xD0; c <= 0xDA; ++c) tiles.push_back(c);
+    for (int c = 0xD0; c <= 0xD5; ++c) tiles.push_back(c);  // the fence
+    for (int c = 0xE0; c <= 0xEF; ++c) tiles.push_back(c);  // the garden's plots
     for (int code : tiles) EXPECT_TRUE(art.tiles.contains(code)) << "tile " << code;
-    for (int code : {0, 1, 2, 3, 4, 5, 6, 7, 16, 17, 18, 19, 32}) {
+    for (int code : {0, 1, 2, 3, 7, 8, 9, 16, 17, 18, 19, 32}) {
         EXPECT_TRUE(art.sprites.contains(code)) << "sprite " << code;
     }
 }

@@ -136,10 +136,11 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
         IndexedImage image;
         EXPECT_TRUE(recipe.build(art, image, error)) << recipe.id << ": " << error;
     }
-    // The lamp block (0xC2) is the same in both banks on purpose.
+    // The lamp block (0xC2) and the lantern (0xC4-0xC7) are the same in both banks on
+    // purpose: the game changes them in either bank.
     const IndexedImage tiles = paint(kTileSheetId, art);
     for (int code = 0; code < kTileCodes; ++code) {
-        if (code == 0xC2) continue;
+        if (code == 0xC2 || (code >= 0xC4 && code <= 0xC7)) continue;
         bool differs = false;
         for (int k = 1; k < kColourCodes && !differs; ++k) {
             const SheetCell zero = tileCell(code, k, 0);
@@ -151,9 +152,22 @@ TEST(TrovelArt, FitsTheLayoutAndEveryTileChangesWithTheBank) {
         }
         EXPECT_TRUE(differs) << "tile " << code;
     }
-    for (int code : {0x00, 0x01, 0x02}) EXPECT_TRUE(art.sprites.count(code)) << code;
-    for (int code : {0xC0, 0xC1, 0xC2, 0xC3, 0x1C0, 0x1C1, 0x1C2}) {
+    for (int code : {0x00, 0x01, 0x02, 0x03, 0x04}) EXPECT_TRUE(art.sprites.count(code)) << code;
+    for (int code : {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0x1C0, 0x1C1, 0x1C2, 0x1C4,
+                     0x1C5, 0x1C6, 0x1C7}) {
         EXPECT_TRUE(art.tiles.count(code)) << code;
+    }
+    // The lantern looks the same in both banks: each cell of bank 1 is its bank-0 cell.
+    for (int code = 0xC4; code <= 0xC7; ++code) {
+        for (int k = 0; k < kColourCodes; ++k) {
+            const SheetCell zero = tileCell(code, k, 0);
+            const SheetCell one = tileCell(code, k, 1);
+            for (int i = 0; i < 4; ++i) {
+                EXPECT_EQ(tiles.at(zero.x + i % 2, zero.y + i / 2),
+                          tiles.at(one.x + i % 2, one.y + i / 2))
+                    << "tile " << code << " colour " << k;
+            }
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # zoop-romsplit cuts an image that starts at address 0 into ROM files by load address
 # and size, gaps included; a wrong image length, overlapping ROMs and a malformed
-# entry fail with a message and write nothing. With --board the files are a board's
+# entry fail with a message and write nothing, and so do bytes that lie in no ROM (a
+# program run past its ROM files into a gap). With --board the files are a board's
 # ROM table, in a folder made afresh.
 # usage: romsplit_test.sh ZOOP_ROMSPLIT
 set -uo pipefail
@@ -27,7 +28,9 @@ check_failure() {  # check_failure WHAT EXPECTED_TEXT ARGS...
     grep -qF -- "$text" <<<"$message" || fail "$what: '$text' not in: $message"
     [ ! -e "$work/x" ] && [ ! -e "$work/y" ] || fail "$what: a file was written"
 }
-check_failure "image too long" "holds 12 bytes; its ROM files end at 8" "$work/x:0:4" "$work/y:4:4"
+check_failure "image too long" "holds 12 bytes; its ROM files end at 8, so it must hold exactly that many (the program does not fit them)" "$work/x:0:4" "$work/y:4:4"
+check_failure "bytes in a gap" "bytes from 0x0008 to 0x0009 lie in no ROM file" "$work/x:0:4" "$work/y:10:2"
+check_failure "bytes before the first ROM" "bytes from 0x0000 to 0x0003 lie in no ROM file" "$work/x:8:4"
 check_failure "image too short" "holds 12 bytes; its ROM files end at 16" "$work/x:0:8" "$work/y:8:8"
 check_failure "overlap" "overlap" "$work/x:0:8" "$work/y:4:8"
 check_failure "no address" "expected FILE:ADDRESS:SIZE" "$work/x:12"

@@ -19,6 +19,8 @@ expect_eq "exit code" 0 $?
 expect_eq "frames drawn" "frames drawn: 37" "$(grep '^frames drawn' <<<"$out")"
 # The test board draws on every second slice of 20000 T-states.
 expect_eq "T-states" "T-states run: 1480000" "$(grep '^T-states' <<<"$out")"
+# The marker moves while Right is held, frames 6 to 15; the 22 after stand still.
+expect_eq "longest still" "longest still: 22 frames" "$(grep '^longest still' <<<"$out")"
 grep -q '^emulated MHz: ' <<<"$out" || fail "no emulated MHz in: $out"
 grep -q '^host CPU seconds: ' <<<"$out" || fail "no CPU seconds in: $out"
 expect_eq "dump size" 65536 "$(stat -c %s "$work/a.bin")"
