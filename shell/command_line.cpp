@@ -83,8 +83,9 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
     text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
         "looked for in the zip archives there. README.TXT says more: ";
-    text += kWindows ? "at the top of the zip\narchive, and in the folder Zoop is installed in.\n"
-                     : "beside the program\nin the build, in share/doc/zoop where it is installed.\n";
+    text += kWindows
+                ? "at the top of the zip\narchive, and in the folder Zoop is installed in.\n"
+                : "beside the program\nin the build, in share/doc/zoop where it is installed.\n";
     return text;
 }
 

@@ -133,8 +133,7 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& e
             return true;
         }
         const DWORD failure = GetLastError();
-        const bool heldOpen =
-            failure == ERROR_ACCESS_DENIED || failure == ERROR_SHARING_VIOLATION;
+        const bool heldOpen = failure == ERROR_ACCESS_DENIED || failure == ERROR_SHARING_VIOLATION;
         if (!heldOpen || attempt == kTries) {
             error = path + ": " + systemMessage(failure);
             DeleteFileW(madeWide.c_str());
