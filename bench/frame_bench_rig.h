@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop::bench {
 

@@ -5,7 +5,7 @@
 #include "boards/juxlow/juxlow_board.h"
 #include "boards/juxlow/juxlow_program.h"
 #include "boards/juxlow/juxlow_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_program.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 
 namespace {
 

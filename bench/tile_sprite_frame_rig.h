@@ -11,8 +11,8 @@
 
 #include "bench/frame_bench_rig.h"
 #include "boards/common/tile_sprite_frame.h"
-#include "shell/probe_sheet.h"
-#include "shell/programs.h"
+#include "boards/program_table.h"
+#include "raster/probe_sheet.h"
 
 namespace zoop::bench {
 

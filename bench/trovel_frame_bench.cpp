@@ -4,7 +4,7 @@
 #include "boards/trovel/trovel_board.h"
 #include "boards/trovel/trovel_program.h"
 #include "boards/trovel/trovel_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 
 namespace {
 

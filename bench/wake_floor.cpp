@@ -29,7 +29,7 @@
 #include <thread>
 #include <vector>
 
-#include "shell/pacing.h"
+#include "raster/pacing.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 // aggregate; the build gathers them, in the order of boards/boards.list, into
 // kBoardTable (board_table.h, generated from that list), which zoop-run, sheetgen,
 // zoop-romsplit, the tests and the benches read. Each program's entry
-// (boards/program_entry.cpp) reads its own board's descriptor.
+// (shell/program_entry.cpp) reads its own board's descriptor.
 //
 //     for (const BoardDescriptor& board : kBoardTable) {
 //         std::unique_ptr<ArcadeMachine> machine = board.makeBoard();
@@ -26,12 +26,12 @@
 #include <span>
 #include <string_view>
 
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "machine/arcade_machine.h"
 #include "machine/play_loop.h"
 #include "paint/sheet_recipe.h"
-#include "shell/display.h"
-#include "shell/programs.h"
-#include "shell/resources.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -27,7 +27,7 @@
 #   zoop_<name>_resources  the font strip, the sheets and string 1, painted from art/ by
 #                          sheetgen and embedded (cmake/ZoopResources.cmake)
 #   zoop-<name>            the program, in build/boards/<name>/: the one program entry
-#                          boards/program_entry.cpp over the board's descriptor
+#                          shell/program_entry.cpp over the board's descriptor
 #                          boards/<name>/<name>_descriptor.h, with its keys
 #                          (boards/<name>/help.txt)
 #   zoop_<name>_windows    (Windows) the program and its demo ROM set in one folder of
@@ -116,7 +116,7 @@ function(zoop_add_board board)
 
   add_library(zoop_${board}_program STATIC ${board}_program.cpp)
   target_include_directories(zoop_${board}_program PUBLIC ${PROJECT_SOURCE_DIR})
-  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine zoop_raster)
+  target_link_libraries(zoop_${board}_program PUBLIC zoop_machine zoop_raster zoop_program_table)
 
   add_library(zoop_${board} STATIC ${ARG_SOURCES})
   target_include_directories(zoop_${board} PUBLIC ${PROJECT_SOURCE_DIR})
@@ -134,7 +134,7 @@ function(zoop_add_board board)
 
   zoop_add_keys(${board})
 
-  add_executable(zoop-${board} ${PROJECT_SOURCE_DIR}/boards/program_entry.cpp)
+  add_executable(zoop-${board} ${PROJECT_SOURCE_DIR}/shell/program_entry.cpp)
   target_compile_definitions(zoop-${board} PRIVATE
     ZOOP_BOARD_DESCRIPTOR_HEADER="boards/${board}/${board}_descriptor.h"
     ZOOP_BOARD_DESCRIPTOR=zoop::${board}Descriptor)

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "paint/bmp_info.h"
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 #include "shell/host/bitmap_decode.h"
 #include "shell/host/web/bitmap_reader.h"
 #include "tools/sheetgen/sheet_decodes.h"

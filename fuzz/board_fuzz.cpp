@@ -12,9 +12,9 @@
 
 #include "boards/board_table.h"
 #include "fuzz/fuzz_input.h"
-#include "shell/display.h"
+#include "raster/display.h"
+#include "raster/pacing.h"
 #include "shell/host/bitmap_decode.h"
-#include "shell/pacing.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 
 #include "fuzz/fuzz_input.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/emulation.h"
 #include "shell/game_pad.h"
 #include "shell/host/headless/headless_host.h"

@@ -23,7 +23,7 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/rom_set_fuzz.h"
 #include "fuzz/scratch_folder.h"
-#include "shell/png_encoder.h"
+#include "raster/png_writer.h"
 #include "shell/screenshot.h"
 
 namespace {

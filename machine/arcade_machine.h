@@ -28,7 +28,7 @@
 namespace zoop {
 
 class RomSources;  // machine/rom_sources.h: where one load finds its files
-struct Display;    // shell/display.h: the surfaces a board's renderFrame draws into
+struct Display;    // raster/display.h: the surfaces a board's renderFrame draws into
 
 enum class KeyEvent { press, release };
 

@@ -6,7 +6,7 @@
 #include <iterator>
 #include <vector>
 
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 namespace zoop::paint {
 

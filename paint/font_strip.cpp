@@ -1,18 +1,18 @@
 #include "paint/font_strip.h"
 
-#include "shell/glyphs.h"
+#include "raster/glyphs.h"
 
 namespace zoop::paint {
 
-ProgramStyle programStyle(const ProgramTable& program) {
+ProgramStyle programStyle(std::string_view programName, const FontStripStyle& fontStrip) {
     std::vector<Rgb> colours;
-    for (const uint32_t colour : program.fontStrip.litColours) {
+    for (const uint32_t colour : fontStrip.litColours) {
         colours.push_back({static_cast<uint8_t>(colour >> 16), static_cast<uint8_t>(colour >> 8),
                            static_cast<uint8_t>(colour)});
     }
-    const Compression compression = program.fontStrip.runLengthEncoded ? Compression::rle
-                                                                       : Compression::none;
-    return {program.programName, colours, {program.fontStrip.bitsPerPixel, compression}};
+    const Compression compression = fontStrip.runLengthEncoded ? Compression::rle
+                                                               : Compression::none;
+    return {programName, colours, {fontStrip.bitsPerPixel, compression}};
 }
 
 IndexedImage makeFontStrip(const ProgramStyle& style) {

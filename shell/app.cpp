@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <string>
 
+#include "raster/pacing.h"
+#include "raster/probe_sheet.h"
 #include "shell/emulation.h"
-#include "shell/pacing.h"
 #include "shell/pause.h"
 #include "shell/player_keys.h"
-#include "shell/probe_sheet.h"
 #include "shell/splash.h"
 #include "shell/window_placement.h"
 #include "shell/window_procedure.h"

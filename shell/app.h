@@ -12,11 +12,11 @@
 #include <optional>
 #include <string>
 
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/host/host.h"
-#include "shell/programs.h"
-#include "shell/resources.h"
 #include "shell/settings.h"
 
 namespace zoop {

@@ -83,12 +83,19 @@ std::string programHelp(const ProgramTable& program, const ProgramAbout& about) 
     if (!about.roms.empty()) text += romFilesText(about.roms);
     text += playerKeysHelp();
     const std::string settingsFile = settingsFilePath();
+#ifdef _WIN32
+    constexpr bool kWindows = true;
+#else
+    constexpr bool kWindows = false;
+#endif
     text += '\n';
-    text += settingsFileHelp(settingsFile.empty() ? "zoop/zoop.ini" : settingsFile);
+    text += settingsFileHelp(settingsFile.empty() ? "zoop/zoop.ini" : settingsFile, kWindows);
     text +=
         "\nThe ROM file names may be written in any case; a file not in the folder is also\n"
-        "looked for in the zip archives there. README.TXT says more: beside the program\n"
-        "in the build, in share/doc/zoop where it is installed.\n";
+        "looked for in the zip archives there. README.TXT says more: ";
+    text += kWindows
+                ? "at the top of the zip\narchive, and in the folder Zoop is installed in.\n"
+                : "beside the program\nin the build, in share/doc/zoop where it is installed.\n";
     return text;
 }
 

@@ -16,8 +16,8 @@
 #include <span>
 #include <string>
 
+#include "boards/program_table.h"
 #include "shell/program_about.h"
-#include "shell/programs.h"
 
 namespace zoop {
 

@@ -12,8 +12,8 @@
 #include <atomic>
 
 #include "core/z80.h"
-#include "shell/pacing.h"
-#include "shell/surface.h"
+#include "raster/pacing.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

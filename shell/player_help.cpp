@@ -48,13 +48,13 @@ std::string playerKeysHelp() {
     return text;
 }
 
-std::string settingsFileHelp(std::string_view file) {
+std::string settingsFileHelp(std::string_view file, bool forWindows) {
     std::string text = "Settings are read from ";
     text += file;
     text +=
         ":\na [common] section and one for each program, named as its command without\n"
         "zoop- ([quarble] for zoop-quarble); the command line wins over the file:\n";
-    text += settingsHelp();
+    text += settingsHelp(forWindows);
     text +=
         "A line the program cannot take (a misspelt key or section, a bad value) is named\n"
         "on standard error and, as ZOOP.INI LINE N, on the splash, and left out; the\n"

@@ -21,7 +21,8 @@ std::string optionsHelp(std::string_view userRoms);
 std::string playerKeysHelp();
 
 // Where the settings are read from (file: the path as shown), its sections, its keys
-// (settingsHelp of shell/settings.h) and what becomes of a line that cannot be taken.
-std::string settingsFileHelp(std::string_view file);
+// (settingsHelp of shell/settings.h, with forWindows in a Windows user's words) and
+// what becomes of a line that cannot be taken.
+std::string settingsFileHelp(std::string_view file, bool forWindows = false);
 
 }  // namespace zoop

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/host/host.h"
 #include "shell/pause.h"
 #include "shell/settings.h"

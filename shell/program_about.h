@@ -1,5 +1,5 @@
 // What a program says about itself: its command, version, keys and ROM files, for
-// --help and --version. The program's entry (boards/program_entry.cpp) makes it from
+// --help and --version. The program's entry (shell/program_entry.cpp) makes it from
 // the board's descriptor (the name and the ROM set) and its keys (boards/<name>/help.txt,
 // embedded by the build):
 //

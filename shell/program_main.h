@@ -1,8 +1,8 @@
 // The program's start-up over a real window: the one program entry
-// (boards/program_entry.cpp) hands it the command line, what the program says of
-// itself, its table, its resources and its one global board object. Its SDL2 form is
-// shell/host/sdl/program_main_sdl.cpp, its Win32 form
-// shell/host/win32/program_main_win32.cpp; CMake links the one for the platform
+// (shell/program_entry.cpp) hands it the command line, what the program says of
+// itself, its table, its resources and its one global board object. It is written
+// once (shell/program_main.cpp) and compiled into each host library, over that host's
+// ProgramHost (shell/program_host.h); CMake links the one for the platform
 // (zoop_program_host).
 //
 //     return zoop::runProgram(argc, argv, about, *board.program, board.resources(), *machine,
@@ -14,11 +14,11 @@
 // shell calls it with the machine before the splash.
 #pragma once
 
+#include "boards/program_table.h"
+#include "boards/resources.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 #include "shell/program_about.h"
-#include "shell/programs.h"
-#include "shell/resources.h"
 
 namespace zoop {
 

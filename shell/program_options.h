@@ -1,5 +1,5 @@
-// What a program runs with: its command line over its settings file. Both program
-// entry points (SDL's and Win32's) start from here.
+// What a program runs with: its command line over its settings file. runProgram
+// (shell/program_main.cpp) starts from here on a desktop.
 //
 //     const CommandLine line = parseCommandLine(program, about, arguments);
 //     ProgramSettings settings = readProgramSettings(about);   // a bad file said on stderr

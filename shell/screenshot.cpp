@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "shell/png_encoder.h"
+#include "raster/png_writer.h"
 #include "shell/user_files.h"
 
 namespace zoop {

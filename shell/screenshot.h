@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "raster/surface.h"
 #include "shell/settings.h"
-#include "shell/surface.h"
 
 namespace zoop {
 

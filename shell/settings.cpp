@@ -289,7 +289,14 @@ std::string withSetting(std::string_view text, std::string_view section, std::st
     return joined;
 }
 
-std::string settingsHelp() {
+std::string settingsHelp(bool forWindows) {
+    const char* const romsFolder =
+        forWindows ? "  roms = DIR           the ROM files are in the folder DIR (a full path, or\n"
+                     "                       one starting with ~\\ for the user's own folder; in\n"
+                     "                       the program's own section)\n"
+                   : "  roms = DIR           the ROM files are in the folder DIR (a full path, or\n"
+                     "                       one starting with ~/ or $XDG_DATA_HOME/; in the\n"
+                     "                       program's own section)\n";
     return "  zoom = N             the window N times larger, 1 to " + std::to_string(kMaxZoom) +
            "\n"
            "  on-top = yes|no      the window stays above the others\n"
@@ -297,10 +304,8 @@ std::string settingsHelp() {
            "  remember-place = yes|no  open where the window was last left, not at the\n"
            "                       cursor (the program keeps place = X Y in its section)\n"
            "  screenshot-scale = window|arcade|N  F12's picture at the window's zoom, at\n"
-           "                       the arcade's full size, or N pixels a window pixel\n"
-           "  roms = DIR           the ROM files are in the folder DIR (a full path, or\n"
-           "                       one starting with ~/ or $XDG_DATA_HOME/; in the\n"
-           "                       program's own section)\n";
+           "                       the arcade's full size, or N pixels a window pixel\n" +
+           romsFolder;
 }
 
 }  // namespace zoop

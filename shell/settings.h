@@ -85,7 +85,8 @@ std::string withSetting(std::string_view text, std::string_view section, std::st
 // yes, true, on or 1; no, false, off or 0; in any case. False for any other word.
 bool parseYesNo(std::string_view text, bool& value);
 
-// The keys and their values, for --help.
-std::string settingsHelp();
+// The keys and their values, for --help and README.TXT; with `forWindows`, in the words of
+// a Windows user's folders.
+std::string settingsHelp(bool forWindows = false);
 
 }  // namespace zoop

@@ -1,9 +1,11 @@
 #include "shell/settings_file.h"
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <system_error>
+#include <thread>
 
 #include "shell/user_files.h"
 
@@ -14,6 +16,23 @@ namespace {
 // A UTF-8 path as the file system takes it (on Windows, not through the ANSI code page).
 std::filesystem::path pathOf(const std::string& utf8) {
     return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+// Opens the file to read it. On Windows a file that another program is replacing cannot
+// be opened for a moment: the open is tried again there for up to two seconds.
+bool openForReading(std::ifstream& in, const std::string& path) {
+#ifdef _WIN32
+    constexpr int kTries = 200;
+#else
+    constexpr int kTries = 1;
+#endif
+    for (int attempt = 1;; ++attempt) {
+        in.open(pathOf(path), std::ios::binary);
+        if (in.is_open()) return true;
+        if (attempt == kTries) return false;
+        in.clear();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
 }
 
 std::string folderOf(const std::string& path) {
@@ -46,8 +65,8 @@ SettingsFile readSettingsFile(const std::string& path, std::string_view section,
     if (size > kMaxSettingsFileBytes) {
         return unreadable("larger than " + std::to_string(kMaxSettingsFileBytes / 1024) + " KB");
     }
-    std::ifstream in(pathOf(path), std::ios::binary);
-    if (!in) return unreadable("cannot be read");
+    std::ifstream in;
+    if (!openForReading(in, path)) return unreadable("cannot be read");
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return unreadable("cannot be read");
     SettingsParse parse = parseSettings(text, section, programSections);

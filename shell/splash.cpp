@@ -2,7 +2,7 @@
 
 #include <mutex>
 
-#include "shell/font.h"
+#include "raster/font.h"
 
 namespace zoop {
 

@@ -1,4 +1,4 @@
-// The splash screen: the program's lines in the five-pixel font (shell/splash_lines.h
+// The splash screen: the program's lines in the five-pixel font (boards/splash_lines.h
 // builds them), the program's pictures from its second sheet, then a repaint and the
 // 3000 ms start timer whose first tick starts the emulation thread.
 #pragma once
@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "shell/display.h"
+#include "boards/program_table.h"
+#include "raster/display.h"
 #include "shell/host/host.h"
-#include "shell/programs.h"
 
 namespace zoop {
 

@@ -13,7 +13,7 @@
 //     const Point kept = keepGrabbable({corner.x, corner.y, width, height}, area);
 #pragma once
 
-#include "shell/geometry.h"
+#include "raster/geometry.h"
 
 namespace zoop {
 

@@ -10,14 +10,14 @@
 #include <atomic>
 #include <mutex>
 
+#include "boards/program_table.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
+#include "raster/surface.h"
 #include "shell/emulation.h"
 #include "shell/host/host.h"
 #include "shell/pause.h"
 #include "shell/player_keys.h"
-#include "shell/programs.h"
-#include "shell/surface.h"
 
 namespace zoop {
 

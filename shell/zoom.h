@@ -6,8 +6,8 @@
 //     host.present(zoomed);
 #pragma once
 
-#include "shell/picture_area.h"
-#include "shell/surface.h"
+#include "raster/picture_area.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

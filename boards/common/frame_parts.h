@@ -1,6 +1,6 @@
 // FrameParts — what a frame is made of besides its tile layer, in drawing order: the
 // sheet copies of its sprites (and, where a board scrolls, its lane offsets). A frame
-// that changed no pixel of the tile layer (copyBlockChanged, shell/surface.h) and is
+// that changed no pixel of the tile layer (copyBlockChanged, raster/surface.h) and is
 // made of the same parts as the frame before it on the same display has that frame's
 // picture, to the pixel: the board then leaves its surfaces as they are and only paces
 // the frame.

@@ -25,8 +25,8 @@
 #include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
 #include "boards/common/half_pixel_rect.h"
-#include "shell/display.h"
-#include "shell/surface.h"
+#include "raster/display.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -3,7 +3,7 @@
 // codes whose colours come from a fixed per-column table, 96 sprite slots, two input
 // bytes, setting switches, an interrupt-enable latch and a two-bit palette bank.
 //
-// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// The program's entry (shell/program_entry.cpp) holds the one board object; the shell attaches its
 // Display before the emulation thread runs the processor:
 //
 //     HobarthBoard board;
@@ -21,7 +21,7 @@
 #include "boards/common/dirty_cell_list.h"
 #include "boards/common/tile_sprite_frame.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

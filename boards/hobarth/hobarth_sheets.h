@@ -11,7 +11,7 @@
 //                transparent.
 #pragma once
 
-#include "shell/display.h"
+#include "boards/common/sheet_cell.h"
 
 namespace zoop::hobarth {
 

@@ -3,7 +3,7 @@
 // a scroll value and a colour, eight sprite slots, three input bytes assembled from nine
 // one-bit key latches, and a non-maskable interrupt gated by a latch at 0xB808.
 //
-// The program's entry (boards/program_entry.cpp) holds the one board object; the shell completes
+// The program's entry (shell/program_entry.cpp) holds the one board object; the shell completes
 // the sheets (prepareSheets) and attaches its Display before the emulation thread starts:
 //
 //     JuxlowBoard board;
@@ -20,8 +20,9 @@
 
 #include "boards/common/dirty_cell_list.h"
 #include "boards/common/frame_parts.h"
+#include "boards/common/sheet_cell.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "boards/juxlow/juxlow_sheets.h"
-#include "shell/splash_lines.h"
+#include "boards/splash_lines.h"
 
 namespace zoop {
 

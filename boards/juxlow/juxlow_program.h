@@ -4,7 +4,7 @@
 // paints the font strip from it.
 #pragma once
 
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

@@ -18,7 +18,8 @@
 
 #include <cstdint>
 
-#include "shell/display.h"
+#include "boards/common/sheet_cell.h"
+#include "raster/display.h"
 
 namespace zoop::juxlow {
 

@@ -4,7 +4,7 @@
 // latches for the interrupt, a tile bank (whose change redraws every cell) and a
 // palette bank for the sprites.
 //
-// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// The program's entry (shell/program_entry.cpp) holds the one board object; the shell attaches its
 // Display before the emulation thread runs the processor:
 //
 //     PellorinBoard board;
@@ -22,7 +22,7 @@
 #include "boards/common/dirty_cell_list.h"
 #include "boards/common/tile_sprite_frame.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -1,10 +1,10 @@
 // The shell constants of Zoop Pellorin: window class and size, surfaces, sheet ids,
-// splash lines, the key layout and the font strip's colour and format (shell/programs.h
+// splash lines, the key layout and the font strip's colour and format (boards/program_table.h
 // describes the fields). its descriptor hands it to the program's entry; sheetgen paints
 // the font strip from it.
 #pragma once
 
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

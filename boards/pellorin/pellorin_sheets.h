@@ -12,7 +12,7 @@
 //                mirrored left to right, 3 both. Black is transparent.
 #pragma once
 
-#include "shell/display.h"
+#include "boards/common/sheet_cell.h"
 
 namespace zoop::pellorin {
 

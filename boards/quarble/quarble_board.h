@@ -3,7 +3,7 @@
 // slots, two input bytes, fixed setting switches, sound registers that are only stored,
 // and a maskable interrupt whose mode-2 target is chosen by a write to port 0.
 //
-// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// The program's entry (shell/program_entry.cpp) holds the one board object; the shell attaches its
 // Display before the emulation thread runs the processor:
 //
 //     QuarbleBoard board;
@@ -21,7 +21,7 @@
 #include "boards/common/frame_parts.h"
 #include "boards/common/half_pixel_rect.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "boards/quarble/quarble_sheets.h"
-#include "shell/splash_lines.h"
+#include "boards/splash_lines.h"
 
 namespace zoop {
 

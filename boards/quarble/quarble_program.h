@@ -3,7 +3,7 @@
 // Its descriptor hands it to the program's entry; sheetgen paints the font strip from it.
 #pragma once
 
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

@@ -10,7 +10,7 @@
 //                one per value of the flip bits, each 32 colours of 64 codes.
 #pragma once
 
-#include "shell/display.h"
+#include "boards/common/sheet_cell.h"
 
 namespace zoop::quarble {
 

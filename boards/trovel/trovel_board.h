@@ -3,7 +3,7 @@
 // two input bytes, fixed setting switches, sound registers that are only stored, an
 // interrupt-enable latch that gates the maskable interrupt and a tile-bank latch.
 //
-// The program's entry (boards/program_entry.cpp) holds the one board object; the shell attaches its
+// The program's entry (shell/program_entry.cpp) holds the one board object; the shell attaches its
 // Display before the emulation thread runs the processor:
 //
 //     TrovelBoard board;
@@ -23,7 +23,7 @@
 #include "boards/common/frame_parts.h"
 #include "boards/common/half_pixel_rect.h"
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "boards/splash_lines.h"
 #include "boards/trovel/trovel_sheets.h"
-#include "shell/splash_lines.h"
 
 namespace zoop {
 

@@ -4,7 +4,7 @@
 // entry.
 #pragma once
 
-#include "shell/programs.h"
+#include "boards/program_table.h"
 
 namespace zoop {
 

@@ -13,7 +13,7 @@
 //          tileSheet, cell.x, cell.y, RasterOp::srcCopy);
 #pragma once
 
-#include "shell/display.h"
+#include "boards/common/sheet_cell.h"
 
 namespace zoop::trovel {
 

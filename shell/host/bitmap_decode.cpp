@@ -6,7 +6,7 @@
 #include <string>
 #include <utility>
 
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 namespace zoop {
 

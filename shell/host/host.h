@@ -24,11 +24,11 @@
 #include <string_view>
 #include <thread>
 
-#include "shell/geometry.h"
-#include "shell/pacing.h"
-#include "shell/picture_area.h"
-#include "shell/resources.h"
-#include "shell/surface.h"
+#include "boards/resources.h"
+#include "raster/geometry.h"
+#include "raster/pacing.h"
+#include "raster/picture_area.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

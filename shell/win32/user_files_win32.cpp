@@ -122,13 +122,25 @@ bool replaceFile(const std::string& path, std::string_view bytes, std::string& e
         DeleteFileW(madeWide.c_str());
         return false;
     }
-    if (!MoveFileExW(madeWide.c_str(), wide(path).c_str(),
-                     MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-        error = path + ": " + systemMessage(GetLastError());
-        DeleteFileW(madeWide.c_str());
-        return false;
+    // A file another program has open for reading (another copy reading its settings as
+    // it starts) cannot be replaced until it is closed again, which takes moments: the
+    // move is tried again for up to two seconds before it counts as failed.
+    constexpr int kTries = 200;
+    constexpr DWORD kPauseMs = 10;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(madeWide.c_str(), wide(path).c_str(),
+                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            return true;
+        }
+        const DWORD failure = GetLastError();
+        const bool heldOpen = failure == ERROR_ACCESS_DENIED || failure == ERROR_SHARING_VIOLATION;
+        if (!heldOpen || attempt == kTries) {
+            error = path + ": " + systemMessage(failure);
+            DeleteFileW(madeWide.c_str());
+            return false;
+        }
+        Sleep(kPauseMs);
     }
-    return true;
 }
 
 bool FileLock::acquire(const std::string& path, std::string& error) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 namespace {

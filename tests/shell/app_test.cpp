@@ -7,8 +7,8 @@
 
 #include "app_fixture.h"
 #include "machine/printable_text.h"
+#include "raster/probe_sheet.h"
 #include "shell/emulation.h"
-#include "shell/probe_sheet.h"
 #include "shell/splash.h"
 
 namespace zoop {

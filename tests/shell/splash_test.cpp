@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "shell/font.h"
+#include "boards/splash_lines.h"
+#include "raster/font.h"
 #include "shell/splash.h"
-#include "shell/splash_lines.h"
 #include "tests/support/splash_display.h"
 
 namespace zoop {

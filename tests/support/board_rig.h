@@ -7,8 +7,8 @@
 //     };
 #pragma once
 
-#include "shell/display.h"
-#include "shell/pacing.h"
+#include "raster/display.h"
+#include "raster/pacing.h"
 #include "tests/support/fake_clock.h"
 
 namespace zoop::testing {

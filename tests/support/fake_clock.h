@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "shell/pacing.h"
+#include "raster/pacing.h"
 
 namespace zoop::testing {
 

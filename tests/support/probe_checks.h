@@ -1,4 +1,4 @@
-// Checks of frames drawn from probe sheets (shell/probe_sheet.h), where every pixel
+// Checks of frames drawn from probe sheets (raster/probe_sheet.h), where every pixel
 // names the sheet pixel it came from, so one check covers a whole cell mapping.
 //
 //     expectProbeBlock(present, 54, 4, 2, 2, quarble::kTileSheetId, quarble::tileCell(0x5A, 7));
@@ -10,9 +10,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "shell/display.h"
-#include "shell/probe_sheet.h"
-#include "shell/surface.h"
+#include "boards/common/sheet_cell.h"
+#include "raster/probe_sheet.h"
+#include "raster/surface.h"
 
 namespace zoop::testing {
 

@@ -14,7 +14,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop::testing {
 

@@ -15,9 +15,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "boards/common/sheet_cell.h"
 #include "paint/art.h"
 #include "paint/sheet_recipe.h"
-#include "shell/display.h"
 
 namespace zoop::testing {
 

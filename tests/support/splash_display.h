@@ -7,11 +7,11 @@
 
 #include <string>
 
-#include "shell/display.h"
-#include "shell/font.h"
+#include "boards/program_table.h"
+#include "raster/display.h"
+#include "raster/font.h"
+#include "raster/probe_sheet.h"
 #include "shell/host/bitmap_decode.h"
-#include "shell/probe_sheet.h"
-#include "shell/programs.h"
 #include "tests/support/test_board/test_program.h"
 
 namespace zoop::testing {

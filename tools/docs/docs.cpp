@@ -4,7 +4,8 @@
 //     zoop-docs all TEMPLATE OUT BOARDS_DIR [--crlf]      every listed program, in list order
 //     zoop-docs one BOARD TEMPLATE OUT BOARDS_DIR [--crlf]  one program
 //
-// --crlf ends every line of OUT with CR LF (a text for Windows), else with LF.
+// --crlf ends every line of OUT with CR LF and words the settings for Windows (a text for
+// Windows), else ends them with LF.
 // A template is the document itself with fields in double braces. These stand for the
 // program's facts:
 //   {{board}}          quarble              {{command}}        zoop-quarble
@@ -157,11 +158,11 @@ std::string replacedBoth(std::string line, std::string_view field, const std::st
 constexpr std::string_view kSettingsFileShown = "~/.config/zoop/zoop.ini";
 
 // The fields that are the same for every program.
-std::string fillCommon(std::string line) {
+std::string fillCommon(std::string line, bool forWindows) {
     line = replacedBoth(line, "options", zoop::optionsHelp("~/.local/share/zoop/roms/<board>"));
     line = replacedBoth(line, "player_keys", zoop::playerKeysHelp());
     line = replacedBoth(line, "settings_file", zoop::settingsFileHelp(kSettingsFileShown));
-    line = replacedBoth(line, "settings", zoop::settingsHelp());
+    line = replacedBoth(line, "settings", zoop::settingsHelp(forWindows));
     line = replacedBoth(line, "game_pad", zoop::kGamePadHelp);
     return line;
 }
@@ -326,7 +327,7 @@ int run(int argc, char** argv) {
         }
     }
     std::string document;
-    for (const std::string& line : linesOf(fillCommon(out))) {
+    for (const std::string& line : linesOf(fillCommon(out, crlf))) {
         document += line + (crlf ? "\r\n" : "\n");
     }
     std::ofstream file(outPath, std::ios::binary | std::ios::trunc);

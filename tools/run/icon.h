@@ -7,7 +7,7 @@
 //     Surface icon = fitIcon(frame, 48);   // 48 x 48
 #pragma once
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -19,10 +19,10 @@
 #include <thread>
 #include <vector>
 
+#include "raster/png_writer.h"
 #include "shell/app.h"
 #include "shell/host/headless/headless_host.h"
 #include "tools/run/icon.h"
-#include "tools/run/png_writer.h"
 #include "tools/run/random_keys.h"
 #include "tools/run/run_options.h"
 
@@ -233,7 +233,7 @@ int runMain(int argc, char** argv, std::span<const BoardDescriptor* const> board
                        zoop::RasterOp::srcCopy);
             picture = zoop::fitIcon(shown, options.iconSize);
         }
-        if (!zoop::writePng(pngFile, picture, options.scale, error)) result = fail(error);
+        if (!zoop::writePngFile(pngFile, picture, options.scale, error)) result = fail(error);
     }
     if (!dumpFile.empty()) {
         std::ofstream dump(dumpFile, std::ios::binary);

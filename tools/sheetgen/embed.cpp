@@ -18,7 +18,7 @@ std::string resourceFunctionName(std::string_view board) {
 
 std::string resourcesHeader(std::string_view board) {
     std::string text(kMadeBy);
-    text += "#pragma once\n\n#include \"shell/resources.h\"\n\nnamespace zoop {\n\n";
+    text += "#pragma once\n\n#include \"boards/resources.h\"\n\nnamespace zoop {\n\n";
     text += "// The bitmaps (by id) and string 1 of the " + std::string(board) + " program.\n";
     text += "const ResourceTable& " + resourceFunctionName(board) + "();\n\n}  // namespace zoop\n";
     return text;

@@ -1,6 +1,6 @@
 #include "tools/sheetgen/icon_png.h"
 
-#include "tools/png/png_encode.h"
+#include "raster/png_writer.h"
 
 namespace zoop::sheetgen {
 

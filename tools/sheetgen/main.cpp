@@ -72,7 +72,8 @@ const Layout* findLayout(std::string_view name) {
 const std::vector<ProgramStyle>& allPrograms() {
     static const std::vector<ProgramStyle> programs = [] {
         std::vector<ProgramStyle> styles;
-        for (const BoardPart& board : kBoards) styles.push_back(programStyle(*board.program));
+        for (const BoardPart& board : kBoards)
+            styles.push_back(programStyle(board.program->programName, board.program->fontStrip));
         return styles;
     }();
     return programs;

@@ -15,7 +15,7 @@
 
 #include <cstdint>
 
-#include "shell/geometry.h"
+#include "raster/geometry.h"
 #include "shell/host/host.h"
 
 namespace zoop {

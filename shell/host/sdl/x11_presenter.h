@@ -15,8 +15,8 @@
 
 #include <memory>
 
-#include "shell/picture_area.h"
-#include "shell/surface.h"
+#include "raster/picture_area.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

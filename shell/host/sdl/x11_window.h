@@ -18,7 +18,7 @@
 
 #include <SDL2/SDL.h>
 
-#include "shell/geometry.h"
+#include "raster/geometry.h"
 
 namespace zoop {
 

@@ -1,6 +1,6 @@
 #include "shell/host/web/bitmap_reader.h"
 
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 #include <array>
 #include <utility>

@@ -13,7 +13,7 @@
 #include <span>
 #include <string>
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

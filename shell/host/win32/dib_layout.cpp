@@ -1,6 +1,6 @@
 #include "shell/host/win32/dib_layout.h"
 
-#include "shell/bitmap_file.h"
+#include "raster/bitmap_file.h"
 
 namespace zoop {
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "shell/surface.h"
+#include "raster/surface.h"
 
 namespace zoop {
 

@@ -6,7 +6,7 @@
 #include "boards/hobarth/hobarth_board.h"
 #include "boards/hobarth/hobarth_program.h"
 #include "boards/hobarth/hobarth_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 #include "tests/support/board_rig.h"
 
 namespace zoop::testing {

@@ -6,7 +6,7 @@
 #include "boards/pellorin/pellorin_board.h"
 #include "boards/pellorin/pellorin_program.h"
 #include "boards/pellorin/pellorin_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 #include "tests/support/board_rig.h"
 
 namespace zoop::testing {

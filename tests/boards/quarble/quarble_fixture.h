@@ -5,7 +5,7 @@
 #include "boards/quarble/quarble_board.h"
 #include "boards/quarble/quarble_program.h"
 #include "boards/quarble/quarble_sheets.h"
-#include "shell/probe_sheet.h"
+#include "raster/probe_sheet.h"
 #include "tests/support/board_rig.h"
 
 namespace zoop::testing {

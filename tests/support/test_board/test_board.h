@@ -20,7 +20,7 @@
 #include <cstdint>
 
 #include "machine/arcade_machine.h"
-#include "shell/display.h"
+#include "raster/display.h"
 
 namespace zoop {
 

@@ -3,8 +3,8 @@
 // made at start from the glyph table and two small plain sheets.
 #pragma once
 
-#include "shell/programs.h"
-#include "shell/resources.h"
+#include "boards/program_table.h"
+#include "boards/resources.h"
 
 namespace zoop {
 

@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "machine/arcade_machine.h"
+#include "raster/glyphs.h"
 #include "sheetfixture_resources.h"
-#include "shell/glyphs.h"
 #include "shell/host/bitmap_decode.h"
 
 namespace zoop {

@@ -13,8 +13,8 @@
 #include <cstdio>
 #include <string>
 
+#include "raster/surface.h"
 #include "shell/host/sdl/x11_presenter.h"
-#include "shell/surface.h"
 // Xlib's macros (None, Bool, Status) last, after what they would clash with.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
