@@ -21,10 +21,16 @@ set_lane_moving:
         POP AF
         LD (HL),A               ; A quarter pixels
         INC L
-        LD (HL),E               ; LANE_SPEED
+        PUSH AF
+        XOR A                   ; LANE_STEP: minus the speed
+        SUB E
+        LD (HL),A
+        INC L                   ; (keeps the borrow)
+        SBC A,A
+        SUB D
+        LD (HL),A
         INC L
-        LD (HL),D
-        INC L
+        POP AF
         PUSH AF
         CALL edge_slot
         LD (HL),A               ; LANE_EDGE: the slot now at the edge counts as filled
@@ -196,11 +202,11 @@ object_at:
 ; stretch of code per lane pair, in order, with the record's addresses built in.
 SCROLL_LANE MACRO pair
         LOCAL stayed
+        LD HL,(lanes + LANE_SIZE * pair + LANE_STEP)
+        EX DE,HL
         LD HL,(lanes + LANE_SIZE * pair + LANE_POS)
-        LD DE,(lanes + LANE_SIZE * pair + LANE_SPEED)
         LD A,H
-        OR A
-        SBC HL,DE
+        ADD HL,DE
         LD (lanes + LANE_SIZE * pair + LANE_POS),HL
         CP H
         JR Z,stayed
@@ -218,22 +224,40 @@ lane_pair DEFL lane_pair + 1
         RET
 
 ; scroll_lane_moved: lane pair C has moved to a new high byte H of its position: shown
-; on its columns, and a slot that has reached the edge filled.
+; on its columns (as show_lane_scroll), and a slot that has reached the edge filled (the
+; slot at the edge as edge_slot finds it).
 scroll_lane_moved:
         LD A,H
-        PUSH AF
-        CALL show_lane_scroll
-        POP AF
-        CALL edge_slot
-        CALL lane_record
+        LD D,A
+        RLCA                    ; the scroll byte: the position, nibbles exchanged
+        RLCA
+        RLCA
+        RLCA
         LD E,A
-        LD A,L
+        LD A,C
+        ADD A,A
+        ADD A,A
+        LD L,A
+        LD H,COLUMN_PAGE
+        LD (HL),E               ; both columns of the pair
+        INC L
+        INC L
+        LD (HL),E
+        ADD A,A                 ; the pair's LANE_EDGE: LANE_SIZE * C + LANE_EDGE
         ADD A,LANE_EDGE
         LD L,A
-        LD A,E
+        LD H,LANES_PAGE
+        LD A,D                  ; the slot at the edge: (position + 3) / 16
+        ADD A,3
+        RRCA
+        RRCA
+        RRCA
+        RRCA
+        AND 0x0F
         CP (HL)
         RET Z
         LD (HL),A
+        LD E,A
         INC L                   ; LANE_KIND
         LD B,(HL)
         CALL new_object
