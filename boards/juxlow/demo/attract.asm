@@ -105,8 +105,8 @@ attract_tick_start:
         JR Z,attract_tick_blink
         LD A,FIELD_WHITE
 attract_tick_blink:
-        LD C,START_PAIR
-        CALL set_pair_colour
+        LD (COLUMN_REGS + 4 * START_PAIR + 1),A ; both columns' colour (set_pair_colour)
+        LD (COLUMN_REGS + 4 * START_PAIR + 3),A
         CALL start_pressed
         RET Z
         JP start_game
