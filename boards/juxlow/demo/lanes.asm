@@ -2,7 +2,7 @@
 ; objects that enter them at the hidden right edge.
 
 ; set_lane: lane pair C still at position A (quarter pixels), registers written; its speed
-; is 0, so scroll_lanes leaves it where it is. Keeps BC.
+; is 0, so it stays where it is. Keeps BC.
 set_lane:
         LD DE,0
         PUSH BC
@@ -193,9 +193,9 @@ object_at:
         AND 0x3F
         RET
 
-; scroll_lanes: every drifting lane pair moves left by its speed; a slot that reaches
-; the hidden right edge is filled with a new object. A lane pair moves less than a slot
-; per step, so it never skips one. The scroll registers and the edge slot follow the
+; scroll_star_lanes, scroll_play_lanes: every drifting lane pair moves left by its
+; speed; a slot that reaches the hidden right edge is filled with a new object. A lane
+; pair moves less than a slot per step, so it never skips one. The scroll registers and the edge slot follow the
 ; high byte of the position alone, so a lane pair whose high byte stays (most steps:
 ; the speeds are fractions of a quarter pixel) needs nothing more than its new
 ; position. A still lane pair has speed 0 (set_lane), so it stays where it is. One
@@ -215,9 +215,17 @@ SCROLL_LANE MACRO pair
 stayed:
         ENDM
 
-scroll_lanes:
-lane_pair DEFL 0
-        REPT LANE_PAIRS
+; The lane pairs that are not listed in a mode's stretch stay still in that mode (each
+; mode starts from clear_screen, where every lane pair is still): on the title screen
+; the lanes of stars move, in play and after it the play lanes.
+scroll_star_lanes:
+star_lanes_as_code DEFL 1
+        STAR_LANES
+        RET
+
+scroll_play_lanes:
+lane_pair DEFL FIRST_PLAY_PAIR
+        REPT LAST_PLAY_PAIR - FIRST_PLAY_PAIR + 1
         SCROLL_LANE lane_pair
 lane_pair DEFL lane_pair + 1
         ENDM
