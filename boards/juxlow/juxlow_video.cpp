@@ -3,7 +3,9 @@
 // 64-pixel-wide layer, of which the window shows x = 4 to 59. Dirty tiles are redrawn
 // into the background; every lane is then turned right by its own scroll into the
 // composite layer, the visible part is cut into the present surface, and the sprites
-// are masked onto it, slot 7 first, slot 0 last and on top.
+// are masked onto it, slot 7 first, slot 0 last and on top. Only what moved is done
+// again: the lanes whose turn or cells changed, and the rows of the present surface under
+// them and under the sprites of this frame and the last.
 #include <algorithm>
 #include <cstring>
 #include <mutex>
