@@ -1,6 +1,6 @@
 // Cost of one Juxlow frame: a few dirty cells, every cell dirty, and a whole frame of
 // the demo program (three time slices of emulation plus the drawing). Every frame
-// scrolls all 32 lanes and masks eight sprites.
+// masks eight sprites; the lanes of the changed cells are composed and cut again.
 #include "bench/frame_bench_rig.h"
 #include "boards/juxlow/juxlow_board.h"
 #include "boards/juxlow/juxlow_program.h"

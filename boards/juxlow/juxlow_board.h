@@ -105,10 +105,14 @@ public:
     // the last entry, and a column colour change first cuts the list back to kColumnCut.
     // A replaced or cut entry has the next frame redraw every cell.
     DirtyCellList dirtyList{DirtyCellList::WhenFull::replaceLastEntry};
-    // The last frame drawn, but for its tiles (frame_parts.h): each lane's turn in
-    // window pixels, and the sprites back to front.
-    FrameParts<int, kVideoColumns> laneParts;
+    // The last frame drawn, but for its tiles: its sprites back to front (frame_parts.h),
+    // the rows of presentSurface they cover (bit y for row y), each lane's split as it
+    // stands in compositeSurface (the layer column at its left edge), and the display
+    // they were drawn on.
     FrameParts<JuxlowSpriteCopy, 8> spriteParts;
+    uint64_t rowsUnderLastSprites = 0;
+    std::array<int, kVideoColumns> composedSplits{};
+    const Display* composedOn = nullptr;
     // The whole last value written at kInterruptEnable; 0 stops frames and interrupts.
     int32_t irqEnable = 0;
 

@@ -3,7 +3,11 @@
 // 64-pixel-wide layer, of which the window shows x = 4 to 59. Dirty tiles are redrawn
 // into the background; every lane is then turned right by its own scroll into the
 // composite layer, the visible part is cut into the present surface, and the sprites
-// are masked onto it, slot 7 first, slot 0 last and on top.
+// are masked onto it, slot 7 first, slot 0 last and on top. Only what moved is done
+// again: the lanes whose turn or cells changed, and the rows of the present surface under
+// them and under the sprites of this frame and the last.
+#include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "boards/common/bit_fields.h"
@@ -36,6 +40,24 @@ static_assert(sheetColour(1) == 4 && sheetColour(2) == 1 && sheetColour(4) == 2)
 
 constexpr int nibbleExchange(int byte) { return 16 * (byte & 0x0F) + (byte >> 4); }
 
+// A lane's two rows of backgroundSurface into the same rows of compositeSurface, turned
+// so that the layer column `split` (0..64) comes to the left edge.
+void composeLane(Display& target, int column, int split) {
+    for (int y = kQuarterPixels * column; y < kQuarterPixels * (column + 1); ++y) {
+        const uint32_t* from = target.backgroundSurface.row(y);
+        uint32_t* to = target.compositeSurface.row(y);
+        std::memcpy(to, from + split, sizeof(uint32_t) * (kLayerPixels - split));
+        std::memcpy(to + kLayerPixels - split, from, sizeof(uint32_t) * split);
+    }
+}
+
+// The rows of presentSurface that a sprite at `top` covers, one bit each.
+constexpr uint64_t spriteRowBits(int top) {
+    const int first = std::max(top, 0);
+    const int end = std::min(top + kCellPixels, kLayerPixels);
+    return first >= end ? 0 : ((uint64_t{1} << (end - first)) - 1) << first;
+}
+
 }  // namespace
 
 void JuxlowBoard::prepareSheets(Display& target) {
@@ -67,10 +89,15 @@ void JuxlowBoard::prepareSheets(Display& target) {
 void JuxlowBoard::renderFrame(Display& target) {
     const uint8_t* image = memory.get();
     const Surface& objects = objectSheet(target);
+    // compositeSurface and presentSurface hold the last frame drawn on this display; on
+    // another display (or the first frame) every lane is composed and every row cut.
+    const bool redrawAll = composedOn != &target;
+    composedOn = &target;
 
     // The dirty tiles, with the bytes and column colours as they are now; a cell marked
-    // twice is drawn twice. After a replaced or cut entry, every cell.
-    bool cellChanged = false;
+    // twice is drawn twice. After a replaced or cut entry, every cell. A lane one of whose
+    // cells changed a pixel is composed again.
+    uint32_t lanesToCompose = redrawAll ? ~uint32_t{0} : 0;
     dirtyList.drawAndEmpty([&](int offset) {
         const int row = offset / kVideoColumns;
         const int column = offset % kVideoColumns;
@@ -78,21 +105,27 @@ void JuxlowBoard::renderFrame(Display& target) {
         const int colourField = bits(image[kColumnRegisters + 2 * column + 1], 0, 3);
         const int band = sheetColour(colourField) + (column < kUpperLanes ? kDarkGroundBand : 0);
         const SheetCell quarter = tileQuarter(tileCode, band);
-        cellChanged |= copyBlockChanged(
-            target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
-            kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects, quarter.x, quarter.y);
+        if (copyBlockChanged(target.backgroundSurface, kQuarterPixels * (kLastVideoRow - row),
+                             kQuarterPixels * column, kQuarterPixels, kQuarterPixels, objects,
+                             quarter.x, quarter.y)) {
+            lanesToCompose |= uint32_t{1} << column;
+        }
     });
 
     // Each lane turned right by the ceiling of a quarter of its nibble-exchanged scroll
-    // byte, wrapping round the layer's width; a turn of 64 is none.
-    laneParts.begin(target);
+    // byte, wrapping round the layer's width (a turn of 64 is none); as its split, the
+    // layer column that comes to the left edge. A lane whose split moved is composed again.
     for (int column = 0; column < kVideoColumns; ++column) {
         const int scroll = nibbleExchange(image[kColumnRegisters + 2 * column]);
-        laneParts.add((kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
-                      kHalfPixelsPerWindowPixel);  // 0..64
+        const int split = (kHalfPixelsPerArcadePixel * (kScrollRange - scroll)) /
+                          kHalfPixelsPerWindowPixel;  // 0..64
+        int& composed = composedSplits[static_cast<size_t>(column)];
+        if (split != composed) lanesToCompose |= uint32_t{1} << column;
+        composed = split;
     }
     // Sprites, not scrolled, front slot last.
     spriteParts.begin(target);
+    uint64_t rowsUnderSprites = 0;
     for (int slot = kSpriteSlots - 1; slot >= 0; --slot) {
         const uint8_t* registers = image + kSpriteRegisters + kSpriteRegisterBytes * slot;
         const int horizontal = registers[0];
@@ -109,28 +142,34 @@ void JuxlowBoard::renderFrame(Display& target) {
         const int y = (kHalfPixelsPerArcadePixel * vertical) / kHalfPixelsPerWindowPixel;
         spriteParts.add({x - kVisibleLeft, y, maskCell(object, turned),
                          objectCell(object, colour + (turned ? kTurnedBand : 0))});
+        rowsUnderSprites |= spriteRowBits(y);
     }
     // No cell changed, the lanes and the sprites where they were: the last frame's picture.
-    const bool lanesSame = laneParts.sameAsLast();
-    if (spriteParts.sameAsLast() && lanesSame && !cellChanged) {
+    if (spriteParts.sameAsLast() && lanesToCompose == 0) {
         target.paceUnchanged();
         return;
     }
 
+    // The rows to cut again into presentSurface: those of every lane composed again, and
+    // those under the sprites of the last frame and of this one, which are then drawn
+    // again on rows straight from the composite layer.
+    uint64_t rowsToCut = rowsUnderSprites | rowsUnderLastSprites;
     for (int column = 0; column < kVideoColumns; ++column) {
-        const int split = laneParts.current()[static_cast<size_t>(column)];
-        const int y = kQuarterPixels * column;
-        blit(target.compositeSurface, 0, y, kLayerPixels - split, kQuarterPixels,
-             target.backgroundSurface, split, y, RasterOp::srcCopy);
-        blit(target.compositeSurface, kLayerPixels - split, y, split, kQuarterPixels,
-             target.backgroundSurface, 0, y, RasterOp::srcCopy);
+        if ((lanesToCompose >> column & 1) == 0) continue;
+        composeLane(target, column, composedSplits[static_cast<size_t>(column)]);
+        rowsToCut |= uint64_t{3} << (kQuarterPixels * column);
     }
+    rowsUnderLastSprites = rowsUnderSprites;
 
     {
         std::lock_guard lock(target.presentLock);
         Surface& present = target.presentSurface;
-        blit(present, 0, 0, kVisibleWidth, target.compositeSurface.height(),
-             target.compositeSurface, kVisibleLeft, 0, RasterOp::srcCopy);
+        // The window's 56 columns of each row; the columns right of them are not cut.
+        for (int y = 0; y < kLayerPixels; ++y) {
+            if ((rowsToCut >> y & 1) == 0) continue;
+            std::memcpy(present.row(y), target.compositeSurface.row(y) + kVisibleLeft,
+                        sizeof(uint32_t) * kVisibleWidth);
+        }
 
         // The mask clears the sprite's own pixels, the OR paints them, so a sprite
         // covers what lies under its shape exactly.

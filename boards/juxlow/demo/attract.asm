@@ -71,7 +71,7 @@ attract_enter_done:
         RET
 
 attract_tick:
-        CALL scroll_lanes
+        CALL scroll_star_lanes
         CALL move_ship
         CALL show_ship
         LD A,ZAPPER_SLOT
@@ -105,8 +105,8 @@ attract_tick_start:
         JR Z,attract_tick_blink
         LD A,FIELD_WHITE
 attract_tick_blink:
-        LD C,START_PAIR
-        CALL set_pair_colour
+        LD (COLUMN_REGS + 4 * START_PAIR + 1),A ; both columns' colour (set_pair_colour)
+        LD (COLUMN_REGS + 4 * START_PAIR + 3),A
         CALL start_pressed
         RET Z
         JP start_game
@@ -127,17 +127,37 @@ attract_lines:
         DEFW hi_text
         DEFB 0xFF
 
-; Lanes of stars: lane pair, speed (1/256 quarter pixels per step), colour.
+; Lanes of stars: lane pair (in rising order), speed (1/256 quarter pixels per step),
+; colour. The list is laid out twice: as this table, and as the title screen's lane
+; scrolling (scroll_star_lanes, lanes.asm), which moves these lane pairs alone.
+STAR_LANES MACRO
+        STAR_LANE 0, 40, FIELD_CYAN
+        STAR_LANE 2, 72, FIELD_WHITE
+        STAR_LANE 4, 32, FIELD_MAGENTA
+        STAR_LANE 6, 96, FIELD_WHITE
+        STAR_LANE 8, 56, FIELD_CYAN
+        STAR_LANE 10, 28, FIELD_WHITE
+        STAR_LANE 12, 88, FIELD_ORANGE
+        STAR_LANE 14, 48, FIELD_GREEN
+        STAR_LANE 15, 64, FIELD_MAGENTA
+        ENDM
+
+star_lanes_as_code DEFL 0
+star_lane_next DEFL 0
+STAR_LANE MACRO pair, speed, colour
+        IF star_lanes_as_code
+        IF pair < star_lane_next
+        .ERROR The lanes of stars must be listed in rising order
+        ENDIF
+star_lane_next DEFL pair + 1
+        SCROLL_LANE pair
+        ELSE
+        DEFB pair, speed, colour
+        ENDIF
+        ENDM
+
 star_lanes:
-        DEFB 0, 40, FIELD_CYAN
-        DEFB 2, 72, FIELD_WHITE
-        DEFB 4, 32, FIELD_MAGENTA
-        DEFB 6, 96, FIELD_WHITE
-        DEFB 8, 56, FIELD_CYAN
-        DEFB 10, 28, FIELD_WHITE
-        DEFB 12, 88, FIELD_ORANGE
-        DEFB 14, 48, FIELD_GREEN
-        DEFB 15, 64, FIELD_MAGENTA
+        STAR_LANES
         DEFB 0xFF
 
 title_text:

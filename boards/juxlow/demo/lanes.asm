@@ -1,7 +1,8 @@
 ; The lane pairs: their scroll and colour registers, the slots they carry, and the new
 ; objects that enter them at the hidden right edge.
 
-; set_lane: lane pair C still at position A (quarter pixels), registers written. Keeps BC.
+; set_lane: lane pair C still at position A (quarter pixels), registers written; its speed
+; is 0, so it stays where it is. Keeps BC.
 set_lane:
         LD DE,0
         PUSH BC
@@ -20,10 +21,16 @@ set_lane_moving:
         POP AF
         LD (HL),A               ; A quarter pixels
         INC L
-        LD (HL),E               ; LANE_SPEED
+        PUSH AF
+        XOR A                   ; LANE_STEP: minus the speed
+        SUB E
+        LD (HL),A
+        INC L                   ; (keeps the borrow)
+        SBC A,A
+        SUB D
+        LD (HL),A
         INC L
-        LD (HL),D
-        INC L
+        POP AF
         PUSH AF
         CALL edge_slot
         LD (HL),A               ; LANE_EDGE: the slot now at the edge counts as filled
@@ -186,46 +193,90 @@ object_at:
         AND 0x3F
         RET
 
-; scroll_lanes: every drifting lane pair moves left by its speed; a slot that reaches
-; the hidden right edge is filled with a new object. A lane pair moves less than a slot
-; per step, so it never skips one.
-scroll_lanes:
-        LD IX,lanes
-        LD C,0
-scroll_lane:
-        LD A,(IX + LANE_KIND)
-        OR A
-        JR Z,scroll_lane_done
-        LD A,(IX + LANE_POS)
-        SUB (IX + LANE_SPEED)
-        LD (IX + LANE_POS),A
-        LD A,(IX + LANE_POS + 1)
-        SBC A,(IX + LANE_SPEED + 1)
-        LD (IX + LANE_POS + 1),A
-        CALL show_lane_scroll
-        LD A,(IX + LANE_POS + 1)
-        CALL edge_slot
-        CP (IX + LANE_EDGE)
-        JR Z,scroll_lane_done
-        LD (IX + LANE_EDGE),A
-        LD E,A
-        CALL new_object
-        CALL put_slot
-scroll_lane_done:
-        LD DE,LANE_SIZE
-        ADD IX,DE
-        INC C
-        LD A,C
-        CP LANE_PAIRS
-        JR NZ,scroll_lane
+; scroll_star_lanes, scroll_play_lanes: every drifting lane pair moves left by its
+; speed; a slot that reaches the hidden right edge is filled with a new object. A lane
+; pair moves less than a slot per step, so it never skips one. The scroll registers and the edge slot follow the
+; high byte of the position alone, so a lane pair whose high byte stays (most steps:
+; the speeds are fractions of a quarter pixel) needs nothing more than its new
+; position. A still lane pair has speed 0 (set_lane), so it stays where it is. One
+; stretch of code per lane pair, in order, with the record's addresses built in.
+SCROLL_LANE MACRO pair
+        LOCAL stayed
+        LD HL,(lanes + LANE_SIZE * pair + LANE_STEP)
+        EX DE,HL
+        LD HL,(lanes + LANE_SIZE * pair + LANE_POS)
+        LD A,H
+        ADD HL,DE
+        LD (lanes + LANE_SIZE * pair + LANE_POS),HL
+        CP H
+        JR Z,stayed
+        LD C,pair
+        CALL scroll_lane_moved
+stayed:
+        ENDM
+
+; The lane pairs that are not listed in a mode's stretch stay still in that mode (each
+; mode starts from clear_screen, where every lane pair is still): on the title screen
+; the lanes of stars move, in play and after it the play lanes.
+scroll_star_lanes:
+star_lanes_as_code DEFL 1
+        STAR_LANES
         RET
 
-; new_object: A = a random object for a slot of the lane pair at IX: in a star lane a
+scroll_play_lanes:
+lane_pair DEFL FIRST_PLAY_PAIR
+        REPT LAST_PLAY_PAIR - FIRST_PLAY_PAIR + 1
+        SCROLL_LANE lane_pair
+lane_pair DEFL lane_pair + 1
+        ENDM
+        RET
+
+; scroll_lane_moved: lane pair C has moved to a new high byte H of its position: shown
+; on its columns (as show_lane_scroll), and a slot that has reached the edge filled (the
+; slot at the edge as edge_slot finds it).
+scroll_lane_moved:
+        LD A,H
+        LD D,A
+        RLCA                    ; the scroll byte: the position, nibbles exchanged
+        RLCA
+        RLCA
+        RLCA
+        LD E,A
+        LD A,C
+        ADD A,A
+        ADD A,A
+        LD L,A
+        LD H,COLUMN_PAGE
+        LD (HL),E               ; both columns of the pair
+        INC L
+        INC L
+        LD (HL),E
+        ADD A,A                 ; the pair's LANE_EDGE: LANE_SIZE * C + LANE_EDGE
+        ADD A,LANE_EDGE
+        LD L,A
+        LD H,LANES_PAGE
+        LD A,D                  ; the slot at the edge: (position + 3) / 16
+        ADD A,3
+        RRCA
+        RRCA
+        RRCA
+        RRCA
+        AND 0x0F
+        CP (HL)
+        RET Z
+        LD (HL),A
+        LD E,A
+        INC L                   ; LANE_KIND
+        LD B,(HL)
+        CALL new_object
+        JP put_slot
+
+; new_object: A = a random object for a slot of a lane pair of kind B: in a star lane a
 ; star or nothing, in a play lane by the level's chances. Keeps BC and DE.
 new_object:
         CALL random
         LD L,A
-        LD A,(IX + LANE_KIND)
+        LD A,B
         CP KIND_STARS
         LD A,L
         JR Z,new_star_only

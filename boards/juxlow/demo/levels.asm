@@ -36,10 +36,16 @@ apply_level:
 apply_level_lane:
         LD A,(HL)               ; the lane's own speed and the level's, below 512
         ADD A,B
-        LD (IX + LANE_SPEED),A
+        LD E,A
         LD A,0
         ADC A,A
-        LD (IX + LANE_SPEED + 1),A
+        LD D,A
+        XOR A                   ; LANE_STEP: minus the speed
+        SUB E
+        LD (IX + LANE_STEP),A
+        SBC A,A
+        SUB D
+        LD (IX + LANE_STEP + 1),A
         INC HL
         LD DE,LANE_SIZE
         ADD IX,DE

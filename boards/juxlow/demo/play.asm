@@ -64,7 +64,7 @@ start_game_pair:
         RET
 
 play_tick:
-        CALL scroll_lanes
+        CALL scroll_play_lanes
         CALL move_ship
         CALL flash_tick
         CALL zapper_tick
@@ -93,7 +93,7 @@ ship_lost:
         JP show_burst
 
 dying_tick:
-        CALL scroll_lanes
+        CALL scroll_play_lanes
         CALL flash_tick
         CALL zapper_tick
         CALL sparkle_tick
@@ -134,7 +134,7 @@ game_over_shown:
         RET
 
 over_tick:
-        CALL scroll_lanes
+        CALL scroll_play_lanes
         CALL zapper_tick
         CALL sparkle_tick
         CALL count_down

@@ -33,26 +33,24 @@ clear_screen_zapper:
 
 ; put_sprite: sprite slot A shows object B (with TURNED) in colour field C at the
 ; quarter-pixel position D, E; E = 0 turns the slot off.
+; The eight slots lie within one page.
 put_sprite:
         ADD A,A
         ADD A,A
+        ADD A,SPRITE_REGS MOD 256
         LD L,A
-        LD H,0
-        PUSH DE
-        LD DE,SPRITE_REGS
-        ADD HL,DE
-        POP DE
+        LD H,SPRITE_REGS / 256
         LD A,D
         RLCA
         RLCA
         RLCA
         RLCA
         LD (HL),A               ; P0: x, nibbles exchanged
-        INC HL
+        INC L
         LD (HL),B               ; P1
-        INC HL
+        INC L
         LD (HL),C               ; P2
-        INC HL
+        INC L
         LD (HL),E               ; P3: y
         RET
 

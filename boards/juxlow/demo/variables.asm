@@ -46,7 +46,8 @@ lanes           EQU 0x4100      ; LANE_PAIRS records of LANE_SIZE bytes, from a 
 LANES_PAGE      EQU 0x41
 LANE_POS        EQU 0           ; word: 1/256 quarter pixels; the lane pair moves right by
                                 ; a quarter of its high byte
-LANE_SPEED      EQU 2           ; word: to the left per step, below two quarter pixels
+LANE_STEP       EQU 2           ; word: added to LANE_POS each step: minus the speed to the
+                                ; left, which is below two quarter pixels
 LANE_EDGE       EQU 4           ; the slot last filled at the hidden right edge
 LANE_KIND       EQU 5           ; KIND_STILL, KIND_STARS or KIND_PLAY
 LANE_SIZE       EQU 8

@@ -312,5 +312,51 @@ TEST(JuxlowVideo, AChangeShowsAfterAFrameThatChangedNothing) {
         });
 }
 
+// Frames are drawn from what changed since the last one (lanes, rows under sprites); any
+// frame must still be the picture of the machine's state drawn once on a fresh display.
+TEST(JuxlowVideo, AFrameAfterOthersIsItsStateDrawnAfresh) {
+    JuxlowRig drawn;
+    drawn.clearRegisters();
+    uint32_t seed = 12345;
+    auto next = [&seed](int range) {
+        seed = seed * 1103515245u + 12345u;
+        return static_cast<int>((seed >> 16) % static_cast<uint32_t>(range));
+    };
+    // Every cell listed once, as the fresh display below lists them all.
+    for (int offset = 0; offset < 1024; ++offset) drawn.setTile(offset, next(256));
+    for (int round = 0; round < 120; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        for (int change = next(6); change > 0; --change) {
+            switch (next(4)) {
+            case 0: drawn.setTile(next(1024), next(256)); break;
+            case 1: drawn.setScroll(next(32), next(256)); break;
+            case 2: drawn.setColour(next(32), next(8)); break;
+            default:
+                drawn.setSprite(next(8), next(256), next(256), next(8),
+                                next(3) == 0 ? 0 : next(256));
+                break;
+            }
+        }
+        drawn.renderFrame();
+
+        JuxlowRig afresh;
+        for (int address = JuxlowBoard::kColumnRegisters;
+             address < JuxlowBoard::kSpriteRegisters + 32; ++address) {
+            afresh.write(address, drawn.board.readByte(address));
+        }
+        for (int offset = 0; offset < 1024; ++offset) {
+            afresh.setTile(offset, drawn.board.readByte(JuxlowBoard::kTileRam + offset));
+        }
+        afresh.renderFrame();
+        ASSERT_EQ(drawn.display.compositeSurface, afresh.display.compositeSurface);
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < kWindowWidth; ++x) {
+                ASSERT_EQ(drawn.present().getPixel(x, y), afresh.present().getPixel(x, y))
+                    << "(" << x << ", " << y << ")";
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace zoop
